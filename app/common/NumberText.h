@@ -1,0 +1,55 @@
+#pragma once
+// Number texts and small numeric helpers shared by every window, reader and drawing:
+// a missing value formats as an empty text and parses back as the no-value marker.
+#include "NoValue.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+struct CDPoint {
+    double x = NO_VALUE;
+    double y = NO_VALUE;
+    int tag = 0;
+
+    CDPoint() = default;
+    CDPoint(double px, double py) : x(px), y(py) {}
+
+    void SetEmpty() { x = NO_VALUE; y = NO_VALUE; tag = 0; }
+    bool IsValid() const { return x != NO_VALUE && y != NO_VALUE; }
+    void Set(double px, double py, int ptag) { x = px; y = py; tag = ptag; }
+    CDPoint operator+(const CDPoint& o) const { return CDPoint(x + o.x, y + o.y); }
+    CDPoint operator-(const CDPoint& o) const { return CDPoint(x - o.x, y - o.y); }
+};
+// The original keeps point lists as arrays of point pointers; owning pointers here.
+using CDPointArray = std::vector<std::unique_ptr<CDPoint>>;
+
+QString FormatFixed(double x, int decimals);
+QString FormatExponent(double x, int decimals);
+QString FormatInt(int a, int noValue);
+QString DoubleToText(double x);
+QString DoubleToShortText(double x);
+QString TrimTrailingZeros(const QString& text);
+QString TrimNumberText(const QString& text);
+
+double ParseDouble(const QString& text, int decimals);
+double ParseDoubleRoundMantissa(const QString& text, int digits);
+double TextToDouble(const QString& text);
+int ParseInt(const QString& text, int defaultValue);
+
+double RoundUpToStep(double a, double step);
+double RoundDownToStep(double a, double step);
+double RoundToStep(double a, double step);
+double RoundToStepBiased(double a, double step);
+double RoundToMultiple(double a, double b);
+int RoundUpToMultiple(int a, int b);
+int RoundHalfAway(double a, double b);
+
+bool IsGreaterBy(double a, double b, double tol);
+bool IsLessBy(double a, double b, double tol);
+bool IsInRange(double a, double b, double x);
+double ClampToRange(double a, double b, double x);
+double SmallTolerance();
+double RandomUnit();
+
+// Removes U+0020 blanks only, at both ends.
+QString TrimBlanks(const QString& text);

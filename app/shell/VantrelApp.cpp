@@ -1,0 +1,135 @@
+#include "VantrelApp.h"
+#include "AppFolder.h"
+#include "JobWindows.h"
+#include "MessageBox.h"
+#include "NumberText.h"
+#include "ResourceIds.h"
+#include "TextFile.h"
+#include "UiLocale.h"
+
+#include <QFile>
+#include <exception>
+
+CVantrelApp theApp;
+
+namespace {
+
+const char* const MODE_KEYWORDS[] = {"ToSrnForm", "ToStrainForm", "ToPrint", "ToResWave", "ToPrintMat"};
+
+const char* const STARTUP_REFUSED =
+    "SR-N関連パラメータ及びひずみ逆算定数ヴァントレルは\n単独では起動できません。";
+
+QString ReadLineOrEmpty(CTextFile& file)
+{
+    QString line;
+    if (!file.ReadString(line))
+        line.clear();
+    return line;
+}
+
+} // namespace
+
+int CVantrelApp::ReadTempFile()
+{
+    m_strDataPath.clear();
+    const QString path = GetAppFolder() + QStringLiteral("temp.txt");
+    bool ok = false;
+    CTextFile file;
+    if (FileExists(path) && file.Open(path, CTextFile::modeRead)) {
+        const QString keyword = ReadLineOrEmpty(file);
+        for (int mode = 0; mode < 5; ++mode) {
+            if (keyword == QLatin1String(MODE_KEYWORDS[mode])) {
+                m_nMode = mode;
+                ok = true;
+                break;
+            }
+        }
+        if (ok) {
+            m_strDataPath = ReadLineOrEmpty(file);
+            m_nLanguage = ParseInt(ReadLineOrEmpty(file), INT_MIN);
+            if (m_nMode == MODE_SRN_FORM || m_nMode == MODE_STRAIN_FORM)
+                m_nHostOption = ParseInt(ReadLineOrEmpty(file), INT_MIN);
+            if (m_nMode == MODE_STRAIN_FORM)
+                m_nHostFlag = ParseInt(ReadLineOrEmpty(file), INT_MIN);
+            else
+                m_nHostFlag = 1;
+        }
+        file.Close();
+    }
+    if (ok)
+        return 0;
+    AfxMessageBox(QString::fromUtf8(STARTUP_REFUSED), MB_OK);
+    return 1;
+}
+
+BOOL CVantrelApp::InitInstance()
+{
+    // The print jobs' frame is never shown: nothing to hide on Qt, no main window exists.
+    // Files are CP932 through the text-file class, not through the C locale.
+    // Common controls, OLE, ActiveX hosting, taskbar, shell and visual managers and the
+    // registry key have no counterpart here; OLE cannot fail, so its message
+    // ("OLE の初期化に失敗しました。…") is never reached.
+    if (ReadTempFile() != 0)
+        return FALSE;
+
+    SetUiLocale(m_nLanguage == 0 ? LOCALE_JAPANESE : LOCALE_ENGLISH);
+
+    int result = IDCANCEL;
+    try {
+        result = RunJob();
+    } catch (const std::exception& e) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromLocal8Bit(e.what())), MB_OK | MB_ICONSTOP);
+        result = IDCANCEL;
+    } catch (const QString& e) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(e), MB_OK | MB_ICONSTOP);
+        result = IDCANCEL;
+    } catch (...) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString()), MB_OK | MB_ICONSTOP);
+        result = IDCANCEL;
+    }
+
+    if (result == IDOK && (m_nMode == MODE_PRINT || m_nMode == MODE_PRINT_MAT))
+        WriteResultHeader(QString::fromLatin1(RESULT_OK));
+    else if (result == IDCANCEL)
+        WriteResultHeader(QString::fromLatin1(RESULT_CANCEL));
+
+    CreateWritedMarker();
+    return FALSE;
+}
+
+int CVantrelApp::RunJob()
+{
+    switch (m_nMode) {
+    case MODE_SRN_FORM: return RunSrnFormJob(m_strDataPath, m_nHostOption);
+    case MODE_STRAIN_FORM: return RunStrainFormJob(m_strDataPath, m_nHostOption, m_nHostFlag);
+    case MODE_PRINT:
+    case MODE_PRINT_MAT: return RunPrintJob(*this, m_nMode);
+    case MODE_RES_WAVE: return RunResWaveJob();
+    default: return 0;
+    }
+}
+
+int CVantrelApp::ExitInstance()
+{
+    return 0;
+}
+
+void CVantrelApp::WriteResultHeader(const QString& text)
+{
+    // Replaced through a sibling file, so the host never reads a half-written answer.
+    CTextFile file;
+    bool ok = file.Open(GetAppFolder() + QStringLiteral("temp.txt"), CTextFile::modeReplace);
+    if (ok) {
+        file.WriteString(text);
+        ok = file.Close();
+    }
+    if (!ok)
+        AfxMessageBox(LoadResString(IDS_WRITEBACK_FAILED), MB_OK | MB_ICONSTOP);
+}
+
+void CVantrelApp::CreateWritedMarker()
+{
+    QFile f(GetAppFolder() + QStringLiteral("writed"));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.close();
+}

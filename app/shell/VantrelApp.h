@@ -1,0 +1,44 @@
+#pragma once
+// The application object: one job per process for the host program Orvad.
+#include "WinTypes.h"
+#include <QString>
+#include <climits>
+
+enum VantrelMode {
+    MODE_SRN_FORM = 0,     // "ToSrnForm"
+    MODE_STRAIN_FORM = 1,  // "ToStrainForm"
+    MODE_PRINT = 2,        // "ToPrint"
+    MODE_RES_WAVE = 3,     // "ToResWave"
+    MODE_PRINT_MAT = 4,    // "ToPrintMat"
+};
+
+class CVantrelApp {
+public:
+    CVantrelApp() = default;
+    virtual ~CVantrelApp() = default;
+
+    // Runs the whole job; always FALSE, so no message loop follows.
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+
+    // Reads the command header of "temp.txt": 0 when read, 1 on failure (the
+    // message has been shown).
+    int ReadTempFile();
+
+    QString m_strDataPath;
+    int m_nMode = 0;
+    int m_nLanguage = INT_MIN;
+    int m_nHostOption = INT_MIN;
+    int m_nHostFlag = 1;
+
+private:
+    int RunJob();
+    void WriteResultHeader(const QString& text);
+    void CreateWritedMarker();
+};
+
+extern CVantrelApp theApp;
+
+// The result header the start-up writes, as text ("\n" becomes CR LF).
+inline const char* const RESULT_OK = "ToOrvad\nOK\n";
+inline const char* const RESULT_CANCEL = "ToOrvad\nCANCEL";

@@ -1,0 +1,99 @@
+// Runs the real vantrel binary in a scratch program folder, as the host does.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class EndToEnd : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString exe;
+
+    void SetUp() override
+    {
+        exe = dir.filePath(QStringLiteral("vantrel"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_EXE), exe));
+    }
+
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    QByteArray Read(const QString& name)
+    {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
+        return f.readAll();
+    }
+
+    // Runs the program from another working folder: it must find its files
+    // through its own location. Returns the message boxes it showed.
+    QStringList Run()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VANTREL_MESSAGE_LOG"), dir.filePath(QStringLiteral("messages.log")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(QDir::tempPath());
+        p.start(exe, {});
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        QFile log(dir.filePath(QStringLiteral("messages.log")));
+        QStringList boxes;
+        if (log.open(QIODevice::ReadOnly))
+            boxes = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        log.remove();
+        return boxes;
+    }
+};
+
+TEST_F(EndToEnd, NoCommandFileRefusesToStart)
+{
+    const QStringList boxes = Run();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("単独では起動できません")));
+    EXPECT_EQ(Read(QStringLiteral("temp.txt")), QByteArray("<missing>"));
+    EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray("<missing>"));
+}
+
+TEST_F(EndToEnd, WrongKeywordLeavesBothFilesAsTheyWere)
+{
+    for (const QByteArray& first : {QByteArray("ToPrint "), QByteArray("TOPRINT"), QByteArray("ToOrvad")}) {
+        const QByteArray original = first + "\r\nC:\\data\r\n0\r\n";
+        Write(QStringLiteral("temp.txt"), original);
+        Write(QStringLiteral("writed"), "stale");
+        const QStringList boxes = Run();
+        ASSERT_EQ(boxes.size(), 1) << first.constData();
+        EXPECT_EQ(Read(QStringLiteral("temp.txt")), original);
+        EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray("stale"));
+    }
+}
+
+TEST_F(EndToEnd, EveryKeywordRunsAndEndsCancelled)
+{
+    for (const char* keyword : {"ToSrnForm", "ToStrainForm", "ToPrint", "ToResWave", "ToPrintMat"}) {
+        Write(QStringLiteral("temp.txt"), QByteArray(keyword) + "\r\nC:\\data\r\n1\r\n0\r\n1\r\n[Section]\r\n");
+        QFile::remove(dir.filePath(QStringLiteral("writed")));
+        const QStringList boxes = Run();
+        EXPECT_EQ(boxes.size(), 1) << keyword;
+        const QByteArray answer = Read(QStringLiteral("temp.txt"));
+        EXPECT_EQ(answer, QByteArray("ToOrvad\r\nCANCEL")) << keyword;
+        EXPECT_EQ(answer.size(), 15);
+        EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray()) << keyword;
+        // Only the two files; no sibling of the replacement is left behind.
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        files.removeAll(QStringLiteral("vantrel"));
+        files.sort();
+        EXPECT_EQ(files, (QStringList{"temp.txt", "writed"})) << keyword;
+    }
+}
+
+} // namespace

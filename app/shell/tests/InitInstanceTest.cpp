@@ -1,0 +1,38 @@
+#include "ShellFixture.h"
+#include "UiLocale.h"
+#include "VantrelApp.h"
+
+namespace {
+
+class InitInstanceTest : public ShellFixture {};
+
+TEST_F(InitInstanceTest, LanguageFlagChoosesTheUiLocale)
+{
+    const struct { const char* line3; unsigned lcid; } cases[] = {
+        {"0", LOCALE_JAPANESE}, {" 0 ", LOCALE_JAPANESE}, {"", LOCALE_ENGLISH},
+        {"1", LOCALE_ENGLISH}, {"a", LOCALE_ENGLISH}, {"2", LOCALE_ENGLISH},
+    };
+    for (const auto& c : cases) {
+        WriteRaw("temp.txt", QByteArray("ToResWave\r\nd\r\n") + c.line3 + "\r\n");
+        SetUiLocale(0);
+        CVantrelApp app;
+        EXPECT_EQ(app.InitInstance(), FALSE);
+        EXPECT_EQ(GetUiLocale(), c.lcid) << c.line3;
+    }
+    SetUiLocale(LOCALE_JAPANESE);
+}
+
+TEST_F(InitInstanceTest, WriteBackFailureIsReportedBeforeWrited)
+{
+    WriteRaw("temp.txt", "ToSrnForm\r\nd\r\n1\r\n");
+    // A folder where the sibling file should go makes the replacement fail.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("temp.txt.part%1").arg(QCoreApplication::applicationPid())));
+    CVantrelApp app;
+    app.InitInstance();
+    ASSERT_EQ(RecordedBoxes().size(), 2u);
+    EXPECT_EQ(RecordedBoxes()[1].text, QStringLiteral("The result could not be written to temp.txt."));
+    EXPECT_EQ(ReadRaw("temp.txt"), QByteArray("ToSrnForm\r\nd\r\n1\r\n"));
+    EXPECT_EQ(ReadRaw("writed"), QByteArray());
+}
+
+} // namespace

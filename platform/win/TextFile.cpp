@@ -1,0 +1,177 @@
+#include "TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <iconv.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+// iconv descriptors are not thread-safe; conversions are short, so one lock serves.
+std::mutex g_iconvMutex;
+
+QByteArray Convert(const char* to, const char* from, const char* in, size_t inLen,
+                   size_t unitIn, const QByteArray& replacement)
+{
+    QByteArray out;
+    if (inLen == 0)
+        return out;
+    std::lock_guard<std::mutex> lock(g_iconvMutex);
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return out;
+    out.reserve(static_cast<qsizetype>(inLen * 2 + 8));
+    char buf[1024];
+    char* src = const_cast<char*>(in);
+    size_t srcLeft = inLen;
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, static_cast<qsizetype>(dst - buf));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL: skip one unit of input and put the replacement.
+            size_t skip = unitIn;
+            if (from[0] == 'U' && srcLeft >= 2) {
+                // A surrogate pair is one character of two UTF-16 units.
+                unsigned char lo = static_cast<unsigned char>(src[0]);
+                unsigned char hi = static_cast<unsigned char>(src[1]);
+                unsigned short u = static_cast<unsigned short>(lo | (hi << 8));
+                if (u >= 0xD800 && u <= 0xDBFF && srcLeft >= 4)
+                    skip = 4;
+            }
+            if (skip > srcLeft)
+                skip = srcLeft;
+            src += skip;
+            srcLeft -= skip;
+            out.append(replacement);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+} // namespace
+
+QByteArray EncodeCp932(const QString& text)
+{
+    return Convert("CP932", "UTF-16LE", reinterpret_cast<const char*>(text.utf16()),
+                   static_cast<size_t>(text.size()) * 2, 2, QByteArray("?"));
+}
+
+QString DecodeCp932(const QByteArray& bytes)
+{
+    static const QByteArray replacement("\xFD\xFF", 2);  // U+FFFD in UTF-16LE
+    QByteArray u16 = Convert("UTF-16LE", "CP932", bytes.constData(),
+                             static_cast<size_t>(bytes.size()), 1, replacement);
+    return QString(reinterpret_cast<const QChar*>(u16.constData()), u16.size() / 2);
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+CTextFile::~CTextFile()
+{
+    if (m_file) {
+        // A replace that was never closed properly must not clobber the target.
+        std::fclose(m_file);
+        m_file = nullptr;
+        if (m_mode == modeReplace)
+            QFile::remove(m_tempPath);
+    }
+}
+
+bool CTextFile::Open(const QString& path, OpenMode mode)
+{
+    if (m_file)
+        Close();
+    m_path = path;
+    m_mode = mode;
+    m_failed = false;
+    const QByteArray native = QFile::encodeName(path);
+    switch (mode) {
+    case modeRead:
+        m_file = std::fopen(native.constData(), "rb");
+        break;
+    case modeWrite:
+        m_file = std::fopen(native.constData(), "wb");
+        break;
+    case modeAppend:
+        m_file = std::fopen(native.constData(), "ab");
+        break;
+    case modeReplace: {
+        QFileInfo fi(path);
+        if (fi.exists() && !fi.isFile())
+            return false;
+        m_tempPath = path + QStringLiteral(".part%1").arg(::getpid());
+        m_file = std::fopen(QFile::encodeName(m_tempPath).constData(), "wb");
+        break;
+    }
+    }
+    return m_file != nullptr;
+}
+
+bool CTextFile::ReadString(QString& line)
+{
+    line.clear();
+    if (!m_file || m_mode != modeRead)
+        return false;
+    QByteArray bytes;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(m_file)) != EOF) {
+        any = true;
+        if (c == '\n')
+            break;
+        bytes.append(static_cast<char>(c));
+    }
+    if (!any)
+        return false;
+    if (c == '\n' && bytes.endsWith('\r'))
+        bytes.chop(1);
+    line = DecodeCp932(bytes);
+    return true;
+}
+
+void CTextFile::WriteString(const QString& text)
+{
+    if (!m_file || m_mode == modeRead) {
+        m_failed = true;
+        return;
+    }
+    QByteArray bytes = EncodeCp932(text);
+    bytes.replace("\n", "\r\n");
+    if (!bytes.isEmpty() &&
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), m_file) !=
+            static_cast<size_t>(bytes.size()))
+        m_failed = true;
+}
+
+bool CTextFile::Close()
+{
+    if (!m_file)
+        return false;
+    bool ok = !m_failed;
+    if (m_mode != modeRead && std::fflush(m_file) != 0)
+        ok = false;
+    if (std::fclose(m_file) != 0)
+        ok = false;
+    m_file = nullptr;
+    if (m_mode == modeReplace) {
+        const QByteArray from = QFile::encodeName(m_tempPath);
+        if (ok && std::rename(from.constData(), QFile::encodeName(m_path).constData()) != 0)
+            ok = false;
+        if (!ok)
+            QFile::remove(m_tempPath);
+    }
+    m_failed = !ok;
+    return ok;
+}

@@ -1,0 +1,100 @@
+#include "TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(TextFileTest, Cp932RoundTripsTheWindowsOnlyCharacters)
+{
+    // These three differ between plain Shift_JIS and the Windows code page.
+    const QString text = QStringLiteral("～①－∥￢ 粘性土 ｶﾅ abc");
+    const QByteArray bytes = EncodeCp932(text);
+    EXPECT_EQ(bytes.left(2), QByteArray("\x81\x60", 2));  // "～"
+    EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x87\x40", 2));  // "①"
+    EXPECT_EQ(bytes.mid(4, 2), QByteArray("\x81\x7C", 2));  // "－"
+    EXPECT_EQ(DecodeCp932(bytes), text);
+}
+
+TEST_F(TextFileTest, UnmappableAndUndecodableBecomeReplacements)
+{
+    EXPECT_EQ(EncodeCp932(QStringLiteral("a\u00E9b")), QByteArray("a?b"));
+    EXPECT_EQ(EncodeCp932(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
+    EXPECT_EQ(DecodeCp932(QByteArray("a\x81", 2)), QStringLiteral("a\uFFFD"));
+}
+
+TEST_F(TextFileTest, WritesCrLfAndReadsEitherLineEnd)
+{
+    CTextFile out;
+    ASSERT_TRUE(out.Open(Path("a.txt"), CTextFile::modeWrite));
+    out.WriteString(QStringLiteral("ToOrvad\n"));
+    out.WriteString(QStringLiteral("土\nCANCEL"));
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(ReadBytes(Path("a.txt")), QByteArray("ToOrvad\r\n\x93\x79\r\nCANCEL"));
+
+    WriteBytes(Path("b.txt"), QByteArray("one\r\ntwo\nthree\r\n\r\nlast\rcr"));
+    CTextFile in;
+    ASSERT_TRUE(in.Open(Path("b.txt"), CTextFile::modeRead));
+    QString line;
+    QStringList lines;
+    while (in.ReadString(line))
+        lines << line;
+    // A lone CR is no line end in text mode.
+    EXPECT_EQ(lines, (QStringList{"one", "two", "three", "", "last\rcr"}));
+    EXPECT_FALSE(in.ReadString(line));
+    EXPECT_TRUE(line.isEmpty());
+}
+
+TEST_F(TextFileTest, ReplaceLeavesTargetUntouchedUntilClose)
+{
+    WriteBytes(Path("temp.txt"), "old");
+    {
+        CTextFile f;
+        ASSERT_TRUE(f.Open(Path("temp.txt"), CTextFile::modeReplace));
+        f.WriteString(QStringLiteral("new\n"));
+        EXPECT_EQ(ReadBytes(Path("temp.txt")), QByteArray("old"));
+        // Destroyed without Close: the half-written content is dropped.
+    }
+    EXPECT_EQ(ReadBytes(Path("temp.txt")), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"temp.txt"});
+
+    CTextFile f;
+    ASSERT_TRUE(f.Open(Path("temp.txt"), CTextFile::modeReplace));
+    f.WriteString(QStringLiteral("new\n"));
+    ASSERT_TRUE(f.Close());
+    EXPECT_EQ(ReadBytes(Path("temp.txt")), QByteArray("new\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"temp.txt"});
+}
+
+TEST_F(TextFileTest, FailuresAreReported)
+{
+    CTextFile f;
+    EXPECT_FALSE(f.Open(Path("no/such/dir/x.txt"), CTextFile::modeWrite));
+    EXPECT_FALSE(f.Open(Path("missing.txt"), CTextFile::modeRead));
+    EXPECT_FALSE(f.Open(dir.path(), CTextFile::modeReplace));  // a folder is no file
+    EXPECT_FALSE(f.Close());
+}
+
+} // namespace

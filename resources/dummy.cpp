@@ -1,0 +1,1 @@
+// The resource library's only content is its embedded string tables.
