@@ -1,0 +1,71 @@
+// The failures of a run, which a real system does not show on demand: the run is
+// driven in-process on a fake /proc tree.
+#include "Dalvesk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+class DalveskRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(m_proc.filePath("42")));
+        ASSERT_EQ(::symlink("/usr/bin/alpha", QFile::encodeName(m_proc.filePath("42/exe")).constData()), 0);
+        m_folder = m_dir.path() + "/";
+    }
+
+    std::string ProcRoot() const { return QFile::encodeName(m_proc.path()).toStdString(); }
+    QString File(const char* name) const { return m_folder + QString::fromLatin1(name); }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_proc;
+    QString m_folder;
+};
+
+TEST_F(DalveskRunTest, AnUnreadableProcessListLeavesNoAnswerAndFails)
+{
+    WriteBytes(File("Dalvesk.txt"), "alpha\r\n");
+    WriteBytes(File("OK.txt"), "OK\r\n");
+    WriteBytes(File("NG.txt"), "NG\r\n");
+    EXPECT_EQ(RunDalvesk(m_folder, ProcRoot() + "/missing"), 1);
+    EXPECT_FALSE(QFile::exists(File("OK.txt")));
+    EXPECT_FALSE(QFile::exists(File("NG.txt")));
+}
+
+TEST_F(DalveskRunTest, AnAnswerThatCannotBeWrittenFails)
+{
+    EXPECT_EQ(RunDalvesk(m_folder + "missing/", ProcRoot()), 1);
+    EXPECT_EQ(RunDalvesk(m_folder, ProcRoot()), 0);
+    EXPECT_EQ(ReadBytes(File("OK.txt")), QByteArray("OK\r\n"));
+}
+
+TEST_F(DalveskRunTest, AnOldAnswerThatCannotBeDeletedFailsButTheAnswerIsWritten)
+{
+    // Both files would be there afterwards; the caller must not take the old one.
+    ASSERT_TRUE(QDir().mkpath(File("OK.txt")));
+    WriteBytes(File("Dalvesk.txt"), "alpha\r\n");
+    EXPECT_EQ(RunDalvesk(m_folder, ProcRoot()), 1);
+    EXPECT_EQ(ReadBytes(File("NG.txt")), QByteArray("NG\r\n"));
+}
+
+} // namespace
