@@ -1,6 +1,7 @@
 // The failures of a run, which a real system does not show on demand: the run is
 // driven in-process on a fake /proc tree.
 #include "Dalvesk.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
 
 class DalveskRunTest : public ::testing::Test {
 protected:

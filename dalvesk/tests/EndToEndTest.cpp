@@ -1,5 +1,6 @@
 // The real dalvesk, copied into a scratch folder beside its list, against real
 // processes: copies of a small binary under names the test chooses.
+#include "TestFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -14,20 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return f.readAll();
-}
 
 class DalveskEndToEndTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The naming rules of the process scan, on /proc trees made in a temp folder,
 // and the reading of the list file.
 #include "Dalvesk.h"
+#include "TestFiles.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -12,13 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
 
 // One process folder of a fake /proc: whichever of its three sources are given.
 struct FakeProcess {
