@@ -1,0 +1,37 @@
+#pragma once
+// The complex transform of length N that one analysis run uses for every
+// transform: forward X[k] = (1/N) sum x[j] e^(-2 pi i jk/N), backward
+// x[j] = sum X[k] e^(+2 pi i jk/N). A finished plan may be executed from
+// several threads at once, each on its own vector.
+#include <complex>
+#include <vector>
+
+class ComplexFftPlan {
+public:
+    ComplexFftPlan() = default;
+    ~ComplexFftPlan();
+    ComplexFftPlan(const ComplexFftPlan&) = delete;
+    ComplexFftPlan& operator=(const ComplexFftPlan&) = delete;
+
+    // Creates the plan for n values; false for n < 1.
+    bool Setup(int n);
+    void Release();
+    bool IsSet() const { return m_forward != nullptr; }
+    int Size() const { return m_n; }
+
+    // Both transform exactly N values in place; false on a length mismatch or
+    // without a plan (the values are then unchanged).
+    bool Forward(std::vector<std::complex<double>>& values) const;
+    bool Backward(std::vector<std::complex<double>>& values) const;
+
+private:
+    int m_n = 0;
+    void* m_forward = nullptr;   // fftw_plan
+    void* m_backward = nullptr;  // fftw_plan
+};
+
+// Backward transform in place with the plan.
+bool TransformBackward(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values);
+// The target becomes the source, transformed backward.
+bool TransformBackwardCopy(const ComplexFftPlan& plan, const std::vector<std::complex<double>>& source,
+                           std::vector<std::complex<double>>& target);

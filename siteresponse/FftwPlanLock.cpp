@@ -1,0 +1,7 @@
+#include "FftwPlanLock.h"
+
+std::mutex& FftwPlanLock()
+{
+    static std::mutex lock;
+    return lock;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Runs body(index, thread) for every index in [0, count) on up to threadCount
+// threads (thread = 0 .. threadCount - 1, so callers can keep per-thread work
+// state). The indices are independent, so the results do not depend on which
+// thread runs which index. An exception thrown by the body stops the remaining
+// indices and is rethrown on the calling thread.
+#include <functional>
+
+// The thread count of the parallel loops: one less than the processors, at
+// least 1, so that the user-interface thread keeps a core.
+int DefaultParallelThreadCount();
+
+void ParallelFor(int count, int threadCount, const std::function<void(int index, int thread)>& body);
