@@ -255,25 +255,19 @@ bool clsKoSurface::Read(CTextFile& file)
     if (!SeekVersionHeader(file, version))
         return false;
 
-    SkipCommentLine(file);
-    if (!ReadBoolLine(file, m_FirstFlag))
+    if (!ReadCommentedBool(file, m_FirstFlag))
         return false;
-    SkipCommentLine(file);
-    if (!file.ReadString(line))
+    if (!ReadCommentedText(file, line))
         return false;
     ParseIntList(line, m_nodes);
-    SkipCommentLine(file);
-    if (!file.ReadString(line))
+    if (!ReadCommentedText(file, line))
         return false;
     ParseIntList(line, m_soils);
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_SearchKind))
+    if (!ReadCommentedInt(file, m_SearchKind))
         return false;
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_Drainage))
+    if (!ReadCommentedInt(file, m_Drainage))
         return false;
-    SkipCommentLine(file);
-    if (!file.ReadString(line))
+    if (!ReadCommentedText(file, line))
         return false;
     if (line == QLatin1String("True"))
         m_ReservoirWater = 1;
@@ -284,11 +278,9 @@ bool clsKoSurface::Read(CTextFile& file)
     SkipCommentLine(file);
     if (!ReadBlankRow(file, m_SearchA.data(), 4))
         return false;
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_CountSetting))
+    if (!ReadCommentedInt(file, m_CountSetting))
         return false;
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_SlipDirection))
+    if (!ReadCommentedInt(file, m_SlipDirection))
         return false;
     SkipCommentLine(file);
     if (!ReadBlankRow(file, m_SearchB.data(), 2))
@@ -308,11 +300,9 @@ bool clsKoSurface::Read(CTextFile& file)
     if (!ReadBlankRow(file, m_SearchE.data(), 4))
         return false;
     if (version >= 1) {
-        SkipCommentLine(file);
-        if (!ReadIntLine(file, m_FemStressOption))
+        if (!ReadCommentedInt(file, m_FemStressOption))
             return false;
-        SkipCommentLine(file);
-        if (!ReadDoubleLine(file, m_LastValue))
+        if (!ReadCommentedDouble(file, m_LastValue))
             return false;
     }
     SkipCommentLine(file);

@@ -12,6 +12,7 @@ public:
 
     // Clears name and bounds; the values keep their count.
     void Reset();
+    bool Read(CTextFile& file);
 
     // k zeros; k of 0 or less gives one zero.
     void SetValueCount(int k);
@@ -31,6 +32,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[ConterCol]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     int GetCellCount() const { return static_cast<int>(m_cells.size()); }
     const clsKoNodeCol& GetCell(int i) const { return m_cells[static_cast<size_t>(i)]; }
@@ -46,6 +48,8 @@ public:
     double GetMaxY() const;
 
 private:
+    double Extreme(double start, double (clsKoNodeCol::*bound)() const, bool lowest) const;
+
     std::vector<clsKoNodeCol> m_cells;
     std::vector<clsKoConter> m_results;
 };

@@ -15,6 +15,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[DamageB]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     double GetValue(int i) const { return m_values[static_cast<size_t>(i)]; }
 
@@ -29,6 +30,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[DamageBCol]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const clsKoDamageB& GetAt(int i) const { return m_items[static_cast<size_t>(i)]; }
@@ -47,6 +49,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[DamageA]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     std::vector<double> m_values;  // α, β, C
     clsKoTable m_Table;            // 8 columns, one row per strain-inversion curve
@@ -60,6 +63,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[DamageACol]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const clsKoDamageA& GetAt(int i) const { return m_items[static_cast<size_t>(i)]; }

@@ -13,6 +13,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[Dynpath]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     bool m_Flag = false;
     QString m_FirstText;
@@ -42,6 +43,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[ZeroCross]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     // Groups 0 .. GetGroupCount()-1 as read (normally last group number + 1).
     int GetGroupCount() const { return static_cast<int>(m_groups.size()); }

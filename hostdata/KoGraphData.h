@@ -12,6 +12,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[GraphData]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     // Extremes of the series; an empty series gives the largest double as the
     // minimum and its negative as the maximum.

@@ -14,6 +14,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[GraphCfig1]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
     void Set(double first, double step, bool autoRange, bool secondFlag, double minimum, double maximum);
 
     double m_First = 0;
@@ -31,6 +32,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[GraphConfig]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     clsKoGraphCfig1 m_X;
     clsKoGraphCfig1 m_Y;
@@ -43,6 +45,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[Varuga]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     std::array<double, 8> m_values{};  // γt, φpeak, ρs, wn, ρt, ρd, FC, D50
     int m_ModelNo = 3;
@@ -58,6 +61,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[Kvtmodel]"); }
 
     void Reset();
+    bool Read(CTextFile& file);
 
     int m_ModelNo = 6;
     std::vector<double> m_values;  // Dc, cu, φu, C, ρd, FC, D50, Ip, then two model values
@@ -71,6 +75,7 @@ public:
 
     // Keeps the third text, which the host writes and nothing here uses.
     void Reset();
+    bool Read(CTextFile& file);
 
     QString m_Name;
     QString m_ThirdText;
@@ -91,6 +96,7 @@ public:
     QString GetTag() const override { return QStringLiteral("[MaterialCol]"); }
 
     void Reset() { m_items.clear(); }
+    bool Read(CTextFile& file);
 
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const clsKoMaterial& GetAt(int i) const { return m_items[static_cast<size_t>(i)]; }

@@ -64,12 +64,10 @@ bool clsKoPrjSetting::Read(CTextFile& file)
     QString line;
     if (!SeekTag(file, line))
         return false;
-    SkipCommentLine(file);
-    if (!ReadTextLine(file, m_ProjectText))
+    if (!ReadCommentedText(file, m_ProjectText))
         return false;
     for (int* value : {&m_StabilityMethod, &m_DisplacementMethod, &m_Setting3, &m_Setting4, &m_Setting5}) {
-        SkipCommentLine(file);
-        if (!ReadIntLine(file, *value))
+        if (!ReadCommentedInt(file, *value))
             return false;
     }
     return true;

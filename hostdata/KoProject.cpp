@@ -1,5 +1,7 @@
 #include "KoProject.h"
 
+#include "CrossSectionCheck.h"
+
 void clsKoProject::Clear()
 {
     m_Print.Reset();
@@ -33,4 +35,79 @@ void clsKoProject::Clear()
                                  0x99CC00, 0xFFFF66, 0xFF9900, 0xFF0000, 0xEAEAEA};
     for (int c : kBands)
         m_ConterBandColors.Add(c);
+}
+
+bool clsKoProject::ReadComputeSetting(CTextFile& file)
+{
+    QString line;
+    if (!SeekLineWithText(file, line, QStringLiteral("[ComputeSetting]")))
+        return false;
+    for (int& v : m_ComputeInts) {
+        if (!ReadIntLine(file, v))
+            return false;
+    }
+    for (double& v : m_ComputeValues) {
+        if (!ReadDoubleLine(file, v))
+            return false;
+    }
+    return true;
+}
+
+bool clsKoProject::ReadAnalysisResult(CTextFile& file)
+{
+    for (QString& t : m_ResultTexts)
+        t.clear();
+    QString line;
+    if (!SeekLineWithText(file, line, QStringLiteral("[AnalysisResult]")))
+        return false;
+    for (QString& t : m_ResultTexts) {
+        if (!ReadTextLine(file, t))
+            return false;
+    }
+    return ReadBoolLine(file, m_FixedCentre) && ReadIntLine(file, m_ResultInt1) && ReadIntLine(file, m_ResultInt2);
+}
+
+bool clsKoProject::Read(CTextFile& file)
+{
+    Clear();
+    if (!m_Print.Read(file) || !m_Setting.Read(file) || !m_Nodes.Read(file) || !m_Layers.Read(file)
+        || !m_Soils.Read(file) || !m_Water.Read(file) || !m_Surface.Read(file))
+        return false;
+    // Numbers that name no node or soil would send the drawings and the
+    // calculation out of range.
+    if (!CheckCrossSectionNumbers(m_Nodes, m_Layers, m_Soils, m_Surface))
+        return false;
+    if (!m_Materials.Read(file) || !m_Materials2.Read(file) || !m_DamageB.Read(file) || !m_DamageA.Read(file)
+        || !m_Dynpath.Read(file) || !m_ResData.m_ResWave.Read(file) || !m_ResData.ReadProjectPart(file))
+        return false;
+    m_ResData.m_Nodes = m_Nodes;
+    m_ResData.m_Layers = m_Layers;
+    m_ResData.m_Soils = m_Soils;
+    m_ResData.m_Water = m_Water;
+    m_ResData.m_Surface = m_Surface;
+    if (!ReadComputeSetting(file) || !m_ZeroCross.Read(file) || !m_SlipCol.Read(file) || !ReadAnalysisResult(file))
+        return false;
+    for (clsKoGraphData& g : m_Graphs) {
+        if (!g.Read(file))
+            return false;
+    }
+    if (!m_Conter.Read(file) || !m_LayerColors.Read(file) || !CheckLayerColors(m_Layers, m_LayerColors))
+        return false;
+    static const int kResDataGreys[] = {0xFCFCFC, 0xFAFAFA, 0xF8F8F8, 0xF5F5F5, 0xF3F3F3, 0xF0F0F0, 0xEDEDED,
+                                        0xF1F1F1, 0xF1F1F1, 0xFBFBFB, 0xFCFCFC, 0xF0F0F0, 0xEBEBEB, 0xE8E8E8,
+                                        0xF7F7F7, 0xEEEEEE, 0xF2F2F2, 0xF6F6F6, 0xEBEBEB, 0xFAFAFA};
+    for (int c : kResDataGreys)
+        m_ResData.m_LayerColors.Add(c);
+    return true;
+}
+
+QLB::Poses clsKoProject::GetSurfacePolyline() const
+{
+    QLB::Poses poses;
+    for (int i = 0; i < m_Surface.GetNodeCount(); ++i) {
+        const int n = m_Surface.GetNodeNo(i);
+        if (n >= 1 && n <= m_Nodes.GetCount())
+            poses.Add(QLB::Vect<double>(m_Nodes.GetAt(n - 1).x, m_Nodes.GetAt(n - 1).y));
+    }
+    return poses;
 }

@@ -15,6 +15,7 @@
 #include "KoSurface.h"
 #include "KoWater.h"
 #include "LayerColor.h"
+#include "Vect.h"
 
 #include <array>
 
@@ -29,6 +30,13 @@ public:
 
     // Defaults of every member; the computation settings and result int 1 stay.
     void Clear();
+    // Clears, then reads every section in the host's fixed order; false at the
+    // first section that fails, with what was read before kept.
+    bool Read(CTextFile& file);
+    bool ReadComputeSetting(CTextFile& file);
+    bool ReadAnalysisResult(CTextFile& file);
+    // The ground-surface line through the project's nodes.
+    QLB::Poses GetSurfacePolyline() const;
 
     clsKoPrint m_Print;
     clsKoPrjSetting m_Setting;

@@ -10,6 +10,31 @@
 #include "KoWater.h"
 #include "LayerColor.h"
 #include "NoValue.h"
+#include "Polygon.h"
+
+#include <vector>
+
+// One layer piece of the one-dimensional soil column at the calculation position.
+struct SoilColumnSegment {
+    int m_Layer = 0;  // 1-based layer number; layer i uses soil i
+    double m_Top = 0;
+    double m_Bottom = 0;
+    bool m_InBody = false;
+    bool m_UnderWater = false;
+    double m_AreaShare = 0;  // 0 outside the embankment body
+
+    SoilColumnSegment() = default;
+    SoilColumnSegment(int layer, double top, double bottom) : m_Layer(layer), m_Top(top), m_Bottom(bottom) {}
+    double GetThickness() const;
+};
+
+// The smallest and largest value with their first indices; an empty list gives
+// -1 and the largest double (min) or its negative (max).
+void FindMinMax(const std::vector<double>& values, int& minIndex, double& min, int& maxIndex, double& max);
+// The largest absolute value; 0 for an empty list.
+double MaxAbs(const std::vector<double>& values);
+// target := source x factor.
+void ScaleValues(const std::vector<double>& source, std::vector<double>& target, double factor);
 
 class clsKoResData : public clsOrvadData {
 public:
@@ -23,8 +48,47 @@ public:
 
     // Leaves the project folder and flag B as they are.
     void Clear();
-    // Stage 0 of the recalculation: derived values back to "not computed".
+
+    // "[ResData]" inside the whole project: the wave-creation method and the
+    // project folder.
+    bool ReadProjectPart(CTextFile& file);
+    // The record as the response-waveform job receives it, with the wave of
+    // "inputWave.txt" for the one-dimensional method.
+    bool Read(CTextFile& file);
+    // The job's write-back: the working soils, "[ResWave]" and "[ResData]".
+    bool Write(CTextFile& file) const;
+    // The wave file of the one-dimensional method in the project folder.
+    QString GetInputWavePath() const;
+
+    // Runs the stages k to 4: 0 ResetDerived, 1 UpdateWaveStatistics,
+    // 2 UpdatePositionDefaults, 3 ApplySimpleRatios, 4 UpdateRatioRows.
+    void Recalculate(int k);
     void ResetDerived();
+    void UpdateWaveStatistics();
+    void UpdatePositionDefaults();
+    void ApplySimpleRatios();
+    void UpdateRatioRows();
+
+    // The simple response-magnification method; also sets Vs0, γmax and f0.
+    // False, with both ratios -1, when the data give none.
+    bool CalcSimpleResponseRatios(double& base, double& crest);
+    // Area-weighted Vs of the embankment soils only.
+    bool CalcAverageSoilValue();
+    // Area of layer i inside the embankment window (toe to toe, above the
+    // base); 0 for a layer number that names no layer.
+    double GetLayerAreaInBody(int i) const;
+    void BuildLayerPolygon(Q::Polygon<double>& polygon, int i) const;
+    void BuildLayerPolygons(Q::PolygonAry<double>& polygons) const;
+    // The layer pieces on the vertical through the position, top first.
+    void BuildSoilColumn(std::vector<SoilColumnSegment>& out) const;
+    double GetWaterLevelAtPosition() const;
+    bool GetSectionWidthAt(double y, double& left, double& right) const;
+    double GetSurfaceTopY() const;
+    double GetSurfaceToeY() const;
+    double GetCrestMidX() const;
+    // 0-based index into the working node list, -1 without surface nodes.
+    int FindLeftmostSurfaceNode() const;
+    int FindRightmostSurfaceNode() const;
 
     clsKoResWave m_ResWave;
     clsKoNodeCol m_Nodes;
@@ -48,4 +112,11 @@ public:
     double m_Vs0 = -1;
     double m_GammaMax = NO_VALUE;
     double m_F0 = NO_VALUE;
+
+private:
+    // The working node of a 1-based node number, null when it names none.
+    const NodePoint* NodeOf(int number) const;
+    // The first surface node whose x is better than every one before it.
+    int FindSurfaceNodeBy(bool (*better)(double x, double best)) const;
+    bool SumEmbankmentVs(double& weightedVs, double& area) const;
 };

@@ -1,6 +1,11 @@
 #include "KoResWave.h"
 
+#include "HostDataIds.h"
 #include "NumberText.h"
+#include "StringSplit.h"
+#include "UiLocale.h"
+
+#include <cstdio>
 
 void AxisSetting::SetTicks(double origin, double step)
 {
@@ -123,4 +128,163 @@ void clsKoResWave::RebuildRatioRows(int k)
     default:
         break;
     }
+}
+
+// ---- "[ResWave]" ----
+
+namespace {
+
+const QString kNl = QStringLiteral("\n");
+
+} // namespace
+
+bool clsKoResWave::Read(CTextFile& file)
+{
+    Reset();
+    int version = 0;
+    if (!SeekVersionHeader(file, version))
+        return false;
+    int count = 0;
+    if (!ReadCommentedBool(file, m_Set) || !ReadCommentedDouble(file, m_TimeStep) || !ReadCommentedInt(file, count)
+        || !ReadCommentedInt(file, m_Model) || !ReadCommentedDouble(file, m_BaseY)
+        || !ReadCommentedDouble(file, m_CrestY) || !ReadCommentedDouble(file, m_Position)
+        || !ReadCommentedBool(file, m_FromWave))
+        return false;
+    for (double* v : {&m_ToeLeft, &m_ToeRight, &m_CrestLeft, &m_CrestRight, &m_WaterLevel}) {
+        if (!ReadCommentedDouble(file, *v))
+            return false;
+    }
+    if (version > 0 && !ReadCommentedInt(file, m_ShearInput))
+        return false;
+    SkipCommentLine(file);
+    for (int i = 0; i < count; ++i) {
+        double v = 0;
+        if (!ReadDoubleLine(file, v))
+            return false;
+        m_Wave.push_back(v);
+    }
+    if (m_Wave.empty())
+        m_Wave.push_back(0.0);
+    int rows = 0;
+    if (!ReadCommentedInt(file, rows))
+        return false;
+    if (rows < 1) {
+        m_Ratios.emplace_back(1.0, m_BaseY, 1.0);
+        return true;
+    }
+    for (int i = 0; i < rows; ++i) {
+        clsKoRatio r;
+        if (!ReadDoubleLine(file, r.m_Ratio) || !ReadDoubleLine(file, r.m_Elevation)
+            || !ReadDoubleLine(file, r.m_Ratio2))
+            return false;
+        m_Ratios.push_back(r);
+    }
+    return true;
+}
+
+bool clsKoResWave::Write(CTextFile& file) const
+{
+    auto put = [&file](const QString& comment, const QString& value) {
+        file.WriteString(comment + kNl + value + kNl);
+    };
+    auto fixed6 = [](double v) { return FormatFixed(v, 6); };
+    auto integer = [](int v) { return FormatInt(v, NO_VALUE_INT); };
+    file.WriteString(GetTag() + integer(GetVersion()) + kNl);
+    put(QStringLiteral(u"# 設定済フラグ"), BoolText(m_Set));
+    put(QStringLiteral(u"# 時間ステップ"), fixed6(m_TimeStep));
+    put(QStringLiteral(u"# 時間ステップ数"), integer(static_cast<int>(m_Wave.size())));
+    put(QStringLiteral(u"# 応答分布モデル"), integer(m_Model));
+    put(QStringLiteral(u"# 堤体底面Y座標"), fixed6(m_BaseY));
+    put(QStringLiteral(u"# 堤体天端のY座標"), fixed6(m_CrestY));
+    put(QStringLiteral(u"# 設置位置"), fixed6(m_Position));
+    put(QStringLiteral(u"# 地震波・固有周期から応答倍率を計算"), BoolText(m_FromWave));
+    put(QStringLiteral(u"# 法尻左"), fixed6(m_ToeLeft));
+    put(QStringLiteral(u"# 法尻右"), fixed6(m_ToeRight));
+    put(QStringLiteral(u"# 天端左"), fixed6(m_CrestLeft));
+    put(QStringLiteral(u"# 天端右"), fixed6(m_CrestRight));
+    put(QStringLiteral(u"# 水位高"), fixed6(m_WaterLevel));
+    put(QStringLiteral(u"# せん断波入力方法"), integer(m_ShearInput));
+    file.WriteString(QStringLiteral(u"# 元波形") + kNl);
+    for (double v : m_Wave)
+        file.WriteString(FormatFixed(v, 5) + kNl);
+    put(QStringLiteral(u"# 応答倍率"), integer(GetRatioCount()));
+    for (const clsKoRatio& r : m_Ratios)
+        file.WriteString(fixed6(r.m_Ratio) + kNl + fixed6(r.m_Elevation) + kNl + fixed6(r.m_Ratio2) + kNl);
+    return !file.Failed();
+}
+
+// ---- earthquake-record files ----
+
+namespace {
+
+QString LineTooShort(int lineNumber)
+{
+    return LoadResString(IDS_WAVE_LINE_TOO_SHORT).arg(lineNumber);
+}
+
+} // namespace
+
+bool clsKoResWave::ImportCsvWave(CTextFile& file, QString* message)
+{
+    const QChar comma[] = {QLatin1Char(',')};
+    CStringSplit split;
+    QString line;
+    int lineNumber = 0;
+    bool haveHeader = false;
+    double timeStep = 0;
+    std::vector<double> wave;
+    while (file.ReadString(line)) {
+        ++lineNumber;
+        // Empty lines (often a last one) carry nothing.
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList& tokens = split.Split(line, comma, 1);
+        if (tokens.size() < 2) {
+            if (message)
+                *message = LineTooShort(lineNumber);
+            return false;
+        }
+        if (!haveHeader) {
+            timeStep = ParseDouble(tokens[1], 6);
+            haveHeader = true;
+        } else {
+            wave.push_back(ParseDouble(tokens[1], 5));
+        }
+    }
+    if (!haveHeader)
+        return false;
+    m_TimeStep = timeStep;
+    m_Wave = std::move(wave);
+    return true;
+}
+
+bool clsKoResWave::ImportEqw2Wave(CTextFile& file, QString* message)
+{
+    QString line;
+    if (!file.ReadString(line) || !file.ReadString(line))
+        return false;
+    CStringSplit split;
+    const QStringList& tokens = split.Split(line, QStringLiteral(", "));
+    if (tokens.size() < 2) {
+        if (message)
+            *message = LineTooShort(2);
+        return false;
+    }
+    m_TimeStep = ParseDouble(tokens[1], 6);
+    m_Wave.clear();
+    while (file.ReadString(line))
+        m_Wave.push_back(ParseDouble(line, 5));
+    return true;
+}
+
+bool clsKoResWave::ExportCsvWave(CTextFile& file) const
+{
+    char buf[128];
+    std::snprintf(buf, sizeof buf, ", %.5f, %d\n", m_TimeStep, 1);
+    file.WriteString(QStringLiteral(u"地震波形") + QString::fromLatin1(buf));
+    for (size_t i = 0; i < m_Wave.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%.5f, %.5f\n", static_cast<double>(i) * m_TimeStep, m_Wave[i]);
+        file.WriteString(QString::fromLatin1(buf));
+    }
+    return !file.Failed();
 }

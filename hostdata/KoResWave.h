@@ -64,6 +64,15 @@ public:
     int GetVersion() const override { return 1; }
 
     void Reset();
+    bool Read(CTextFile& file);
+    bool Write(CTextFile& file) const;
+
+    // Earthquake records. The imports change the time step and the wave only
+    // when they succeed; a line they cannot use fails them with a message
+    // naming the line (when message is given).
+    bool ImportCsvWave(CTextFile& file, QString* message = nullptr);
+    bool ImportEqw2Wave(CTextFile& file, QString* message = nullptr);
+    bool ExportCsvWave(CTextFile& file) const;
 
     // Rebuilds the ratio rows for model k from the old ones, then stores k.
     void SetRatioModel(int k);

@@ -123,6 +123,30 @@ void clsOrvadData::SkipCommentLine(CTextFile& file)
     file.ReadString(line);
 }
 
+bool clsOrvadData::ReadCommentedInt(CTextFile& file, int& value)
+{
+    SkipCommentLine(file);
+    return ReadIntLine(file, value);
+}
+
+bool clsOrvadData::ReadCommentedDouble(CTextFile& file, double& value)
+{
+    SkipCommentLine(file);
+    return ReadDoubleLine(file, value);
+}
+
+bool clsOrvadData::ReadCommentedBool(CTextFile& file, bool& value)
+{
+    SkipCommentLine(file);
+    return ReadBoolLine(file, value);
+}
+
+bool clsOrvadData::ReadCommentedText(CTextFile& file, QString& text)
+{
+    SkipCommentLine(file);
+    return ReadTextLine(file, text);
+}
+
 bool clsOrvadData::ReadBlankRow(CTextFile& file, double* values, int n)
 {
     QString line;

@@ -44,6 +44,11 @@ protected:
     static bool ReadTextLine(CTextFile& file, QString& text);
     // A comment line: read, content and success ignored.
     static void SkipCommentLine(CTextFile& file);
+    // A comment line, then the value line.
+    static bool ReadCommentedInt(CTextFile& file, int& value);
+    static bool ReadCommentedDouble(CTextFile& file, double& value);
+    static bool ReadCommentedBool(CTextFile& file, bool& value);
+    static bool ReadCommentedText(CTextFile& file, QString& text);
     // Up to n blank-separated numbers (6 decimals) into values; tokens that are
     // no number are skipped and places without a value keep theirs.
     static bool ReadBlankRow(CTextFile& file, double* values, int n);

@@ -77,11 +77,9 @@ bool clsKoSlipCol::Read(CTextFile& file)
     int n = 0;
     if (!SeekCountHeader(file, n) || n != kKindCount)
         return false;
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_MapKind))
+    if (!ReadCommentedInt(file, m_MapKind))
         return false;
-    SkipCommentLine(file);
-    if (!ReadIntLine(file, m_ReportCircle))
+    if (!ReadCommentedInt(file, m_ReportCircle))
         return false;
     for (clsKoSlip& c : m_circles) {
         if (!c.Read(file))

@@ -97,6 +97,19 @@ QByteArray WrittenBytes(const T& object)
     return ReadBytes(path);
 }
 
+// The bytes of a wave exported as a CSV record.
+template <class T>
+QByteArray WrittenBytesOf(const T& wave)
+{
+    ScratchFiles scratch;
+    const QString path = scratch.Path(QStringLiteral("wave.csv"));
+    CTextFile f;
+    EXPECT_TRUE(f.Open(path, CTextFile::modeWrite));
+    EXPECT_TRUE(wave.ExportCsvWave(f));
+    EXPECT_TRUE(f.Close());
+    return ReadBytes(path);
+}
+
 // Writes object, reads the file back into a fresh T.
 template <class T>
 T RoundTrip(const T& object)
