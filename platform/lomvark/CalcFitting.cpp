@@ -53,21 +53,21 @@ bool WriteOutputFile(const std::string& content)
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) {
         ::close(fd);
-        std::remove(tempName);
+        ::unlink(tempName);
         return false;
     }
     bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     ok = (std::fclose(f) == 0) && ok;
     ok = ok && std::rename(tempName, kOutputFile) == 0;
     if (!ok)
-        std::remove(tempName);
+        ::unlink(tempName);
     return ok;
 }
 
 int Fail(int status)
 {
     // No answer must never look like one: an old "output.txt" goes too.
-    std::remove(kOutputFile);
+    ::unlink(kOutputFile);
     return status;
 }
 
