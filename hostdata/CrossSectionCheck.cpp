@@ -1,0 +1,36 @@
+#include "CrossSectionCheck.h"
+
+namespace {
+
+bool InRange(int number, int count) { return number >= 1 && number <= count; }
+
+} // namespace
+
+bool CheckCrossSectionNumbers(const clsKoNodeCol& nodes, const clsKoLayerCol& layers, const clsKoSoilCol& soils,
+                              const clsKoSurface& surface)
+{
+    const int nodeCount = nodes.GetCount();
+    if (layers.GetCount() > soils.GetCount())
+        return false;
+    for (int i = 0; i < layers.GetCount(); ++i) {
+        const clsKoLayer& layer = layers.GetAt(i);
+        for (int k = 0; k < layer.GetNodeCount(); ++k) {
+            if (!InRange(layer.GetNodeNo(k), nodeCount))
+                return false;
+        }
+    }
+    for (int k = 0; k < surface.GetNodeCount(); ++k) {
+        if (!InRange(surface.GetNodeNo(k), nodeCount))
+            return false;
+    }
+    for (int k = 0; k < surface.GetSoilNoCount(); ++k) {
+        if (!InRange(surface.GetSoilNo(k), soils.GetCount()))
+            return false;
+    }
+    return true;
+}
+
+bool CheckLayerColors(const clsKoLayerCol& layers, const clsLayerColor& colors)
+{
+    return colors.GetCount() >= layers.GetCount();
+}
