@@ -1,4 +1,5 @@
 #include "ExpButton.h"
+#include "PaintCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,16 +31,6 @@ QRect Extent(const QImage& img, QColor color)
     return r;
 }
 
-// Counts the paint events a widget gets.
-struct PaintCounter : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ExpStatic.h"
+#include "PaintCounter.h"
 
 #include <QApplication>
 #include <QImage>
@@ -6,15 +7,6 @@
 
 namespace {
 
-struct PaintCounter : QObject {
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 bool HasColor(const QImage& img, QColor c)
 {

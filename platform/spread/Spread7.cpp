@@ -967,28 +967,24 @@ void CSpread7::SetGrayAreaBackColor(COLORREF color)
 
 // ---- rows and spans --------------------------------------------------------------
 
-void CSpread7::InsertRows(int row, int count)
-{
-    const int n = rowCount();
-    if (row < 1 || row > n || count <= 0)
-        return;
-    CursorGuard guard(m_codeMovesCursor);
-    count = std::min(count, n - row + 1);
-    for (int k = 0; k < count; ++k)
-        insertRow(row - 1);
-    setRowCount(n);
-    viewport()->update();
-}
+void CSpread7::InsertRows(int row, int count) { ShiftRows(row, count, true); }
 
-void CSpread7::DeleteRows(int row, int count)
+void CSpread7::DeleteRows(int row, int count) { ShiftRows(row, count, false); }
+
+// Rows move in or out at row; the row count stays what it was.
+void CSpread7::ShiftRows(int row, int count, bool insert)
 {
     const int n = rowCount();
     if (row < 1 || row > n || count <= 0)
         return;
     CursorGuard guard(m_codeMovesCursor);
     count = std::min(count, n - row + 1);
-    for (int k = 0; k < count; ++k)
-        removeRow(row - 1);
+    for (int k = 0; k < count; ++k) {
+        if (insert)
+            insertRow(row - 1);
+        else
+            removeRow(row - 1);
+    }
     setRowCount(n);
     viewport()->update();
 }
@@ -1151,17 +1147,27 @@ void CSpread7::currentChanged(const QModelIndex& current, const QModelIndex& pre
                        current.isValid() ? current.row() + 1 : 0);
 }
 
-void CSpread7::keyPressEvent(QKeyEvent* event)
+// Raises KeyDown or KeyUp; true when a handler consumed the key.
+bool CSpread7::KeyConsumed(QKeyEvent* event, bool down)
 {
     const int vk = VirtualKeyFromQtKey(event->key());
-    if (vk != 0 && Fire(EventKeyDown)) {
-        int key = vk;
+    if (vk == 0 || !Fire(down ? EventKeyDown : EventKeyUp))
+        return false;
+    int key = vk;
+    if (down)
         emit KeyDown(&key, ShiftState(event->modifiers()));
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    else
+        emit KeyUp(&key, ShiftState(event->modifiers()));
+    if (key != 0)
+        return false;
+    event->accept();
+    return true;
+}
+
+void CSpread7::keyPressEvent(QKeyEvent* event)
+{
+    if (KeyConsumed(event, true))
+        return;
     const int col = GetActiveCol(), row = GetActiveRow();
     const bool hasCell = col >= 1 && row >= 1;
     if (event->matches(QKeySequence::Copy)) {
@@ -1210,15 +1216,8 @@ void CSpread7::keyPressEvent(QKeyEvent* event)
 
 void CSpread7::keyReleaseEvent(QKeyEvent* event)
 {
-    const int vk = VirtualKeyFromQtKey(event->key());
-    if (vk != 0 && Fire(EventKeyUp)) {
-        int key = vk;
-        emit KeyUp(&key, ShiftState(event->modifiers()));
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (KeyConsumed(event, false))
+        return;
     QTableWidget::keyReleaseEvent(event);
 }
 

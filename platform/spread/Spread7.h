@@ -17,6 +17,10 @@
 // sheet, and rows added later take the column's attributes. Setting a wider
 // range replaces what narrower ranges inside it held.
 //
+// A number cell shows what code writes as it was written; what the user
+// types (or pastes) must be a number within the cell's limits and is shown
+// with its decimals, anything else is refused and the cell keeps its value.
+//
 // Events (Qt signals) fire for what the user does only: a value written by
 // code, a row insert, a clipboard method called by code never raises Change.
 // Header rows and columns are reported as row 0 and column 0 in events.
@@ -156,7 +160,8 @@ public:
 
     // The selected block (index 0; a grid has one). Ordered corners; column -1
     // parts for whole rows, row -1 parts for whole columns, all -1 for the
-    // whole grid. Without a selection, the active cell.
+    // whole grid (a block that spans every column counts as whole rows, one
+    // that spans every row as whole columns). Without a selection, the active cell.
     void GetSelection(int index, int& col, int& row, int& col2, int& row2) const;
     void SetSelection(int col, int row, int col2, int row2);
 
@@ -191,20 +196,17 @@ public:
     // Windows virtual-key code of a Qt key (0 when it has none).
     static int VirtualKeyFromQtKey(int qtKey);
 
-    // Used by the header and delegate: what a cell (1-based) shows and is.
+    // What a cell (1-based) shows and is, without moving the property pointer.
     QString CellText(int col, int row) const;
-    QVariant CellAttr(int col, int row, int role) const;
     bool CellLocked(int col, int row) const;
     int CellTypeAt(int col, int row) const;
-    QString HeaderText(Qt::Orientation orientation, int level, int section) const;
-    // Commits what the user typed or chose into a cell; false when refused.
-    bool CommitUserText(int col, int row, const QString& text);
-    bool CommitUserComboIndex(int col, int row, int index);
 
 signals:
+    // The user changed a cell's value (typed, chose in a combo box, pasted, cut).
     void Change(int col, int row);
     void Click(int col, int row);
     void DblClick(int col, int row);
+    // The user chose in a combo box; Change follows.
     void ComboSelChange(int col, int row);
     // A push on a button cell (state 1) or a toggle of a check box (its new value).
     void ButtonClicked(int col, int row, int state);
@@ -232,6 +234,11 @@ private:
     };
     enum class Target { Cells, Columns, Rows, Sheet, ColumnHeader, RowHeader, Corner };
 
+    QVariant CellAttr(int col, int row, int role) const;
+    QString HeaderText(Qt::Orientation orientation, int level, int section) const;
+    // Commits what the user typed or chose into a cell; false when refused.
+    bool CommitUserText(int col, int row, const QString& text);
+    bool CommitUserComboIndex(int col, int row, int index);
     Range PointerRange() const;
     static Target Classify(const Range& r);
     QTableWidgetItem* Item(int col, int row, bool create);
@@ -251,6 +258,8 @@ private:
     void OnCellClicked(int row, int col);
     void OnCellDoubleClicked(int row, int col);
     void ToggleCheck(int col, int row);
+    void ShiftRows(int row, int count, bool insert);
+    bool KeyConsumed(QKeyEvent* event, bool down);
     bool Fire(GridEvent event) const { return (m_eventMask & event) != 0; }
     void FlushPendingChanges();
 
