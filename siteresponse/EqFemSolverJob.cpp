@@ -150,7 +150,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     std::vector<cd> input(static_cast<size_t>(n));
     FrequencySystem system;
     std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
-    std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));
+    std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));    // N values
+    std::vector<std::vector<cd>> solutions(static_cast<size_t>(threads));  // neq values
     auto buffer = [&](int thread) -> std::vector<cd>& {
         auto& b = buffers[static_cast<size_t>(thread)];
         b.resize(static_cast<size_t>(n));
@@ -187,7 +188,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             auto& solver = solvers[static_cast<size_t>(thread)];
             if (!solver)
                 solver = std::make_unique<FrequencySolver>();
-            std::vector<cd>& x = buffer(thread);
+            std::vector<cd>& x = solutions[static_cast<size_t>(thread)];
             const int status = patternOk ? system.Solve(*solver, omegaOf(k), rhs, x) : -1;
             if (status != 0) {
                 failure.Record(status);
