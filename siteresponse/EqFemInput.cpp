@@ -47,14 +47,15 @@ bool IsBlank(char c)
 // The scanf conversions the files are read with, in the "C" locale whatever
 // the process's locale: "%lf" and "%d" skip leading white space and read the
 // longest number there. An int that does not fit does not scan.
-bool ScanDouble(const char*& p, const char* end, double& value)
+template <class T>
+bool ScanNumber(const char*& p, const char* end, T& value)
 {
     while (p < end && IsBlank(*p))
         ++p;
     const char* start = p;
     if (start < end && *start == '+')
         ++start;
-    double v;
+    T v;
     const auto r = std::from_chars(start, end, v);
     if (r.ec != std::errc() || (start != p && start < end && *start == '-'))
         return false;
@@ -63,20 +64,14 @@ bool ScanDouble(const char*& p, const char* end, double& value)
     return true;
 }
 
+bool ScanDouble(const char*& p, const char* end, double& value)
+{
+    return ScanNumber(p, end, value);
+}
+
 bool ScanInt(const char*& p, const char* end, int& value)
 {
-    while (p < end && IsBlank(*p))
-        ++p;
-    const char* start = p;
-    if (start < end && *start == '+')
-        ++start;
-    int v;
-    const auto r = std::from_chars(start, end, v);
-    if (r.ec != std::errc() || (start != p && start < end && *start == '-'))
-        return false;
-    value = v;
-    p = r.ptr;
-    return true;
+    return ScanNumber(p, end, value);
 }
 
 // The leading number of a line, as "%lf" reads it.
@@ -115,17 +110,26 @@ void Say(const char* text)
     std::printf("%s\n", text);
 }
 
+// The lines of an input file: false at once for an empty path, and false with
+// the reader's failure text when the file cannot be opened.
+bool ReadInputLines(const std::string& path, const char* failure, std::vector<std::string>& lines)
+{
+    if (path.empty())
+        return false;
+    if (!ReadLines(path, lines)) {
+        Say(failure);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool ReadConstantData(CEqFemModel& model, const std::string& path)
 {
-    if (path.empty())
-        return false;
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("dConstantData:Reading error");
+    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
         return false;
-    }
     const std::vector<double> v = CollectNumbers(lines);
     if (v.size() < 12) {
         Say("dConstantData:Reading error");
@@ -151,10 +155,8 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
         return false;
     Say("Input GAL");
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("SesmicData:Reading error");
+    if (!ReadInputLines(path, "SesmicData:Reading error", lines))
         return false;
-    }
     if (!(model.dt > 0.0) || !std::isfinite(model.dt)) {
         Say("時間間隔が設定されておりません");
         return false;
@@ -219,13 +221,9 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
 
 bool ReadNodeData(CEqFemModel& model, const std::string& path)
 {
-    if (path.empty())
-        return false;
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("NodeData:Reading error");
+    if (!ReadInputLines(path, "NodeData:Reading error", lines))
         return false;
-    }
     const int count = model.ResponseCount();
     for (const std::string& line : lines) {
         if (IsComment(line))
@@ -282,13 +280,9 @@ void ReadHead(DAT_Material& m, NumberStream& in)
 
 bool ReadMaterialData(CEqFemModel& model, const std::string& path)
 {
-    if (path.empty())
-        return false;
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("dConstantData:Reading error");
+    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
         return false;
-    }
     NumberStream in(CollectNumbers(lines));
     const int blocks = SaturateToInt(in.Next());
     // Each block holds at least seven numbers: a count the file cannot hold is
@@ -352,10 +346,8 @@ bool ReadElementData(CEqFemModel& model, const std::string& path, const std::str
     if (!ReadMaterialData(model, materialPath))
         return false;
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("ElemData:Reading error");
+    if (!ReadInputLines(path, "ElemData:Reading error", lines))
         return false;
-    }
     const int nodeCount = static_cast<int>(model.nodes.size());
     for (const std::string& line : lines) {
         if (IsComment(line))
@@ -386,13 +378,9 @@ bool ReadElementData(CEqFemModel& model, const std::string& path, const std::str
 
 bool ReadTwoDNodeNumbers(CEqFemModel& model, const std::string& path)
 {
-    if (path.empty())
-        return false;
     std::vector<std::string> lines;
-    if (!ReadLines(path, lines)) {
-        Say("Two dim FEM node Num Data :Reading error");
+    if (!ReadInputLines(path, "Two dim FEM node Num Data :Reading error", lines))
         return false;
-    }
     for (const std::string& line : lines) {
         int v;
         if (!IsComment(line) && ScanInts(line, &v, 1) == 1)

@@ -45,7 +45,8 @@ void SparseComplexMatrix::AddEntry(int row, int column, Value value)
     m_rows[static_cast<size_t>(row)][column] += value;
 }
 
-SparseComplexMatrix SparseComplexMatrix::operator*(Value s) const
+template <class Scalar>
+SparseComplexMatrix SparseComplexMatrix::ScaledBy(Scalar s) const
 {
     SparseComplexMatrix out(Order());
     for (size_t i = 0; i < m_rows.size(); ++i)
@@ -54,13 +55,15 @@ SparseComplexMatrix SparseComplexMatrix::operator*(Value s) const
     return out;
 }
 
+SparseComplexMatrix SparseComplexMatrix::operator*(Value s) const
+{
+    return ScaledBy(s);
+}
+
+// A real scale multiplies both parts alone, without the complex product.
 SparseComplexMatrix SparseComplexMatrix::operator*(double s) const
 {
-    SparseComplexMatrix out(Order());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        for (const auto& [j, v] : m_rows[i])
-            out.m_rows[i].emplace(j, v * s);
-    return out;
+    return ScaledBy(s);
 }
 
 SparseComplexMatrix SparseComplexMatrix::operator+(const SparseComplexMatrix& b) const

@@ -42,6 +42,9 @@ public:
     const std::vector<Value>& Solution() const { return m_solution; }
 
 private:
+    template <class Scalar>
+    SparseComplexMatrix ScaledBy(Scalar s) const;
+
     std::vector<std::map<int, Value>> m_rows;
     std::vector<Value> m_solution;
     std::vector<int> m_rowStarts;
