@@ -74,11 +74,15 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
         failure.RethrowIfAny();
         return;
     }
+    // Indices are handed out in runs, a few per thread and round, so that short
+    // bodies do not spend their time on the hand-out.
+    const int chunk = std::max(1, count / (threads * 16));
 #ifdef VANTREL_PARALLEL_STD_THREAD
     std::atomic<int> next{0};
     auto work = [&](int thread) {
-        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            RunOne(body, i, thread, failure);
+        for (int first = next.fetch_add(chunk); first < count; first = next.fetch_add(chunk))
+            for (int i = first; i < std::min(count, first + chunk); ++i)
+                RunOne(body, i, thread, failure);
     };
     std::vector<std::thread> pool;
     pool.reserve(threads - 1);
@@ -88,7 +92,7 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
     for (auto& t : pool)
         t.join();
 #else
-#pragma omp parallel for num_threads(threads) schedule(dynamic, 1)
+#pragma omp parallel for num_threads(threads) schedule(dynamic, chunk)
     for (int i = 0; i < count; ++i)
         RunOne(body, i, omp_get_thread_num(), failure);
 #endif

@@ -173,6 +173,30 @@ double TextToDouble(const QString& text)
     return std::strtod(bytes.constData(), nullptr);
 }
 
+int TextToInt(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == QLatin1Char(' ') || (text[i] >= QLatin1Char('\t') && text[i] <= QLatin1Char('\r'))))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        negative = text[i++] == QLatin1Char('-');
+    long long v = 0;
+    for (; i < n && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+        v = v * 10 + (text[i].unicode() - '0');
+        if (v > 2147483648LL)
+            break;
+    }
+    if (negative)
+        v = -v;
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
 int ParseInt(const QString& text, int defaultValue)
 {
     const QString t = TrimBlanks(text);

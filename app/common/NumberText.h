@@ -34,6 +34,9 @@ QString TrimNumberText(const QString& text);
 double ParseDouble(const QString& text, int decimals);
 double ParseDoubleRoundMantissa(const QString& text, int digits);
 double TextToDouble(const QString& text);
+// The leading int of the text as the C run-time's _wtoi reads it: blanks
+// skipped, a sign, digits; 0 when there is none; saturated at the int range.
+int TextToInt(const QString& text);
 int ParseInt(const QString& text, int defaultValue);
 
 double RoundUpToStep(double a, double step);

@@ -68,6 +68,14 @@ TEST(NumberText, Parsing)
     EXPECT_EQ(TextToDouble(S("2.5abc")), 2.5);
     EXPECT_EQ(TextToDouble(S("abc")), 0);
 
+    // _wtoi: leading int, 0 without one, saturated.
+    const struct { const char* text; int value; } leading[] = {
+        {"", 0}, {"  -12x", -12}, {"+7", 7}, {"1.9", 1}, {"x1", 0}, {"\t\n3", 3},
+        {"99999999999", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN},
+    };
+    for (const auto& c : leading)
+        EXPECT_EQ(TextToInt(S(c.text)), c.value) << c.text;
+
     const struct { const char* text; int value; } ints[] = {
         {" 12 ", 12}, {"12a", -7}, {"1.0", -7}, {"", -7}, {"12\t", -7}, {"-0", 0}, {"+5", 5},
         {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"999999999999999999999999", INT_MAX},

@@ -1,5 +1,6 @@
 #include "ParallelFor.h"
 #include "Spectra.h"
+#include "TestSeries.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -11,15 +12,6 @@
 
 namespace {
 
-std::vector<double> RandomSeries(size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<double> u(-300.0, 300.0);
-    std::vector<double> x(n);
-    for (auto& v : x)
-        v = u(gen);
-    return x;
-}
 
 // The same oscillator, x'' + 2 h w x' + w^2 x = -a(t) with a(t) linear between
 // samples, integrated by classical Runge-Kutta with many sub-steps a sample.
@@ -79,7 +71,7 @@ double PlainPeak(const std::vector<double>& a, double dt, double f)
 TEST(ResponseSpectrum, AgreesWithAFineStepIntegration)
 {
     const double dt = 0.02;
-    std::vector<double> a = RandomSeries(64, 5);
+    std::vector<double> a = RandomSeries(64, 5, 300.0);
     a[0] = 150.0;  // a first sample that is not 0 starts the oscillator moving
     std::vector<double> f, s;
     ComputeResponseSpectrum(f, s, a, dt);
@@ -110,7 +102,7 @@ TEST(ResponseSpectrum, ZeroSeriesAndTrivialInput)
 TEST(ResponseSpectrum, SameDigitsOnAnyNumberOfThreads)
 {
     // 100 frequencies: the last group of oscillators is a partial one.
-    const std::vector<double> a = RandomSeries(200, 9);
+    const std::vector<double> a = RandomSeries(200, 9, 300.0);
     std::vector<double> f1, s1;
     ComputeResponseSpectrum(f1, s1, a, 0.01, 1);
     ASSERT_EQ(s1.size(), 100u);
@@ -128,7 +120,7 @@ TEST(ResponseSpectrum, SameDigitsOnAnyNumberOfThreads)
 TEST(ResponseSpectrum, ConcurrentCallersGetTheSerialResults)
 {
     // The analysis worker and the user-interface thread both make spectra.
-    const std::vector<double> a = RandomSeries(256, 21);
+    const std::vector<double> a = RandomSeries(256, 21, 300.0);
     std::vector<double> fr, sr, ff, af;
     double lo, hi, mid;
     ComputeResponseSpectrum(fr, sr, a, 0.01, 1);

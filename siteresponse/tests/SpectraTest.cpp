@@ -1,6 +1,7 @@
 #include "ComplexFftPlan.h"
 #include "RealFft.h"
 #include "Spectra.h"
+#include "TestSeries.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -26,15 +27,6 @@ std::vector<cd> DirectDft(const std::vector<cd>& x)
     return out;
 }
 
-std::vector<double> RandomSeries(size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<double> u(-100.0, 100.0);
-    std::vector<double> x(n);
-    for (auto& v : x)
-        v = u(gen);
-    return x;
-}
 
 } // namespace
 
@@ -51,7 +43,7 @@ TEST(NextPowerOfTwo, Table)
 TEST(RealFft, SpectrumIsTheScaledTransformWithConjugateUpperHalf)
 {
     for (int n : {1, 7, 8, 12}) {
-        const std::vector<double> x = RandomSeries(size_t(n), 3u + unsigned(n));
+        const std::vector<double> x = RandomSeries(size_t(n), 3u + unsigned(n), 100.0);
         RealFft fft;
         ASSERT_TRUE(fft.Setup(n));
         ASSERT_TRUE(fft.Forward(x));
@@ -112,7 +104,7 @@ TEST(FourierSpectrum, SmallExactCases)
 TEST(FourierSpectrum, AmplitudesAreHalfNdtTimesTheTransform)
 {
     const double dt = 0.02;
-    const std::vector<double> x = RandomSeries(12, 11);  // not a power of two
+    const std::vector<double> x = RandomSeries(12, 11, 100.0);  // not a power of two
     std::vector<double> f, a;
     double lo, hi, mid;
     ComputeFourierSpectrum(f, a, x, dt, lo, hi, mid);

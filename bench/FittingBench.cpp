@@ -1,0 +1,119 @@
+// Solver time of single fits as the fitting windows ask for them, from the windows'
+// default starts: exact curves and the same curves with 2 % noise (where a fit
+// cannot become exact and every extra start is tried), and one whole CalcFitting
+// call through the files.
+#include "FitSolver.h"
+#include "Lomvark.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace lomvark;
+
+namespace {
+
+std::vector<double> LogSpaced(double from, double to, int n)
+{
+    std::vector<double> xs;
+    for (int i = 0; i < n; ++i)
+        xs.push_back(from * std::pow(to / from, static_cast<double>(i) / (n - 1)));
+    return xs;
+}
+
+FitProblem WithPoints(FitProblem p, const std::vector<double>& truth, const std::vector<double>& xs, double noise)
+{
+    std::mt19937 random(17);
+    std::normal_distribution<double> gauss(0.0, 1.0);
+    for (double x : xs)
+        p.points.push_back({x, EvaluateCurve(p, truth, x) * (1.0 + noise * gauss(random))});
+    return p;
+}
+
+// Code 0, ten cycle counts.
+FitProblem Srn(double noise)
+{
+    FitProblem p{0, {0.5, 0.5, 0.5}, {0.0001, 0.0001, 0.0}, {1.0, 1.0, 1.0}, {}, {}};
+    return WithPoints(p, {0.3, 0.15, 0.1}, {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000}, noise);
+}
+
+// Code 4, eleven strain levels.
+FitProblem ExpGrow2(double noise)
+{
+    FitProblem p{4, std::vector<double>(7, 1.0), std::vector<double>(7, 0.01), std::vector<double>(7, 5.0), {}, {}};
+    return WithPoints(p, {0.1, 0.2, 0.5, 1.5, 0.3, 3.0, 0.8}, {0.2, 0.5, 1, 1.5, 2, 3, 4, 5, 6, 7.5, 10}, noise);
+}
+
+const std::vector<double> kGhe = {30.0, 10.0, 0.8, 1.0, 1.0, 0.9, 0.4, 0.5, 0.3};
+
+// Code 6, thirty strains; phi, c, C1(0) and C1(inf) held.
+FitProblem GheShearModulus(double noise)
+{
+    FitProblem p{6, {30, 10, 1, 0, 1, 1, 1, 1, 1}, {30, 10, 0.001, 1, 1, 0, 0, 0.01, 0.01},
+                 {30, 10, 1, 1, 1, 1, 1, 1, 1}, {100.0, 50000.0}, {}};
+    return WithPoints(p, kGhe, LogSpaced(1e-6, 1e-2, 30), noise);
+}
+
+// Code 7, thirty strains.
+FitProblem GheDamping(double noise)
+{
+    std::vector<double> constants = {100.0, 50000.0};
+    constants.insert(constants.end(), kGhe.begin(), kGhe.end());
+    FitProblem p{7, {1.0, 1.0}, {0.0, 0.0}, {60.0, 1.0}, constants, {}};
+    return WithPoints(p, {20.0, 0.8}, LogSpaced(1e-6, 1e-2, 30), noise);
+}
+
+void BenchSolve(benchmark::State& state, FitProblem (*make)(double), double noise)
+{
+    const FitProblem problem = make(noise);
+    double residual = 0.0;
+    for (auto _ : state) {
+        FitResult result = SolveFit(problem);
+        benchmark::DoNotOptimize(result);
+        residual = result.residualNorm;
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, "residual %.1e", residual);
+    state.SetLabel(label);
+}
+
+BENCHMARK_CAPTURE(BenchSolve, Code0_Srn10_Exact, Srn, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code0_Srn10_Noisy, Srn, 0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code4_ExpGrow2_11_Exact, ExpGrow2, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code4_ExpGrow2_11_Noisy, ExpGrow2, 0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code6_GheRatio30_Exact, GheShearModulus, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code6_GheRatio30_Noisy, GheShearModulus, 0.02)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code7_GheDamping30_Exact, GheDamping, 0.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchSolve, Code7_GheDamping30_Noisy, GheDamping, 0.02)->Unit(benchmark::kMicrosecond);
+
+// One whole call: read "data.txt", fit, write "output.txt".
+void BenchCalcFittingCode0(benchmark::State& state)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fitting_bench";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    std::string text = "0\r\n0.5\r\n0.5\r\n0.5\r\n0.0001\t1.0\r\n0.0001\t1.0\r\n0.0\t1.0\r\n10\r\n";
+    for (const FitPoint& p : Srn(0.0).points) {
+        char line[80];
+        std::snprintf(line, sizeof line, "%f\t%f\r\n", p.x, p.y);
+        text += line;
+    }
+    std::FILE* f = std::fopen("data.txt", "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CalcFitting());
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BenchCalcFittingCode0)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

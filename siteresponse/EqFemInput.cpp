@@ -1,0 +1,414 @@
+#include "EqFemInput.h"
+
+#include "CEqFemModel.h"
+#include "Saturate.h"
+
+#include <boost/make_shared.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+// The lines of a text file without their line ends (LF or CR LF). False when
+// the file cannot be opened (a folder counts as such).
+bool ReadLines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    lines.clear();
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+bool IsComment(const std::string& line)
+{
+    return line.size() >= 2 && line[0] == '/' && line[1] == '/';
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The scanf conversions the files are read with, in the "C" locale whatever
+// the process's locale: "%lf" and "%d" skip leading white space and read the
+// longest number there. An int that does not fit does not scan.
+template <class T>
+bool ScanNumber(const char*& p, const char* end, T& value)
+{
+    while (p < end && IsBlank(*p))
+        ++p;
+    const char* start = p;
+    if (start < end && *start == '+')
+        ++start;
+    T v;
+    const auto r = std::from_chars(start, end, v);
+    if (r.ec != std::errc() || (start != p && start < end && *start == '-'))
+        return false;
+    value = v;
+    p = r.ptr;
+    return true;
+}
+
+bool ScanDouble(const char*& p, const char* end, double& value)
+{
+    return ScanNumber(p, end, value);
+}
+
+bool ScanInt(const char*& p, const char* end, int& value)
+{
+    return ScanNumber(p, end, value);
+}
+
+// The leading number of a line, as "%lf" reads it.
+bool ScanFirstDouble(const std::string& line, double& value)
+{
+    const char* p = line.data();
+    return ScanDouble(p, line.data() + line.size(), value);
+}
+
+// Up to `count` ints separated by white space, as "%d %d ..." reads them;
+// returns how many scanned.
+int ScanInts(const std::string& line, int* values, int count)
+{
+    const char* p = line.data();
+    const char* end = p + line.size();
+    int got = 0;
+    while (got < count && ScanInt(p, end, values[got]))
+        ++got;
+    return got;
+}
+
+// The leading numbers of every non-comment line, in order.
+std::vector<double> CollectNumbers(const std::vector<std::string>& lines)
+{
+    std::vector<double> numbers;
+    for (const std::string& line : lines) {
+        double v;
+        if (!IsComment(line) && ScanFirstDouble(line, v))
+            numbers.push_back(v);
+    }
+    return numbers;
+}
+
+void Say(const char* text)
+{
+    std::printf("%s\n", text);
+}
+
+// The lines of an input file: false at once for an empty path, and false with
+// the reader's failure text when the file cannot be opened.
+bool ReadInputLines(const std::string& path, const char* failure, std::vector<std::string>& lines)
+{
+    if (path.empty())
+        return false;
+    if (!ReadLines(path, lines)) {
+        Say(failure);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadConstantData(CEqFemModel& model, const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
+        return false;
+    const std::vector<double> v = CollectNumbers(lines);
+    if (v.size() < 12) {
+        Say("dConstantData:Reading error");
+        return false;
+    }
+    model.fmax = v[0];
+    model.dt = v[2];
+    model.tolerance = v[3];
+    model.strainRatio = v[4];
+    model.maxIterations = SaturateToInt(v[5]);
+    model.inputNode = SaturateToInt(v[7]);
+    const double rho = v[8], vs = v[9], h = v[10];
+    const std::complex<double> g = rho * vs * vs * std::complex<double>(1.0 - 2.0 * h * h, 2.0 * h * std::sqrt(1.0 - h * h));
+    // rho sqrt(G*/rho) tends to 0 with rho: a base without mass has no dashpot.
+    model.baseImpedance = rho == 0.0 ? std::complex<double>() : rho * std::sqrt(g / rho);
+    model.pullBack = SaturateToInt(v[11]) == 1;
+    return true;
+}
+
+bool ReadAcceleration(CEqFemModel& model, const std::string& path)
+{
+    if (path.empty())
+        return false;
+    Say("Input GAL");
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "SesmicData:Reading error", lines))
+        return false;
+    if (!(model.dt > 0.0) || !std::isfinite(model.dt)) {
+        Say("時間間隔が設定されておりません");
+        return false;
+    }
+    bool haveHeader = false;
+    double scale = 0.0;
+    std::vector<double> times, accelerations;
+    for (const std::string& line : lines) {
+        if (IsComment(line))
+            continue;
+        if (!haveHeader) {
+            // "seismic,<dt>,<scale>": the record's own time step is not used.
+            std::vector<std::string> fields;
+            size_t from = 0;
+            for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
+                fields.push_back(line.substr(from, at - from));
+            fields.push_back(line.substr(from));
+            if (fields.size() < 3) {
+                Say("SesmicData:Reading error");
+                return false;
+            }
+            if (!ScanFirstDouble(fields[2], scale))
+                scale = 0.0;
+            haveHeader = true;
+            continue;
+        }
+        const char* p = line.data();
+        const char* end = p + line.size();
+        double t, a;
+        if (!ScanDouble(p, end, t) || p >= end || *p != ',')
+            continue;
+        ++p;
+        if (!ScanDouble(p, end, a))
+            continue;
+        times.push_back(t);
+        accelerations.push_back(a * 0.01 * scale);
+    }
+    EqFemRecord record;
+    if (times.empty() || !record.Prepare(accelerations, times, model.dt, 0.0, times.back())) {
+        Say("SesmicData:Reading error");
+        return false;
+    }
+    const int n = record.Length();
+    const int half = n / 2;
+    int nf = 0;
+    while (nf <= half && nf / (n * model.dt) <= model.fmax)
+        ++nf;
+    if (nf >= half + 1) {
+        nf = half + 1;
+        model.fmax = 0.5 / model.dt;
+    }
+    model.nf = nf;
+    if (!model.plan.Setup(n)) {
+        Say("SesmicData:Reading error");
+        return false;
+    }
+    model.recordSpectrum.assign(record.samples.begin(), record.samples.end());
+    model.plan.Forward(model.recordSpectrum);
+    model.records.push_back(std::move(record));
+    return true;
+}
+
+bool ReadNodeData(CEqFemModel& model, const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "NodeData:Reading error", lines))
+        return false;
+    const int count = model.ResponseCount();
+    for (const std::string& line : lines) {
+        if (IsComment(line))
+            continue;
+        const char* p = line.data();
+        const char* end = p + line.size();
+        double x, y;
+        if (!ScanDouble(p, end, x) || !ScanDouble(p, end, y))
+            continue;
+        OneDimEqFEM::CNode node(x, y, 0.0);
+        node.ResizeResponses(count);
+        model.nodes.push_back(std::move(node));
+    }
+    return true;
+}
+
+namespace {
+
+// Hands out the numbers of the material file in order; running past the end
+// marks the file as short.
+class NumberStream {
+public:
+    explicit NumberStream(std::vector<double> v) : m_v(std::move(v)) {}
+    double Next()
+    {
+        if (m_at < m_v.size())
+            return m_v[m_at++];
+        m_short = true;
+        return 0.0;
+    }
+    bool Short() const { return m_short; }
+    size_t Left() const { return m_v.size() - m_at; }
+
+private:
+    std::vector<double> m_v;
+    size_t m_at = 0;
+    bool m_short = false;
+};
+
+// The common head of a block: the three densities, then (G0, nu0, h0) set as
+// the small-strain state.
+void ReadHead(DAT_Material& m, NumberStream& in)
+{
+    m.rho = in.Next();
+    m.rhoSat = in.Next();
+    m.rhoWater = in.Next();
+    m.g0 = in.Next();
+    const double nu = in.Next();
+    const double h = in.Next();
+    m.SetState(m.g0, nu, h);
+}
+
+} // namespace
+
+bool ReadMaterialData(CEqFemModel& model, const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
+        return false;
+    NumberStream in(CollectNumbers(lines));
+    const int blocks = SaturateToInt(in.Next());
+    // Each block holds at least seven numbers: a count the file cannot hold is
+    // a damaged file, not a reason to allocate.
+    if (in.Short() || blocks < 0 || static_cast<size_t>(blocks) > in.Left() / 7) {
+        Say("dConstantData:Reading error");
+        return false;
+    }
+    std::vector<boost::shared_ptr<DAT_Material>> read;
+    for (int b = 0; b < blocks && !in.Short(); ++b) {
+        const int code = SaturateToInt(in.Next());
+        if (code == DAT_Material::TypeElastic) {
+            auto m = boost::make_shared<DAT_Elastic>();
+            ReadHead(*m, in);
+            m->staticPoisson = in.Next();
+            read.push_back(m);
+        } else if (code == DAT_Material::TypeGHE) {
+            auto m = boost::make_shared<DAT_GHEmodel>();
+            ReadHead(*m, in);
+            m->phi = in.Next() * (std::numbers::pi / 180.0);
+            m->cohesion = in.Next();
+            m->alpha = in.Next();
+            m->beta = in.Next();
+            m->c1Zero = in.Next();
+            m->c1Inf = in.Next();
+            m->c2Zero = in.Next();
+            m->c2Inf = in.Next();
+            m->betaH = in.Next();
+            m->hMax = in.Next();
+            m->strengthFactor = in.Next();
+            m->UpdateLinearFlag();
+            m->staticPoisson = in.Next();
+            read.push_back(m);
+        } else {
+            auto m = boost::make_shared<DAT_Othermoel>();
+            ReadHead(*m, in);
+            m->staticPoisson = in.Next();
+            const int points = SaturateToInt(in.Next());
+            if (points < 0 || static_cast<size_t>(points) > in.Left() / 3) {
+                Say("dConstantData:Reading error");
+                return false;
+            }
+            for (auto* list : {&m->strains, &m->ratios, &m->dampings})
+                for (int i = 0; i < points; ++i)
+                    list->push_back(in.Next());
+            read.push_back(m);
+        }
+    }
+    if (in.Short()) {
+        Say("dConstantData:Reading error");
+        return false;
+    }
+    model.materials.insert(model.materials.end(), read.begin(), read.end());
+    return true;
+}
+
+bool ReadElementData(CEqFemModel& model, const std::string& path, const std::string& materialPath)
+{
+    if (path.empty())
+        return false;
+    if (!ReadMaterialData(model, materialPath))
+        return false;
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "ElemData:Reading error", lines))
+        return false;
+    const int nodeCount = static_cast<int>(model.nodes.size());
+    for (const std::string& line : lines) {
+        if (IsComment(line))
+            continue;
+        int v[5] = {-1, -1, -1, -1, -1};
+        const int got = ScanInts(line, v, 5);
+        if (got == 0)
+            continue;
+        if (v[0] < 0 || static_cast<size_t>(v[0]) >= model.materials.size()) {
+            Say("ERROR:MaterialDat");
+            return false;
+        }
+        // An element needs both its nodes in the node list.
+        if (got < 5 || v[3] < 0 || v[3] >= nodeCount || v[4] < 0 || v[4] >= nodeCount) {
+            Say("ElemData:Reading error");
+            return false;
+        }
+        OneDimEqFEM::CEqFemElement e;
+        e.nodes[0] = v[3];
+        e.nodes[1] = v[4];
+        e.thickness = OneDimEqFEM::Distance(model.nodes[v[3]], model.nodes[v[4]]);
+        e.material = model.materials[v[0]];
+        e.aboveWater = v[2] == 1;
+        model.elements.push_back(e);
+    }
+    return true;
+}
+
+bool ReadTwoDNodeNumbers(CEqFemModel& model, const std::string& path)
+{
+    std::vector<std::string> lines;
+    if (!ReadInputLines(path, "Two dim FEM node Num Data :Reading error", lines))
+        return false;
+    for (const std::string& line : lines) {
+        int v;
+        if (!IsComment(line) && ScanInts(line, &v, 1) == 1)
+            model.twoDNodeNumbers.push_back(v);
+    }
+    return true;
+}
+
+bool ReadEqFemInput(CEqFemModel& model, const std::string& listPath, const std::string& workFolder)
+{
+    std::vector<std::string> lines;
+    if (listPath.empty() || !ReadLines(listPath, lines)) {
+        std::printf("Filelist:Reading error\n%s\n%s\n", listPath.c_str(), workFolder.c_str());
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        if (names.size() == 18)
+            break;
+        if (!IsComment(line))
+            names.push_back(workFolder + line);
+    }
+    auto slot = [&names](size_t k) { return k < names.size() ? names[k] : std::string(); };
+    if (!ReadConstantData(model, slot(0)) || !ReadAcceleration(model, slot(1)) || !ReadNodeData(model, slot(2))
+        || !ReadElementData(model, slot(3), slot(4)))
+        return false;
+    ReadTwoDNodeNumbers(model, slot(5));  // not used by the analysis: a failure is only reported
+    if (!model.pullBack)
+        model.inputNode = static_cast<int>(model.nodes.size()) - 1;
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "EqFemRecord.h"
+
+#include "Saturate.h"
+#include "Spectra.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr double kMaxSamples = 1073741824.0;  // 2^30: N stays an int
+}
+
+bool EqFemRecord::Prepare(const std::vector<double>& accelerations, const std::vector<double>& times,
+                          double timeStep, double start, double end)
+{
+    dt = timeStep;
+    samples.clear();
+    count = 0;
+    const double steps = std::ceil((end - start) / dt);
+    if (!(steps >= 0.0) || steps + 1.0 > kMaxSamples)
+        return false;
+    count = SaturateToInt(steps) + 1;
+    samples.assign(static_cast<size_t>(count), 0.0);
+    Resample(accelerations, times, start, end);
+
+    const int n = static_cast<int>(NextPowerOfTwo(static_cast<unsigned>(count)));
+    if (n != count) {
+        std::printf("FFT用にデータを2のべき乗に変更します");
+        std::printf("%dから%d個へ変更します\n", count, n);
+        samples.resize(static_cast<size_t>(n), 0.0);
+    }
+    std::printf("SeismicTime = %lf\n", n * dt);
+    std::printf(" Seismic data : fmin = %.2lf\tfmax = %.2lf\n", 1.0 / (n * dt), 0.5 / dt);
+    return true;
+}
+
+void EqFemRecord::Resample(const std::vector<double>& a, const std::vector<double>& t, double start, double end)
+{
+    if (t.empty() || a.size() != t.size())
+        return;
+    const size_t n = samples.size();
+    size_t d = 0;
+    for (size_t i = 0; i + 1 < t.size() && d < n; ++i) {
+        if (t[i] < start)
+            continue;
+        if (t[i] > end)
+            break;
+        if (t[i + 1] == t[i]) {
+            std::printf("地震波形が不正な時間間隔で指定されました\n");
+            break;
+        }
+        const double slope = (a[i + 1] - a[i]) / (t[i + 1] - t[i]);
+        for (double m = d * dt; m <= t[i + 1] && d < n; m += dt, ++d)
+            samples[d] = a[i] + slope * (m - t[i]);
+    }
+}

@@ -1,0 +1,294 @@
+#include "EqFemSolverJob.h"
+
+#include "CEqFemModel.h"
+#include "EqFemInput.h"
+#include "FrequencySystem.h"
+#include "ParallelFor.h"
+#include "Saturate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <numbers>
+
+namespace {
+
+using cd = std::complex<double>;
+
+bool Stopped(const std::atomic<bool>* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// Progress only rises within a pass, whichever thread finishes a frequency.
+void RaiseProgress(std::atomic<int>* progress, int value)
+{
+    if (!progress)
+        return;
+    int seen = progress->load(std::memory_order_relaxed);
+    while (seen < value && !progress->compare_exchange_weak(seen, value, std::memory_order_relaxed)) {
+    }
+}
+
+// The first failed solve of a parallel frequency loop.
+class SolveFailure {
+public:
+    void Record(int status)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_status == 0)
+            m_status = status;
+        m_failed.store(true, std::memory_order_relaxed);
+    }
+    bool Failed() const { return m_failed.load(std::memory_order_relaxed); }
+    int Status() const { return m_status; }
+
+private:
+    std::mutex m_lock;
+    std::atomic<bool> m_failed{false};
+    int m_status = 0;
+};
+
+// Fills a full spectrum of N values from entries 1 .. last (each from make(k)),
+// with the conjugates in the upper half and every other entry zero.
+template <class Make>
+void FillSymmetric(std::vector<cd>& s, int n, int last, cd zeroEntry, Make make)
+{
+    std::fill(s.begin(), s.end(), cd());
+    s[0] = zeroEntry;
+    for (int k = 1; k <= last; ++k) {
+        const cd v = make(k);
+        s[static_cast<size_t>(k)] = v;
+        if (2 * k != n)
+            s[static_cast<size_t>(n - k)] = std::conj(v);
+    }
+}
+
+double PeakOfRealPart(const std::vector<cd>& v, size_t count)
+{
+    double peak = 0.0;
+    for (size_t j = 0; j < count && j < v.size(); ++j)
+        peak = std::max(peak, std::fabs(v[j].real()));
+    return peak;
+}
+
+} // namespace
+
+bool EqFemSolverJob::Run(const std::atomic<bool>* stop, std::atomic<int>* progress,
+                         std::atomic<double>* averageChange, std::vector<double>* result) const
+{
+    CEqFemModel model;
+    const bool ok = Analyse(model, stop, progress, averageChange, result);
+    if (ok)
+        model.Reset(true);
+    return ok;
+}
+
+bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, std::atomic<int>* progress,
+                             std::atomic<double>* averageChange, std::vector<double>* result) const
+{
+    // Set-up.
+    model.Reset(false);
+    if (!ReadEqFemInput(model, m_listPath, m_workFolder))
+        return false;
+    if (!m_workFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(m_workFolder, ec);
+    }
+    model.FixFreedoms(true);
+    model.NumberEquations();
+    const int nodeCount = static_cast<int>(model.nodes.size());
+    const int n = model.RecordLength();
+    const int half = n / 2;
+    const int nf = model.nf;
+    const int analysed = model.ResponseCount();  // frequencies 1 .. analysed - 1
+    const double period = n * model.dt;
+    const int threads = m_threadCount > 0 ? m_threadCount : DefaultParallelThreadCount();
+
+    // A column the analysis cannot represent: an element without thickness has
+    // an infinite stiffness, and a pull-back needs its observation node.
+    for (const auto& e : model.elements)
+        if (!(e.thickness > 0.0) || !std::isfinite(e.thickness)) {
+            std::printf("ERROR:ElemThickness\n");
+            return false;
+        }
+    if (model.pullBack && (model.inputNode < 0 || model.inputNode >= nodeCount)) {
+        std::printf("ERROR:InputNode\n");
+        return false;
+    }
+
+    // Private materials: the update of one element must never reach another.
+    for (auto& e : model.elements)
+        if (e.material->type != DAT_Material::TypeElastic)
+            e.material = e.material->Clone();
+
+    // Initial stresses from the top, and the strengths of the GHE materials.
+    double overburden = 0.0;
+    for (auto& e : model.elements) {
+        const double gamma = e.material->StressDensity(e.aboveWater) * 9.80665;
+        const double sv = e.thickness * gamma * 0.5 + overburden;
+        const double k0 = e.material->staticPoisson / (1.0 - e.material->staticPoisson);
+        if (e.material->type == DAT_Material::TypeGHE) {
+            auto& ghe = static_cast<DAT_GHEmodel&>(*e.material);
+            ghe.ComputeStrength({-k0 * sv, -sv, 0.0, 0.0});
+            // Without a positive strength the reference strain, and so the
+            // whole curve, is undefined.
+            if (m_equivalentLinear && (!(ghe.tauF > 0.0) || !std::isfinite(ghe.tauF))) {
+                std::printf("ERROR:MaterialStrength\n");
+                return false;
+            }
+        }
+        overburden += e.thickness * gamma;
+    }
+
+    SparseComplexMatrix mass, damping, stiffness;
+    AssembleMass(mass, model);
+    AssembleDamping(damping, model);
+    std::vector<cd> input(static_cast<size_t>(n));
+    FrequencySystem system;
+    std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
+    std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));    // N values
+    std::vector<std::vector<cd>> solutions(static_cast<size_t>(threads));  // neq values
+    auto buffer = [&](int thread) -> std::vector<cd>& {
+        auto& b = buffers[static_cast<size_t>(thread)];
+        b.resize(static_cast<size_t>(n));
+        return b;
+    };
+    auto omegaOf = [period](int k) { return 2.0 * std::numbers::pi * k / period; };
+
+    const int elementCount = static_cast<int>(model.elements.size());
+    std::vector<int> updated;  // the non-elastic elements
+    for (int i = 0; i < elementCount; ++i)
+        if (model.elements[i].material->type != DAT_Material::TypeElastic)
+            updated.push_back(i);
+
+    for (int pass = 1; pass <= model.maxIterations && !Stopped(stop); ++pass) {
+        // Stiffness of the current moduli; the pattern is the same every pass.
+        AssembleStiffness(stiffness, model);
+        const bool patternOk = pass == 1 ? system.SetMatrices(stiffness, mass, damping)
+                                         : system.SetStiffness(stiffness);
+        // The load of a unit input acceleration, -M 1, on the free freedoms.
+        const std::vector<cd> u = mass.MultiplyVector(std::vector<cd>(static_cast<size_t>(model.equationCount), 1.0));
+        std::vector<cd> rhs;
+        for (size_t j = 0; j < model.freedomFlags.size(); ++j)
+            if (model.freedomFlags[j] == 0)
+                rhs.push_back(-u[static_cast<size_t>(model.equationNumbers[j])]);
+
+        if (progress)
+            progress->store(0, std::memory_order_relaxed);
+        SolveFailure failure;
+        ParallelFor(std::max(0, analysed - 1), threads, [&](int index, int thread) {
+            if (Stopped(stop) || failure.Failed())
+                return;
+            const int k = index + 1;
+            RaiseProgress(progress, SaturateToInt(static_cast<double>(k) / nf * 100.0));
+            auto& solver = solvers[static_cast<size_t>(thread)];
+            if (!solver)
+                solver = std::make_unique<FrequencySolver>();
+            std::vector<cd>& x = solutions[static_cast<size_t>(thread)];
+            const int status = patternOk ? system.Solve(*solver, omegaOf(k), rhs, x) : -1;
+            if (status != 0) {
+                failure.Record(status);
+                return;
+            }
+            for (int i = 0; i < nodeCount; ++i) {
+                const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
+                const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
+                model.nodes[i].SetHorizontal(k, eh >= 0 ? x[static_cast<size_t>(eh)] : cd());
+                if (ev >= 0)  // never in this column: the vertical freedoms are fixed
+                    model.nodes[i].SetVertical(k, x[static_cast<size_t>(ev)]);
+            }
+        });
+        if (failure.Failed()) {
+            ReportSolveFailure(failure.Status());
+            return false;
+        }
+        if (Stopped(stop))
+            return false;
+
+        // The spectrum of the input motion.
+        if (!model.pullBack) {
+            input = model.recordSpectrum;
+        } else {
+            const auto& observed = model.recordSpectrum;
+            const auto& node = model.nodes[static_cast<size_t>(model.inputNode)];
+            FillSymmetric(input, n, half, observed[0], [&](int k) {
+                const cd x = observed[static_cast<size_t>(k)];
+                const double w = omegaOf(k);
+                const cd divisor = 1.0 - w * w * node.GetHorizontal(k);
+                // No finite input gives a motion at a node that cannot move.
+                return (x == cd() || divisor == cd()) ? cd() : x / divisor;
+            });
+        }
+
+        if (!m_equivalentLinear)
+            break;
+        std::printf("\n等価線形化計算 %d 回目", pass);
+        std::vector<double> changes(static_cast<size_t>(elementCount), 0.0);
+        if (Stopped(stop))
+            return false;
+        if (updated.empty())
+            break;
+        ParallelFor(static_cast<int>(updated.size()), threads, [&](int index, int thread) {
+            if (Stopped(stop))
+                return;
+            auto& e = model.elements[static_cast<size_t>(updated[static_cast<size_t>(index)])];
+            const auto& upper = model.nodes[static_cast<size_t>(e.nodes[0])];
+            const auto& lower = model.nodes[static_cast<size_t>(e.nodes[1])];
+            std::vector<cd>& strain = buffer(thread);
+            FillSymmetric(strain, n, analysed - 1, cd(), [&](int k) {
+                return (lower.GetHorizontal(k) - upper.GetHorizontal(k)) / e.thickness * input[static_cast<size_t>(k)];
+            });
+            TransformBackward(model.plan, strain);
+            const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
+            DAT_Material& m = *e.material;
+            const double g = m.g0 * m.ShearModulusRatio(effective);
+            changes[static_cast<size_t>(updated[static_cast<size_t>(index)])] = std::fabs(g - m.g) / g;
+            m.StoreState(g, m.poisson, m.DampingRatio(effective));
+        });
+        if (Stopped(stop))
+            return false;
+        double sum = 0.0;
+        for (double c : changes)
+            sum += c;
+        const double average = sum / static_cast<double>(updated.size());
+        if (averageChange)
+            averageChange->store(average, std::memory_order_relaxed);
+        if (model.tolerance > average)
+            break;  // converged; the moduli just stored are not committed
+        for (int i : updated)
+            model.elements[static_cast<size_t>(i)].material->Commit();
+    }
+    if (Stopped(stop))
+        return false;
+
+    if (model.pullBack) {
+        std::vector<cd> motion;
+        TransformBackwardCopy(model.plan, input, motion);
+        if (result)
+            for (const cd& v : motion)
+                result->push_back(100.0 * v.real());
+        return true;
+    }
+    if (!m_ratioOutput)
+        return false;
+    // Absolute acceleration of every node: input times (1 - w^2 H).
+    std::vector<double> peaks(static_cast<size_t>(nodeCount));
+    const size_t recorded = static_cast<size_t>(model.records.front().count);
+    ParallelFor(nodeCount, threads, [&](int i, int thread) {
+        const auto& node = model.nodes[static_cast<size_t>(i)];
+        std::vector<cd>& history = buffer(thread);
+        FillSymmetric(history, n, half, input[0], [&](int k) {
+            const double w = omegaOf(k);
+            return input[static_cast<size_t>(k)] * (1.0 - w * w * node.GetHorizontal(k));
+        });
+        TransformBackward(model.plan, history);
+        peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
+    });
+    if (result)
+        result->insert(result->end(), peaks.begin(), peaks.end());
+    return true;
+}

@@ -1,0 +1,111 @@
+#include "FrequencySystem.h"
+
+#include "SparseLu.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <new>
+
+namespace {
+std::atomic<std::uint64_t> g_nextPatternId{1};
+}
+
+struct FrequencySystem::Pattern {
+    std::uint64_t id = g_nextPatternId.fetch_add(1);  // tells a solver whether it has analysed this one
+    SparseLuMatrix shape;  // the union pattern in column-major order, values 0
+    std::vector<Value> k, m, c;  // the three matrices' values on that pattern
+
+    // The storage position of entry (row, column), -1 outside the pattern.
+    int PositionOf(int row, int column) const
+    {
+        const int* rows = shape.innerIndexPtr();
+        const int first = shape.outerIndexPtr()[column];
+        const int last = shape.outerIndexPtr()[column + 1];
+        const int* at = std::lower_bound(rows + first, rows + last, row);
+        return (at != rows + last && *at == row) ? static_cast<int>(at - rows) : -1;
+    }
+
+    bool Fill(std::vector<Value>& values, const SparseComplexMatrix& a) const
+    {
+        values.assign(static_cast<size_t>(shape.nonZeros()), Value());
+        for (int i = 0; i < a.Order(); ++i)
+            for (const auto& [j, v] : a.Row(i)) {
+                const int p = PositionOf(i, j);
+                if (p < 0)
+                    return false;
+                values[static_cast<size_t>(p)] = v;
+            }
+        return true;
+    }
+};
+
+struct FrequencySolver::State {
+    std::uint64_t analysed = 0;
+    SparseLuMatrix d;
+    SparseLuSolver lu;
+};
+
+FrequencySystem::FrequencySystem() = default;
+FrequencySystem::~FrequencySystem() = default;
+FrequencySolver::FrequencySolver() : m_state(std::make_unique<State>()) {}
+FrequencySolver::~FrequencySolver() = default;
+
+int FrequencySystem::Order() const
+{
+    return m_pattern ? static_cast<int>(m_pattern->shape.rows()) : 0;
+}
+
+bool FrequencySystem::SetMatrices(const SparseComplexMatrix& k, const SparseComplexMatrix& m,
+                                  const SparseComplexMatrix& c)
+{
+    m_pattern.reset();
+    const int n = k.Order();
+    if (n <= 0 || m.Order() != n || c.Order() != n)
+        return false;
+    auto pattern = std::make_unique<Pattern>();
+    std::vector<Eigen::Triplet<Value, int>> entries;
+    for (const SparseComplexMatrix* a : {&k, &m, &c})
+        for (int i = 0; i < n; ++i)
+            for (const auto& [j, v] : a->Row(i))
+                entries.emplace_back(i, j, Value());
+    pattern->shape.resize(n, n);
+    pattern->shape.setFromTriplets(entries.begin(), entries.end());
+    pattern->shape.makeCompressed();
+    if (!pattern->Fill(pattern->k, k) || !pattern->Fill(pattern->m, m) || !pattern->Fill(pattern->c, c))
+        return false;
+    m_pattern = std::move(pattern);
+    return true;
+}
+
+bool FrequencySystem::SetStiffness(const SparseComplexMatrix& k)
+{
+    return m_pattern && k.Order() == Order() && m_pattern->Fill(m_pattern->k, k);
+}
+
+int FrequencySystem::Solve(FrequencySolver& solver, double omega, const std::vector<Value>& rhs,
+                           std::vector<Value>& x) const
+{
+    const int n = Order();
+    if (n <= 0 || rhs.size() != static_cast<size_t>(n))
+        return -1;
+    try {
+        FrequencySolver::State& s = *solver.m_state;
+        if (s.analysed != m_pattern->id) {
+            s.d = m_pattern->shape;
+            s.lu.analyzePattern(s.d);
+            s.analysed = m_pattern->id;
+        }
+        // The arithmetic of (K - M w^2) + C (i w), entry by entry.
+        const double w2 = omega * omega;
+        const Value iw(0.0, omega);
+        Value* d = s.d.valuePtr();
+        const size_t count = m_pattern->k.size();
+        for (size_t p = 0; p < count; ++p)
+            d[p] = (m_pattern->k[p] - m_pattern->m[p] * w2) + m_pattern->c[p] * iw;
+        x.resize(static_cast<size_t>(n));
+        return FactoriseAndSolve(s.lu, s.d, rhs.data(), x.data());
+    } catch (const std::bad_alloc&) {
+        return -2;
+    }
+}

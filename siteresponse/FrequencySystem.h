@@ -1,0 +1,51 @@
+#pragma once
+// D = K - w^2 M + i w C for every analysed frequency of one run. The pattern
+// of D is the same at every frequency and in every pass (each element adds its
+// full blocks), so it is laid out once; each solver analyses it once and then
+// only refactorises with the values of the next frequency.
+#include "SparseComplexMatrix.h"
+
+#include <memory>
+
+class FrequencySolver;
+
+class FrequencySystem {
+public:
+    using Value = std::complex<double>;
+
+    FrequencySystem();
+    ~FrequencySystem();
+    FrequencySystem(const FrequencySystem&) = delete;
+    FrequencySystem& operator=(const FrequencySystem&) = delete;
+
+    // Lays out the union of the three patterns; false when their orders
+    // differ or the order is 0.
+    bool SetMatrices(const SparseComplexMatrix& k, const SparseComplexMatrix& m, const SparseComplexMatrix& c);
+    // Takes the values of a new K; false when K has an entry outside the pattern.
+    bool SetStiffness(const SparseComplexMatrix& k);
+    int Order() const;
+
+    // Solves D(w) x = rhs with the solver of the calling thread; returns the
+    // solve status (0 on success).
+    int Solve(FrequencySolver& solver, double omega, const std::vector<Value>& rhs, std::vector<Value>& x) const;
+
+private:
+    friend class FrequencySolver;
+    struct Pattern;
+    std::unique_ptr<Pattern> m_pattern;
+};
+
+// The factorisation state of one thread: a copy of the pattern and the LU
+// solver that has analysed it.
+class FrequencySolver {
+public:
+    FrequencySolver();
+    ~FrequencySolver();
+    FrequencySolver(const FrequencySolver&) = delete;
+    FrequencySolver& operator=(const FrequencySolver&) = delete;
+
+private:
+    friend class FrequencySystem;
+    struct State;
+    std::unique_ptr<State> m_state;
+};
