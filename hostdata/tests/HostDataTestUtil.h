@@ -84,30 +84,31 @@ bool ReadFromText(T& object, const QString& text)
     return object.Read(file);
 }
 
-// Writes object with its Write and returns the bytes of the file.
-template <class T>
-QByteArray WrittenBytes(const T& object)
+// The bytes that write puts into a fresh file.
+template <class Writer>
+QByteArray BytesWrittenBy(Writer write)
 {
     ScratchFiles scratch;
     const QString path = scratch.Path(QStringLiteral("out.txt"));
     CTextFile f;
     EXPECT_TRUE(f.Open(path, CTextFile::modeWrite));
-    EXPECT_TRUE(object.Write(f));
+    EXPECT_TRUE(write(f));
     EXPECT_TRUE(f.Close());
     return ReadBytes(path);
+}
+
+// The bytes of object's Write.
+template <class T>
+QByteArray WrittenBytes(const T& object)
+{
+    return BytesWrittenBy([&object](CTextFile& f) { return object.Write(f); });
 }
 
 // The bytes of a wave exported as a CSV record.
 template <class T>
 QByteArray WrittenBytesOf(const T& wave)
 {
-    ScratchFiles scratch;
-    const QString path = scratch.Path(QStringLiteral("wave.csv"));
-    CTextFile f;
-    EXPECT_TRUE(f.Open(path, CTextFile::modeWrite));
-    EXPECT_TRUE(wave.ExportCsvWave(f));
-    EXPECT_TRUE(f.Close());
-    return ReadBytes(path);
+    return BytesWrittenBy([&wave](CTextFile& f) { return wave.ExportCsvWave(f); });
 }
 
 // Writes object, reads the file back into a fresh T.
