@@ -19,6 +19,17 @@ const char* const MODE_KEYWORDS[] = {"ToSrnForm", "ToStrainForm", "ToPrint", "To
 const char* const STARTUP_REFUSED =
     "SR-N関連パラメータ及びひずみ逆算定数ヴァントレルは\n単独では起動できません。";
 
+const char* const OLE_INIT_FAILED =
+    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
+
+// Start-up steps of the Windows program that have no counterpart on Qt.
+void HideMainWindow() {}        // the print jobs' frame is never created, so never shown
+void SetFileLocale() {}         // CP932 comes from the text-file class, not the C locale
+void InitCommonControls() {}    // Qt widgets need no class registration
+bool InitOle() { return true; } // no OLE: the grids and the Word output are our own
+void EnableControlHosting() {}  // no ActiveX controls, taskbar, shell or visual manager
+void SetRegistryKey() {}        // nothing was ever stored under it
+
 QString ReadLineOrEmpty(CTextFile& file)
 {
     QString line;
@@ -64,11 +75,16 @@ int CVantrelApp::ReadTempFile()
 
 BOOL CVantrelApp::InitInstance()
 {
-    // The print jobs' frame is never shown: nothing to hide on Qt, no main window exists.
-    // Files are CP932 through the text-file class, not through the C locale.
-    // Common controls, OLE, ActiveX hosting, taskbar, shell and visual managers and the
-    // registry key have no counterpart here; OLE cannot fail, so its message
-    // ("OLE の初期化に失敗しました。…") is never reached.
+    HideMainWindow();
+    SetFileLocale();
+    InitCommonControls();
+    if (!InitOle()) {
+        AfxMessageBox(QString::fromUtf8(OLE_INIT_FAILED), MB_OK);
+        return FALSE;
+    }
+    EnableControlHosting();
+    SetRegistryKey();
+
     if (ReadTempFile() != 0)
         return FALSE;
 
