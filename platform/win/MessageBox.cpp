@@ -17,7 +17,7 @@ MessageBoxHandler& Handler()
 // Unattended runs (the end-to-end tests, the demo without a display) name a file
 // in VANTREL_MESSAGE_LOG: each box is appended there and answered with its
 // default button, so nothing waits for a user who is not there.
-bool LogToFile(const MessageBoxRequest& r, int answer)
+bool LogToFile(const MessageBoxRequest& r)
 {
     const QByteArray path = qgetenv("VANTREL_MESSAGE_LOG");
     if (path.isEmpty())
@@ -28,7 +28,6 @@ bool LogToFile(const MessageBoxRequest& r, int answer)
                        QString(r.text).replace(QLatin1Char('\n'), QLatin1String("\\n")) + QLatin1Char('\n');
         f.write(line.toUtf8());
     }
-    (void)answer;
     return true;
 }
 
@@ -90,9 +89,8 @@ int Dispatch(const MessageBoxRequest& r)
 {
     if (Handler())
         return Handler()(r);
-    int answer = DefaultButtonFor(r.style);
-    if (LogToFile(r, answer))
-        return answer;
+    if (LogToFile(r))
+        return DefaultButtonFor(r.style);
     return ShowReal(r);
 }
 
