@@ -27,6 +27,9 @@ function(vantrel_add_test)
   if("headless" IN_LIST T_LABELS)
     vantrel_headless(${T_NAME})
   endif()
+  if("threads" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY VANTREL_THREADS_TESTS ${T_NAME})
+  endif()
 endfunction()
 
 # vantrel_headless(<targets...>): programs that must load neither QtWidgets nor
