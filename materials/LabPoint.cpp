@@ -9,6 +9,13 @@ bool LabPoint::operator==(const LabPoint& other) const
         && RoundToStep(damping, 0.01) == RoundToStep(other.damping, 0.01);
 }
 
+LabPoint LabPointAt(const std::vector<LabPoint>& points, int i)
+{
+    if (i < 0 || static_cast<std::size_t>(i) >= points.size())
+        return LabPoint();
+    return points[static_cast<std::size_t>(i)];
+}
+
 void SaveLabPoints(MaterialTextWriter& out, const std::vector<LabPoint>& points)
 {
     out.Int(static_cast<int>(points.size()));

@@ -21,6 +21,9 @@ struct LabPoint {
     bool operator==(const LabPoint& other) const;
 };
 
+// Point i of the list, or an unset point outside it.
+LabPoint LabPointAt(const std::vector<LabPoint>& points, int i);
+
 // The lab points in the material text: the count, then strain, G/G0 and h of
 // each point. Loading empties the list once the count is read and appends
 // whole triples only; a negative count appends nothing.

@@ -67,12 +67,7 @@ bool CZelkGHEModel::Load(MaterialTextReader& in)
         && LoadLabPoints(in, m_labPoints) && m_graph.Load(in) && m_fitSetting.Load(in);
 }
 
-LabPoint CZelkGHEModel::GetLabPoint(int i) const
-{
-    if (i < 0 || i >= GetLabPointCount())
-        return LabPoint();
-    return m_labPoints[static_cast<std::size_t>(i)];
-}
+LabPoint CZelkGHEModel::GetLabPoint(int i) const { return LabPointAt(m_labPoints, i); }
 
 void CZelkGHEModel::AddLabPoint(double strain, double shearModulusRatio, double damping)
 {

@@ -27,12 +27,7 @@ bool CZelkLaboDataModel::Load(MaterialTextReader& in)
     return LoadCommon(in) && LoadLabPoints(in, m_labPoints) && m_graph.Load(in) && m_fitSetting.Load(in);
 }
 
-LabPoint CZelkLaboDataModel::GetLabPoint(int i) const
-{
-    if (i < 0 || i >= GetLabPointCount())
-        return LabPoint();
-    return m_labPoints[static_cast<std::size_t>(i)];
-}
+LabPoint CZelkLaboDataModel::GetLabPoint(int i) const { return LabPointAt(m_labPoints, i); }
 
 void CZelkLaboDataModel::AddLabPoint(double strain, double shearModulusRatio, double damping)
 {

@@ -304,6 +304,43 @@ int DampingToY(const MaterialGraphSettings& axes, const CRect& plot, double damp
     return Round(LinearToY(axes.hMin, axes.hMax, plot, damping, raw));
 }
 
+namespace {
+
+// The segments of a sampled curve: drawn when either end lies on the axis
+// [min, max], both ends clamped into the plot.
+auto CacheSegments(const CurveCache& cache, const MaterialGraphSettings& a, const CRect& plot, double min,
+    double max, int (*toY)(const MaterialGraphSettings&, const CRect&, double, bool))
+{
+    return [&cache, &a, &plot, min, max, toY](int i, CPoint& p, CPoint& q) {
+        const CDPoint& u = *cache[static_cast<std::size_t>(i)];
+        const CDPoint& v = *cache[static_cast<std::size_t>(i) + 1];
+        if (!IsInRange(min, max, u.y) && !IsInRange(min, max, v.y))
+            return false;
+        p = CPoint(StrainToX(a, plot, u.x), toY(a, plot, u.y, false));
+        q = CPoint(StrainToX(a, plot, v.x), toY(a, plot, v.y, false));
+        return true;
+    };
+}
+
+// The segments through consecutive lab points: drawn when either end's value
+// lies on the axis [min, max]; the strain clamped, the value not (the clip cuts it).
+auto LabSegments(const std::vector<LabPoint>& points, const MaterialGraphSettings& a, const CRect& plot,
+    double LabPoint::*value, double min, double max,
+    int (*toY)(const MaterialGraphSettings&, const CRect&, double, bool))
+{
+    return [&points, &a, &plot, value, min, max, toY](int i, CPoint& p, CPoint& q) {
+        const LabPoint& u = points[static_cast<std::size_t>(i)];
+        const LabPoint& v = points[static_cast<std::size_t>(i) + 1];
+        if (!IsInRange(min, max, u.*value) && !IsInRange(min, max, v.*value))
+            return false;
+        p = CPoint(StrainToX(a, plot, LabLog(u.strain)), toY(a, plot, u.*value, true));
+        q = CPoint(StrainToX(a, plot, LabLog(v.strain)), toY(a, plot, v.*value, true));
+        return true;
+    };
+}
+
+} // namespace
+
 void DrawGraph(CZelkGHEModel& material, const GraphScale& scale, const CRect& clipRect, const CRect& plotRect)
 {
     material.SetLastPlotRect(ToPlotRect(plotRect));
@@ -313,33 +350,14 @@ void DrawGraph(CZelkGHEModel& material, const GraphScale& scale, const CRect& cl
     const MaterialGraphSettings& a = material.GraphSettings();
     DrawAxes(d, a, plotRect);
 
-    const CurveCache& gg0 = material.ShearModulusCurve();
-    const CurveCache& h = material.DampingCurve();
-    const int segments = static_cast<int>(gg0.size()) - 1;
+    const int segments = static_cast<int>(material.ShearModulusCurve().size()) - 1;
     char sigma[64];
     std::snprintf(sigma, sizeof sigma, "%.1f", material.GetSigmaM());
     DrawSeries(d, plotRect, a.colors[MaterialGraphSettings::GG0Curve], Curve::ShearModulus, segments,
-        [&](int i, CPoint& p, CPoint& q) {
-            const CDPoint& u = *gg0[static_cast<std::size_t>(i)];
-            const CDPoint& v = *gg0[static_cast<std::size_t>(i) + 1];
-            if (!IsInRange(a.gg0Min, a.gg0Max, u.y) && !IsInRange(a.gg0Min, a.gg0Max, v.y))
-                return false;
-            p = CPoint(StrainToX(a, plotRect, u.x), ShearModulusRatioToY(a, plotRect, u.y));
-            q = CPoint(StrainToX(a, plotRect, v.x), ShearModulusRatioToY(a, plotRect, v.y));
-            return true;
-        },
+        CacheSegments(material.ShearModulusCurve(), a, plotRect, a.gg0Min, a.gg0Max, ShearModulusRatioToY),
         QStringLiteral("σ'm = %1kPa").arg(QString::fromLatin1(sigma)));
-    DrawSeries(d, plotRect, a.colors[MaterialGraphSettings::HCurve], Curve::Damping, static_cast<int>(h.size()) - 1,
-        [&](int i, CPoint& p, CPoint& q) {
-            const CDPoint& u = *h[static_cast<std::size_t>(i)];
-            const CDPoint& v = *h[static_cast<std::size_t>(i) + 1];
-            if (!IsInRange(a.hMin, a.hMax, u.y) && !IsInRange(a.hMin, a.hMax, v.y))
-                return false;
-            p = CPoint(StrainToX(a, plotRect, u.x), DampingToY(a, plotRect, u.y));
-            q = CPoint(StrainToX(a, plotRect, v.x), DampingToY(a, plotRect, v.y));
-            return true;
-        },
-        QString());
+    DrawSeries(d, plotRect, a.colors[MaterialGraphSettings::HCurve], Curve::Damping, segments,
+        CacheSegments(material.DampingCurve(), a, plotRect, a.hMin, a.hMax, DampingToY), QString());
     DrawLabPoints(d, a, plotRect, material.GetLabPoints());
     scale.dc->SetBkColor(oldBk);
 }
@@ -355,30 +373,10 @@ void DrawGraph(CZelkLaboDataModel& material, const GraphScale& scale, const CRec
     const std::vector<LabPoint>& points = material.GetLabPoints();
     const int segments = static_cast<int>(points.size()) - 1;
     DrawSeries(d, plotRect, a.colors[MaterialGraphSettings::GG0Curve], Curve::ShearModulus, segments,
-        [&](int i, CPoint& p, CPoint& q) {
-            const LabPoint& u = points[static_cast<std::size_t>(i)];
-            const LabPoint& v = points[static_cast<std::size_t>(i) + 1];
-            if (!IsInRange(a.gg0Min, a.gg0Max, u.shearModulusRatio)
-                && !IsInRange(a.gg0Min, a.gg0Max, v.shearModulusRatio))
-                return false;
-            p = CPoint(StrainToX(a, plotRect, LabLog(u.strain)),
-                ShearModulusRatioToY(a, plotRect, u.shearModulusRatio, true));
-            q = CPoint(StrainToX(a, plotRect, LabLog(v.strain)),
-                ShearModulusRatioToY(a, plotRect, v.shearModulusRatio, true));
-            return true;
-        },
+        LabSegments(points, a, plotRect, &LabPoint::shearModulusRatio, a.gg0Min, a.gg0Max, ShearModulusRatioToY),
         QString());
     DrawSeries(d, plotRect, a.colors[MaterialGraphSettings::HCurve], Curve::Damping, segments,
-        [&](int i, CPoint& p, CPoint& q) {
-            const LabPoint& u = points[static_cast<std::size_t>(i)];
-            const LabPoint& v = points[static_cast<std::size_t>(i) + 1];
-            if (!IsInRange(a.hMin, a.hMax, u.damping) && !IsInRange(a.hMin, a.hMax, v.damping))
-                return false;
-            p = CPoint(StrainToX(a, plotRect, LabLog(u.strain)), DampingToY(a, plotRect, u.damping, true));
-            q = CPoint(StrainToX(a, plotRect, LabLog(v.strain)), DampingToY(a, plotRect, v.damping, true));
-            return true;
-        },
-        QString());
+        LabSegments(points, a, plotRect, &LabPoint::damping, a.hMin, a.hMax, DampingToY), QString());
     DrawLabPoints(d, a, plotRect, points);
     scale.dc->SetBkColor(oldBk);
 }
