@@ -63,7 +63,11 @@ void CMaterialForZelk::ResetCommon()
 
 void CMaterialForZelk::SaveCommon(MaterialTextWriter& out) const
 {
-    out.Line(m_name);
+    // The name is one line of the text: a line break inside it would put
+    // every later value of the list out of step, so it is written as a blank.
+    QString name = m_name;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    out.Line(name);
     out.Int(m_typeCode);
     out.Real(m_gammaSat);
     out.Real(m_gammaT);

@@ -264,6 +264,21 @@ TEST(MaterialText, SaveLoadSaveIsIdentical)
     }
 }
 
+// A line break in a name would shift every later value of the list file.
+TEST(MaterialText, ANameStaysOneLine)
+{
+    MaterialList list = {SampleLabo(QStringLiteral("two\nlines\r")), SampleVisco("next")};
+    MaterialTextWriter out;
+    SaveMaterialList(out, list);
+    MaterialList back;
+    MaterialTextReader in(out.Text());
+    ASSERT_TRUE(LoadMaterialList(in, back).Ok());
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0]->GetName(), QStringLiteral("two lines "));
+    EXPECT_EQ(back[1]->GetName(), QStringLiteral("next"));
+    EXPECT_EQ(back[1]->GetG0(), 1.5e5);
+}
+
 TEST(MaterialText, LoadSetsStoredColoursAndKeepsTheReadCode)
 {
     CZelkGHEModel source;
