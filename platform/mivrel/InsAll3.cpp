@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -22,54 +23,61 @@ LOGFONT FontOf(const FormElement& e)
     return lf;
 }
 
+} // namespace
+
 // Measures texts in twips with the metrics the device context paints with.
-class TextMeasure {
-public:
-    struct Metrics {
-        std::unique_ptr<QFontMetricsF> metrics;
-        double ascent = 0;
-        double descent = 0;
-    };
+// Advances of single characters are kept, so that most texts are measured
+// without shaping; a text that may not fit is measured whole.
+struct FontMetrics {
+    std::unique_ptr<QFontMetricsF> metrics;
+    double ascent = 0;   // per em
+    double descent = 0;
+    std::unordered_map<char16_t, double> advance;  // at the reference size
 
-    const Metrics& Of(const FormElement& e)
+    double CharSum(const QString& text)
     {
-        const ResolvedFont& font = ResolveFont(FontOf(e));
-        auto it = cache_.find(&font);
-        if (it == cache_.end()) {
-            Metrics m;
-            m.metrics = std::make_unique<QFontMetricsF>(font.reference);
-            m.ascent = font.ascent;
-            m.descent = font.descent;
-            it = cache_.emplace(&font, std::move(m)).first;
+        double sum = 0;
+        for (const QChar c : text) {
+            if (c.isSurrogate())
+                return metrics->horizontalAdvance(text);
+            auto it = advance.find(c.unicode());
+            if (it == advance.end())
+                it = advance.emplace(c.unicode(), metrics->horizontalAdvance(c)).first;
+            sum += it->second;
         }
-        return it->second;
+        return sum;
     }
-
-    double Advance(const FormElement& e, const QString& text)
-    {
-        return Of(e).metrics->horizontalAdvance(text) * e.size / kReferencePixels;
-    }
-
-private:
-    std::map<const ResolvedFont*, Metrics> cache_;
 };
 
-TextMeasure& Measure()
+namespace {
+
+FontMetrics& MetricsOf(const ResolvedFont& font)
 {
-    static TextMeasure measure;
-    return measure;
+    static std::map<const ResolvedFont*, FontMetrics> cache;
+    auto it = cache.find(&font);
+    if (it == cache.end()) {
+        FontMetrics m;
+        m.metrics = std::make_unique<QFontMetricsF>(font.reference);
+        m.ascent = font.ascent;
+        m.descent = font.descent;
+        it = cache.emplace(&font, std::move(m)).first;
+    }
+    return it->second;
 }
 
 // The longest start of text that fits width twips.
-QString CutToWidth(const FormElement& e, const QString& text, double width)
+QString CutToWidth(FontMetrics& m, const FormElement& e, const QString& text, double width)
 {
-    if (text.isEmpty() || Measure().Advance(e, text) <= width)
+    const double scale = double(e.size) / kReferencePixels;
+    if (text.isEmpty() || m.CharSum(text) * scale <= width)
+        return text;
+    if (m.metrics->horizontalAdvance(text) * scale <= width)
         return text;
     qsizetype lo = 0;
     qsizetype hi = text.size();
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (Measure().Advance(e, text.left(mid)) <= width)
+        if (m.metrics->horizontalAdvance(text.left(mid)) * scale <= width)
             lo = mid;
         else
             hi = mid - 1;
@@ -99,6 +107,21 @@ std::vector<CInsGraphFrame> CInsPage::GraphFrames() const
 }
 
 // ---- Building ---------------------------------------------------------------------
+
+// The font metrics of the elements of the forms read, found once an element.
+struct CInsAll3::FontCache {
+    std::unordered_map<const FormElement*, FontMetrics*> of;
+};
+
+FontMetrics& CInsAll3::Metrics(const FormElement& e)
+{
+    if (!fonts_)
+        fonts_ = std::make_unique<FontCache>();
+    FontMetrics*& m = fonts_->of[&e];
+    if (!m)
+        m = &MetricsOf(ResolveFont(FontOf(e)));
+    return *m;
+}
 
 // What DeleteGraphDC puts back.
 struct CInsAll3::SavedDc {
@@ -147,8 +170,10 @@ void CInsAll3::SetStart(QStringList* fields, const QString& folder)
         f.chop(1);
     if (!f.isEmpty() && !f.endsWith(QLatin1Char('/')))
         f += QLatin1Char('/');
-    if (f != folder_)
+    if (f != folder_) {
         forms_.clear();
+        fonts_.reset();
+    }
     folder_ = f;
     pages_.clear();
     pageCount = 0;
@@ -200,8 +225,8 @@ void CInsAll3::Place(CInsPage& page, const PageForm& form, const FormBlock& bloc
                 text = fields_ && e.field < fields_->size() ? fields_->at(e.field) : QString();
             }
             item.type = e.kind == FormElementKind::Field ? INS_ITEM_FIELD : INS_ITEM_TEXT;
-            item.text = CutToWidth(e, text, std::max(0, e.w - 2 * kTextInset));
-            const TextMeasure::Metrics& m = Measure().Of(e);
+            FontMetrics& m = Metrics(e);
+            item.text = CutToWidth(m, e, text, std::max(0, e.w - 2 * kTextInset));
             const double baseline = top + e.y + e.h / 2.0 + (m.ascent - m.descent) / 2.0 * e.size;
             item.baseline = -static_cast<int>(std::lround(baseline));
             break;
@@ -437,6 +462,7 @@ void CInsAll3::EndPrinting()
 {
     pages_.clear();
     forms_.clear();
+    fonts_.reset();
     pageCount = 0;
     currentPage = nullptr;
     fields_ = nullptr;

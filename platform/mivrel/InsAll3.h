@@ -95,6 +95,7 @@
 #include <vector>
 
 class QPagedPaintDevice;
+struct FontMetrics;
 
 // Item types of a page.
 enum CInsItemType : int {
@@ -187,6 +188,8 @@ public:
 
 private:
     struct SavedDc;
+    struct FontCache;
+    FontMetrics& Metrics(const FormElement& e);
     CInsPage* OpenPage(const PageForm& form);
     void Place(CInsPage& page, const PageForm& form, const FormBlock& block, const QString& formName);
 
@@ -200,4 +203,5 @@ private:
     int printPageNum_ = 0;
     bool printing_ = false;
     std::unique_ptr<SavedDc> graphDc_;
+    std::unique_ptr<FontCache> fonts_;
 };
