@@ -49,15 +49,24 @@ void BuildReport(CInsAll3& layout, QStringList& fields)
     layout.SetEnd();
 }
 
+// One build, as the preview or the print loop makes it.
+struct Report {
+    CInsAll3 layout;
+    QStringList fields;
+
+    Report()
+    {
+        layout.BeginPrinting();
+        BuildReport(layout, fields);
+    }
+    ~Report() { layout.EndPrinting(); }
+};
+
 void BM_Layout40Pages(benchmark::State& state)
 {
     for (auto _ : state) {
-        CInsAll3 layout;
-        QStringList fields;
-        layout.BeginPrinting();
-        BuildReport(layout, fields);
-        benchmark::DoNotOptimize(layout.pageCount);
-        layout.EndPrinting();
+        Report report;
+        benchmark::DoNotOptimize(report.layout.pageCount);
     }
 }
 BENCHMARK(BM_Layout40Pages)->Unit(benchmark::kMillisecond);
@@ -66,10 +75,8 @@ BENCHMARK(BM_Layout40Pages)->Unit(benchmark::kMillisecond);
 void BM_Layout40PagesToPdf(benchmark::State& state)
 {
     for (auto _ : state) {
-        CInsAll3 layout;
-        QStringList fields;
-        layout.BeginPrinting();
-        BuildReport(layout, fields);
+        Report report;
+        CInsAll3& layout = report.layout;
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         {
@@ -87,7 +94,6 @@ void BM_Layout40PagesToPdf(benchmark::State& state)
             }
         }
         benchmark::DoNotOptimize(buffer.size());
-        layout.EndPrinting();
     }
 }
 BENCHMARK(BM_Layout40PagesToPdf)->Unit(benchmark::kMillisecond);
@@ -95,10 +101,8 @@ BENCHMARK(BM_Layout40PagesToPdf)->Unit(benchmark::kMillisecond);
 // Drawing alone, on an image: what the PDF device adds is the difference.
 void BM_Draw40PagesToImage(benchmark::State& state)
 {
-    CInsAll3 layout;
-    QStringList fields;
-    layout.BeginPrinting();
-    BuildReport(layout, fields);
+    Report report;
+    CInsAll3& layout = report.layout;
     QImage image(827, 1169, QImage::Format_RGB32);
     image.setDotsPerMeterX(3937);
     image.setDotsPerMeterY(3937);
