@@ -92,7 +92,8 @@ QList<QStringList> TableRows(pugi::xml_node tbl)
 
 int CountPageBreaks(pugi::xml_node node)
 {
-    return static_cast<int>(node.select_nodes(".//w:br[@w:type='page']").size());
+    return static_cast<int>(node.select_nodes(".//w:br[@w:type='page']").size()
+                            + node.select_nodes(".//w:pageBreakBefore[not(@w:val) or @w:val='1' or @w:val='true']").size());
 }
 
 int CountElements(pugi::xml_node node, const char* name)

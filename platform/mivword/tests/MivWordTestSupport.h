@@ -23,7 +23,8 @@ QString NodeText(pugi::xml_node node);
 // The rows of a table as cell texts.
 QList<QStringList> TableRows(pugi::xml_node tbl);
 
-// Number of page breaks under node.
+// Number of page breaks under node: page-break characters and paragraphs that
+// start a page.
 int CountPageBreaks(pugi::xml_node node);
 
 // Number of elements of this name under node.
