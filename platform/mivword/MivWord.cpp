@@ -5,8 +5,11 @@
 #include <QBuffer>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -19,6 +22,11 @@ constexpr double kDefaultPictureHeightMm = 100.0;
 // zlib level 1 through Qt's quality scale: the fastest compression, still small
 // for the mostly white graphs of the reports.
 constexpr int kPngQuality = 80;
+
+// Pictures are encoded a batch at a time on a few threads: PNG encoding is most
+// of the time a long report takes, and a batch bounds the pictures held in memory.
+constexpr size_t kPictureBatch = 8;
+constexpr unsigned kEncodeThreads = 4;
 
 const char* const kImageRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 
@@ -98,11 +106,13 @@ struct CMivWord::Document {
     std::map<QString, QImage> pictures;
     std::vector<MivWordPart> media;
     std::vector<std::string> mediaIds;
+    std::vector<std::pair<size_t, QImage>> unencoded;   // media index, picture
     int nextDrawingId = 1;
 
     bool Open(const QString& path);
     void Emit(const QString& name);
-    int SaveAs(const QString& path) const;
+    int SaveAs(const QString& path);
+    void EncodePictures();
 
 private:
     bool Fill(pugi::xml_node node, const QString& number);
@@ -366,18 +376,14 @@ void CMivWord::Document::PutPicture(pugi::xml_node sdt, QString name)
     const QImage image = std::move(it->second);
     pictures.erase(it);
 
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG", kPngQuality)) {
-        parent.remove_child(sdt);
-        return;
-    }
     const int n = static_cast<int>(media.size()) + 1;
     const std::string file = "media/mivword" + std::to_string(n) + ".png";
     const std::string id = "rIdMivWord" + std::to_string(n);
-    media.push_back({MediaFolder() + file, std::string(png.constData(), static_cast<size_t>(png.size()))});
+    media.push_back({MediaFolder() + file, std::string()});
     mediaIds.push_back(id);
+    unencoded.emplace_back(media.size() - 1, image);
+    if (unencoded.size() >= kPictureBatch)
+        EncodePictures();
 
     const double scale = std::min(boxW / image.width(), boxH / image.height());
     const long long cx = std::llround(image.width() * scale * kEmuPerMm);
@@ -429,8 +435,32 @@ void CMivWord::Document::PutPicture(pugi::xml_node sdt, QString name)
     parent.remove_child(sdt);
 }
 
-int CMivWord::Document::SaveAs(const QString& path) const
+void CMivWord::Document::EncodePictures()
 {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < unencoded.size(); i = next++) {
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            // A picture that cannot be encoded stays an empty part; no reader shows it.
+            if (unencoded[i].second.save(&buffer, "PNG", kPngQuality))
+                media[unencoded[i].first].data.assign(png.constData(), static_cast<size_t>(png.size()));
+        }
+    };
+    const unsigned threads = std::min<unsigned>(kEncodeThreads, static_cast<unsigned>(unencoded.size()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    unencoded.clear();
+}
+
+int CMivWord::Document::SaveAs(const QString& path)
+{
+    EncodePictures();
     const std::string& mainName = tmpl.MainPartName();
     const size_t slash = mainName.rfind('/');
     const std::string relsName = (slash == std::string::npos ? std::string() : mainName.substr(0, slash + 1))

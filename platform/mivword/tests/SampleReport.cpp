@@ -82,7 +82,7 @@ int WriteSampleAnalysisReport(CMivWord& w, const SampleReportSize& size)
 {
     int pictures = 0;
     auto picture = [&](const QString& name, int width, int height, const QString& title) {
-        w.SetPicture(name, SampleGraph(width, height, title, pictures));
+        w.SetPicture(name, size.picture.isNull() ? SampleGraph(width, height, title, pictures) : size.picture);
         ++pictures;
     };
     auto text = [&](const char* field, const QString& value) { w.SetText(QString::fromUtf8(field), value); };

@@ -12,6 +12,7 @@ struct SampleReportSize {
     int historyRows = 60;    // rows of the sliding-displacement table
     int slices = 2;          // slices with five pictures each
     int contours = 2;        // contour figures (1 to 4)
+    QImage picture;          // when set, every picture is a copy of this one
 };
 
 // A graph picture as the report painters make them: white, a one-pixel black
