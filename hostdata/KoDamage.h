@@ -3,7 +3,7 @@
 // per soil, with the strain-form sets) and "[DamageACol]" (liquefaction
 // strength per soil, with the SR-N and strain-inversion sets).
 #include "KoSdParameter.h"
-#include "KoSrnParameter.h"
+#include "KoSrnParamCol.h"
 
 #include <array>
 #include <vector>

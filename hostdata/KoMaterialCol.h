@@ -1,6 +1,7 @@
 #pragma once
 // "[MaterialCol]" and its "[Material]" blocks with their chart configurations,
 // Varuga and KVT soil-model blocks.
+#include "KoDsParameter.h"
 #include "KoSdParameter.h"
 #include "KoSrnParameter.h"
 

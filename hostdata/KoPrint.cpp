@@ -1,5 +1,7 @@
+// Reader of "[Print]", the report item switches and texts.
 #include "KoPrint.h"
 
+#include "NoValue.h"
 #include "NumberText.h"
 #include "StringSplit.h"
 
@@ -43,31 +45,6 @@ bool clsKoPrint::Read(CTextFile& file)
     const int textCount = version >= 1 ? kTextCount : 10;
     for (int i = 0; i < textCount; ++i) {
         if (!ReadTextLine(file, m_texts[static_cast<size_t>(i)]))
-            return false;
-    }
-    return true;
-}
-
-void clsKoPrjSetting::Reset()
-{
-    m_ProjectText.clear();
-    m_StabilityMethod = 0;
-    m_DisplacementMethod = 2;
-    m_Setting3 = 0;
-    m_Setting4 = 0;
-    m_Setting5 = 0;
-}
-
-bool clsKoPrjSetting::Read(CTextFile& file)
-{
-    Reset();
-    QString line;
-    if (!SeekTag(file, line))
-        return false;
-    if (!ReadCommentedText(file, m_ProjectText))
-        return false;
-    for (int* value : {&m_StabilityMethod, &m_DisplacementMethod, &m_Setting3, &m_Setting4, &m_Setting5}) {
-        if (!ReadCommentedInt(file, *value))
             return false;
     }
     return true;

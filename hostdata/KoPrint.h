@@ -1,5 +1,5 @@
 #pragma once
-// "[Print]" (report item switches and texts) and "[ProjectSetting]".
+// "[Print]": the report item switches and texts.
 #include "OrvadData.h"
 
 #include <array>
@@ -25,21 +25,4 @@ public:
 
     std::vector<bool> m_switches;
     std::array<QString, kTextCount> m_texts;
-};
-
-class clsKoPrjSetting : public clsOrvadData {
-public:
-    clsKoPrjSetting() { Reset(); }
-
-    QString GetTag() const override { return QStringLiteral("[ProjectSetting]"); }
-
-    void Reset();
-    bool Read(CTextFile& file);
-
-    QString m_ProjectText;
-    int m_StabilityMethod = 0;     // 0 modified Fellenius, other simplified Bishop
-    int m_DisplacementMethod = 2;  // 0 Newmark, 1 Newmark S, 2/3 Newmark D (FEM / ratio)
-    int m_Setting3 = 0;
-    int m_Setting4 = 0;
-    int m_Setting5 = 0;
 };

@@ -9,11 +9,13 @@
 #include "KoMaterialCol.h"
 #include "KoNodeCol.h"
 #include "KoPrint.h"
+#include "KoPrjSetting.h"
 #include "KoResData.h"
 #include "KoSlipCol.h"
 #include "KoSoilCol.h"
 #include "KoSurface.h"
 #include "KoWater.h"
+#include "KoZerocross.h"
 #include "LayerColor.h"
 #include "Vect.h"
 

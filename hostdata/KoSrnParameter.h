@@ -1,6 +1,5 @@
 #pragma once
-// The SR-N fitting sets ("[SrnParameter]" with its "[SrnData]" blocks), the
-// strain-inversion set ("[DsParameter]") and their paired list "[SrnParamCol]".
+// The SR-N fitting set "[SrnParameter]" with its "[SrnData]" blocks.
 #include "KoTable.h"
 
 #include <vector>
@@ -49,50 +48,4 @@ public:
 
 private:
     std::vector<clsKoSrnData> m_sets;
-};
-
-class clsKoDsParameter : public clsOrvadData {
-public:
-    clsKoDsParameter() { Reset(); }
-
-    QString GetTag() const override { return QStringLiteral("[DsParameter]"); }
-
-    void Reset();
-    bool Read(CTextFile& file);
-    bool Write(CTextFile& file) const;
-
-    // 8 columns, 9 rows: initial values of curves 1-3, then their lower, then
-    // their upper bounds.
-    clsKoTable m_ParamRanges;
-    std::vector<int> m_Choices;  // curve-type code of curves 1-3
-    // 9 columns (residual, eight parameters), one row per curve.
-    clsKoTable m_Results;
-    bool m_RandomStarts = true;
-    int m_MaxTrials = 5;
-    double m_Tolerance = 1e-6;
-};
-
-class clsKoSrnParamCol : public clsOrvadData {
-public:
-    clsKoSrnParamCol() { Reset(); }
-
-    QString GetTag() const override { return QStringLiteral("[SrnParamCol]"); }
-
-    void Reset();
-    bool Read(CTextFile& file);
-
-    // The two lists run in parallel: entry i of each belongs to soil i.
-    int GetSrnCount() const { return static_cast<int>(m_srn.size()); }
-    int GetDsCount() const { return static_cast<int>(m_ds.size()); }
-    const clsKoSrnParameter& GetSrnAt(int i) const { return m_srn[static_cast<size_t>(i)]; }
-    const clsKoDsParameter& GetDsAt(int i) const { return m_ds[static_cast<size_t>(i)]; }
-    void Add(const clsKoSrnParameter& srn, const clsKoDsParameter& ds)
-    {
-        m_srn.push_back(srn);
-        m_ds.push_back(ds);
-    }
-
-private:
-    std::vector<clsKoSrnParameter> m_srn;
-    std::vector<clsKoDsParameter> m_ds;
 };

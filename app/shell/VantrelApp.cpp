@@ -6,6 +6,7 @@
 #include "ResourceIds.h"
 #include "TextFile.h"
 #include "UiLocale.h"
+#include "VantrelError.h"
 
 #include <QFile>
 #include <exception>
@@ -13,8 +14,6 @@
 CVantrelApp theApp;
 
 namespace {
-
-const char* const MODE_KEYWORDS[] = {"ToSrnForm", "ToStrainForm", "ToPrint", "ToResWave", "ToPrintMat"};
 
 const char* const STARTUP_REFUSED =
     "SR-N関連パラメータ及びひずみ逆算定数ヴァントレルは\n単独では起動できません。";
@@ -43,13 +42,13 @@ QString ReadLineOrEmpty(CTextFile& file)
 int CVantrelApp::ReadTempFile()
 {
     m_strDataPath.clear();
-    const QString path = GetAppFolder() + QStringLiteral("temp.txt");
+    const QString path = GetAppFolder() + QLatin1String(COMMAND_FILE_NAME);
     bool ok = false;
     CTextFile file;
     if (FileExists(path) && file.Open(path, CTextFile::modeRead)) {
         const QString keyword = ReadLineOrEmpty(file);
-        for (int mode = 0; mode < 5; ++mode) {
-            if (keyword == QLatin1String(MODE_KEYWORDS[mode])) {
+        for (int mode = 0; mode < JOB_KEYWORD_COUNT; ++mode) {
+            if (keyword == QLatin1String(JOB_KEYWORDS[mode])) {
                 m_nMode = mode;
                 ok = true;
                 break;
@@ -73,6 +72,22 @@ int CVantrelApp::ReadTempFile()
     return 1;
 }
 
+int RunJobCatching(const std::function<int()>& job)
+{
+    try {
+        return job();
+    } catch (const VantrelError& e) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromUtf8(e.what())), MB_OK | MB_ICONSTOP);
+    } catch (const std::exception& e) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromLocal8Bit(e.what())), MB_OK | MB_ICONSTOP);
+    } catch (const QString& e) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(e), MB_OK | MB_ICONSTOP);
+    } catch (...) {
+        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString()), MB_OK | MB_ICONSTOP);
+    }
+    return IDCANCEL;
+}
+
 BOOL CVantrelApp::InitInstance()
 {
     HideMainWindow();
@@ -90,19 +105,7 @@ BOOL CVantrelApp::InitInstance()
 
     SetUiLocale(m_nLanguage == 0 ? LOCALE_JAPANESE : LOCALE_ENGLISH);
 
-    int result = IDCANCEL;
-    try {
-        result = RunJob();
-    } catch (const std::exception& e) {
-        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromLocal8Bit(e.what())), MB_OK | MB_ICONSTOP);
-        result = IDCANCEL;
-    } catch (const QString& e) {
-        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(e), MB_OK | MB_ICONSTOP);
-        result = IDCANCEL;
-    } catch (...) {
-        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString()), MB_OK | MB_ICONSTOP);
-        result = IDCANCEL;
-    }
+    const int result = RunJobCatching([this] { return RunJob(); });
 
     if (result == IDOK && (m_nMode == MODE_PRINT || m_nMode == MODE_PRINT_MAT))
         WriteResultHeader(QString::fromLatin1(RESULT_OK));
@@ -134,7 +137,7 @@ void CVantrelApp::WriteResultHeader(const QString& text)
 {
     // Replaced through a sibling file, so the host never reads a half-written answer.
     CTextFile file;
-    bool ok = file.Open(GetAppFolder() + QStringLiteral("temp.txt"), CTextFile::modeReplace);
+    bool ok = file.Open(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), CTextFile::modeReplace);
     if (ok) {
         file.WriteString(text);
         ok = file.Close();
@@ -145,7 +148,7 @@ void CVantrelApp::WriteResultHeader(const QString& text)
 
 void CVantrelApp::CreateWritedMarker()
 {
-    QFile f(GetAppFolder() + QStringLiteral("writed"));
+    QFile f(GetAppFolder() + QLatin1String(MARKER_FILE_NAME));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.close();
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The application object: one job per process for the host program Orvad.
+#include "CommandFile.h"
 #include "WinTypes.h"
 #include <QString>
 #include <climits>
+#include <functional>
 
+// The job of "temp.txt"'s first line; the values index JOB_KEYWORDS.
 enum VantrelMode {
     MODE_SRN_FORM = 0,     // "ToSrnForm"
     MODE_STRAIN_FORM = 1,  // "ToStrainForm"
@@ -39,6 +42,7 @@ private:
 
 extern CVantrelApp theApp;
 
-// The result header the start-up writes, as text ("\n" becomes CR LF).
-inline const char* const RESULT_OK = "ToOrvad\nOK\n";
-inline const char* const RESULT_CANCEL = "ToOrvad\nCANCEL";
+// Runs a job and returns its result. Whatever the job throws is shown as the
+// job-failed message with the exception's text (a VantrelError's UTF-8 text as
+// it stands), and the job counts as cancelled: IDCANCEL.
+int RunJobCatching(const std::function<int()>& job);

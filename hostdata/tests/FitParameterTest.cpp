@@ -1,7 +1,9 @@
 // The strength and liquefaction parameter sections: readers on fixtures, their
 // failure points, the writers' exact lines and read-write-read round trips.
 #include "HostDataTestUtil.h"
+#include "KoDsParameter.h"
 #include "KoSdParameter.h"
+#include "KoSrnParamCol.h"
 #include "KoSrnParameter.h"
 #include "NoValue.h"
 

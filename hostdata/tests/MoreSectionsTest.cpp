@@ -6,6 +6,7 @@
 #include "KoDynpath.h"
 #include "KoGraphData.h"
 #include "KoMaterialCol.h"
+#include "KoZerocross.h"
 #include "NoValue.h"
 
 #include <cmath>

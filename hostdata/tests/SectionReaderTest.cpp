@@ -5,6 +5,7 @@
 #include "KoLayerCol.h"
 #include "KoNodeCol.h"
 #include "KoPrint.h"
+#include "KoPrjSetting.h"
 #include "KoSlipCol.h"
 #include "KoSoilCol.h"
 #include "KoSurface.h"

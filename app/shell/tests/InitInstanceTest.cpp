@@ -1,6 +1,10 @@
+#include "Pos.h"
 #include "ShellFixture.h"
 #include "UiLocale.h"
 #include "VantrelApp.h"
+#include "VantrelError.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -33,6 +37,29 @@ TEST_F(InitInstanceTest, WriteBackFailureIsReportedBeforeWrited)
     EXPECT_EQ(RecordedBoxes()[1].text, QStringLiteral("The result could not be written to temp.txt."));
     EXPECT_EQ(ReadRaw("temp.txt"), QByteArray("ToSrnForm\r\nd\r\n1\r\n"));
     EXPECT_EQ(ReadRaw("writed"), QByteArray());
+}
+
+TEST_F(InitInstanceTest, ThrownErrorsReachTheMessageWithTheirText)
+{
+    // The English job-failed text of resources/strings/app.tsv, then the error's own text.
+    const QString failed = QStringLiteral("The job was stopped because an error occurred.\n");
+    const struct { std::function<int()> job; QString text; } cases[] = {
+        {[] { Q::Pos<double> p(3, -6); p /= 0.0; return IDOK; }, QStringLiteral("Pos.operator/= : Zero Div")},
+        {[]() -> int { throw VantrelError("面積がゼロです"); }, QStringLiteral("面積がゼロです")},
+        {[]() -> int { throw std::invalid_argument("bad size"); }, QStringLiteral("bad size")},
+    };
+    SetUiLocale(LOCALE_ENGLISH);
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        EXPECT_EQ(RunJobCatching(c.job), IDCANCEL) << c.text.toStdString();
+        ASSERT_EQ(RecordedBoxes().size(), 1u) << c.text.toStdString();
+        EXPECT_EQ(RecordedBoxes()[0].text, failed + c.text);
+        EXPECT_EQ(RecordedBoxes()[0].style, MB_OK | MB_ICONSTOP);
+    }
+    ClearRecordedBoxes();
+    EXPECT_EQ(RunJobCatching([] { return IDOK; }), IDOK);
+    EXPECT_TRUE(RecordedBoxes().empty());
+    SetUiLocale(LOCALE_JAPANESE);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Message boxes over QMessageBox, with the original's button sets and captions.
+// Message boxes over QMessageBox, with the MB_* button sets and the captions
+// callers expect.
 #include "WinTypes.h"
 #include <QString>
 #include <functional>

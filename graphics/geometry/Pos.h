@@ -1,6 +1,7 @@
 #pragma once
 // The 2-D point of the Q geometry.
 #include "GeomBase.h"
+#include "VantrelError.h"
 
 #include <cmath>
 #include <string>
@@ -36,11 +37,11 @@ public:
     Pos& operator+=(const Pos& p) { x += p.x; y += p.y; return *this; }
     Pos& operator-=(const Pos& p) { x -= p.x; y -= p.y; return *this; }
     Pos& operator*=(T s) { x *= s; y *= s; return *this; }
-    // Throws the constant wide text below (as a pointer) on a divisor of about zero.
+    // Throws VantrelError("Pos.operator/= : Zero Div") on a divisor of about zero.
     Pos& operator/=(T s)
     {
         if (Abs(s) <= GeomEpsilon())
-            throw L"Pos.operator/= : Zero Div";
+            throw VantrelError("Pos.operator/= : Zero Div");
         x /= s;
         y /= s;
         return *this;

@@ -56,8 +56,6 @@ void clsKoMaterial::Reset()
         k.Reset();
 }
 
-// ---- readers ----
-
 bool clsKoGraphCfig1::Read(CTextFile& file)
 {
     Reset();

@@ -1,26 +1,8 @@
-// Readers of the layer colours and of the slip circles, and the captions of the
+// Reader of the slip circles "[Slip]" and their list, and the captions of the
 // circle kinds.
 #include "KoSlipCol.h"
-#include "LayerColor.h"
-
-#include "NumberText.h"
 
 #include <cmath>
-
-bool clsLayerColor::Read(CTextFile& file)
-{
-    Reset();
-    int n = 0;
-    if (!SeekCountHeader(file, n))
-        return false;
-    for (int i = 0; i < n; ++i) {
-        int color = 0;
-        if (!ReadIntLine(file, color))
-            return false;
-        m_colors.push_back(color);
-    }
-    return true;
-}
 
 void clsKoSlip::Reset()
 {
@@ -150,4 +132,5 @@ QString clsKoSlipCol::GetShortKindCaption(int reportKind) const
 }
 
 bool clsKoSlipCol::IsMinFsSameAsMinKhy() const { return IsSamePresent(2, 3); }
+
 bool clsKoSlipCol::IsMaxDispSameAsShortestSlip() const { return IsSamePresent(8, 10); }

@@ -1,5 +1,6 @@
 #include "GeomVector.h"
 #include "PosAry.h"
+#include "VantrelError.h"
 #include "Vect.h"
 
 #include <cmath>
@@ -87,13 +88,13 @@ TEST(Pos, DivisionArithmeticAndText)
         try {
             p /= zero;
             ADD_FAILURE() << "no throw for " << zero;
-        } catch (const wchar_t* text) {
-            EXPECT_EQ(std::wstring(text), L"Pos.operator/= : Zero Div");
+        } catch (const VantrelError& e) {
+            EXPECT_STREQ(e.what(), "Pos.operator/= : Zero Div");
         }
         EXPECT_EQ(p.x, 3);
         EXPECT_EQ(p.y, -6);
     }
-    EXPECT_THROW(p / 0.0, const wchar_t*);
+    EXPECT_THROW(p / 0.0, VantrelError);
     const P q = p / 2e-14;
     EXPECT_DOUBLE_EQ(q.x, 1.5e14);
 

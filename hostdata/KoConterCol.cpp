@@ -1,42 +1,12 @@
-// Readers of the result series and of the contour results.
+// Reader of the contour results "[Conter]" and their list, with the bounds of all.
 #include "KoConterCol.h"
-#include "KoGraphData.h"
 
+#include "NoValue.h"
 #include "NumberText.h"
 #include "StringSplit.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
-
-void clsKoGraphData::Reset()
-{
-    m_XLabel.clear();
-    m_YLabel.clear();
-    m_XStart = 0;
-    m_XEnd = 0;
-    m_Texts1.clear();
-    m_Texts2.clear();
-    m_Values.clear();
-}
-
-double clsKoGraphData::GetMinValue() const
-{
-    double m = DBL_MAX;
-    for (double v : m_Values)
-        if (v < m)
-            m = v;
-    return m;
-}
-
-double clsKoGraphData::GetMaxValue() const
-{
-    double m = -DBL_MAX;
-    for (double v : m_Values)
-        if (v > m)
-            m = v;
-    return m;
-}
 
 void clsKoConter::Reset()
 {
@@ -87,47 +57,12 @@ double clsKoConterCol::Extreme(double start, double (clsKoNodeCol::*bound)() con
 }
 
 double clsKoConterCol::GetMinX() const { return Extreme(1e300, &clsKoNodeCol::GetMinX, true); }
+
 double clsKoConterCol::GetMaxX() const { return Extreme(-1e300, &clsKoNodeCol::GetMaxX, false); }
+
 double clsKoConterCol::GetMinY() const { return Extreme(1e300, &clsKoNodeCol::GetMinY, true); }
+
 double clsKoConterCol::GetMaxY() const { return Extreme(-1e300, &clsKoNodeCol::GetMaxY, false); }
-
-// ---- readers ----
-
-bool clsKoGraphData::Read(CTextFile& file)
-{
-    Reset();
-    QString line;
-    if (!SeekTag(file, line))
-        return false;
-    if (!ReadTextLine(file, m_XLabel) || !ReadTextLine(file, m_YLabel) || !ReadDoubleLine(file, m_XStart)
-        || !ReadDoubleLine(file, m_XEnd))
-        return false;
-    // A count line, then that many whole lines.
-    auto readTexts = [&file](QStringList& out) {
-        int n = 0;
-        if (!ReadIntLine(file, n))
-            return false;
-        for (int i = 0; i < n; ++i) {
-            QString text;
-            if (!file.ReadString(text))
-                return false;
-            out.append(text);
-        }
-        return true;
-    };
-    if (!readTexts(m_Texts1) || !readTexts(m_Texts2))
-        return false;
-    int n = 0;
-    if (!ReadIntLine(file, n))
-        return false;
-    for (int i = 0; i < n; ++i) {
-        double v = 0;
-        if (!ReadDoubleLine(file, v))
-            return false;
-        m_Values.push_back(v);
-    }
-    return true;
-}
 
 bool clsKoConter::Read(CTextFile& file)
 {
