@@ -47,6 +47,12 @@ QStringList Outline(pugi::xml_node body)
     return out;
 }
 
+bool WriteBytes(const QString& path, const char* bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == static_cast<qint64>(std::strlen(bytes));
+}
+
 // Opens the probe template on a connected wrapper.
 void OpenProbe(CMivWord& w)
 {
@@ -217,11 +223,7 @@ TEST(MivWordDocument, CallsWithoutAServerOrATemplateWriteNothing)
 {
     const QString folder = ScratchFolder(QStringLiteral("no-server"));
     const QString notAPackage = folder + QStringLiteral("/plain.docx");
-    {
-        QFile f(notAPackage);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("this is not a zip archive");
-    }
+    ASSERT_TRUE(WriteBytes(notAPackage, "this is not a zip archive"));
     // A zip whose main part is not a word-processing document.
     const QString noDocument = folder + QStringLiteral("/sheet.xlsx");
     ASSERT_TRUE(WriteZipParts(noDocument, {
@@ -273,11 +275,7 @@ TEST(MivWordDocument, SaveAsReplacesAFileOnlyWithAWholeDocument)
 {
     const QString folder = ScratchFolder(QStringLiteral("save-as"));
     const QString path = folder + QStringLiteral("/report.docm");
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    }
+    ASSERT_TRUE(WriteBytes(path, "old"));
     CMivWord w;
     OpenProbe(w);
     w.Emit(QStringLiteral("Ｅｎｄ"));

@@ -28,6 +28,18 @@ QString FullWidth(int n)
     return s;
 }
 
+// The calls of the exports with names written as UTF-8 literals.
+struct Calls {
+    CMivWord& w;
+    auto Text() const { return [this](const char* field, const QString& value) { w.SetText(QString::fromUtf8(field), value); }; }
+    auto Cell() const
+    {
+        return [this](const char* column, int row, const QString& value) { w.SetCell(QString::fromUtf8(column), row, value); };
+    }
+    auto Put() const { return [this](const char* block) { w.Emit(QString::fromUtf8(block)); }; }
+    auto Clear() const { return [this] { w.SetCell(QStringLiteral("all"), -1, QString()); }; }
+};
+
 } // namespace
 
 QImage SampleGraph(int width, int height, const QString& title, int variant)
@@ -85,10 +97,11 @@ int WriteSampleAnalysisReport(CMivWord& w, const SampleReportSize& size)
         w.SetPicture(name, size.picture.isNull() ? SampleGraph(width, height, title, pictures) : size.picture);
         ++pictures;
     };
-    auto text = [&](const char* field, const QString& value) { w.SetText(QString::fromUtf8(field), value); };
-    auto cell = [&](const char* column, int row, const QString& value) { w.SetCell(QString::fromUtf8(column), row, value); };
-    auto put = [&](const char* block) { w.Emit(QString::fromUtf8(block)); };
-    auto clear = [&] { w.SetCell(QStringLiteral("all"), -1, QString()); };
+    const Calls c{w};
+    auto text = c.Text();
+    auto cell = c.Cell();
+    auto put = c.Put();
+    auto clear = c.Clear();
 
     // Cover and contents.
     text("タイトル", QStringLiteral("盛土の地震時安定性照査"));
@@ -322,10 +335,11 @@ int WriteSampleAnalysisReport(CMivWord& w, const SampleReportSize& size)
 
 void WriteSampleMaterialSheet(CMivWord& w)
 {
-    auto text = [&](const char* field, const QString& value) { w.SetText(QString::fromUtf8(field), value); };
-    auto cell = [&](const char* column, int row, const QString& value) { w.SetCell(QString::fromUtf8(column), row, value); };
-    auto put = [&](const char* block) { w.Emit(QString::fromUtf8(block)); };
-    auto clear = [&] { w.SetCell(QStringLiteral("all"), -1, QString()); };
+    const Calls c{w};
+    auto text = c.Text();
+    auto cell = c.Cell();
+    auto put = c.Put();
+    auto clear = c.Clear();
 
     text("材料名", QStringLiteral("As1 沖積砂層"));
     text("コメント", QStringLiteral("繰返し三軸試験（No.3 ボーリング GL-4.5m）"));
