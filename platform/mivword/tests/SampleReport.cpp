@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,7 +51,11 @@ QImage SampleGraph(int width, int height, const QString& title, int variant)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
     p.drawRect(0, 0, width - 1, height - 1);
-    const QRect plot(70, 40, width - 100, height - 90);
+    QFont font(QStringLiteral("IPAGothic"));
+    const int px = std::clamp(std::min(width, height) / 28, 12, 22);
+    font.setPixelSize(px);
+    p.setFont(font);
+    const QRect plot(5 * px, 3 * px, width - 7 * px, height - 6 * px);
     p.setPen(QPen(QColor(210, 210, 210), 1));
     for (int i = 1; i < 10; ++i) {
         const int x = plot.left() + plot.width() * i / 10;
@@ -60,15 +65,12 @@ QImage SampleGraph(int width, int height, const QString& title, int variant)
     }
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(plot);
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPixelSize(std::max(12, height / 28));
-    p.setFont(font);
-    p.drawText(QRect(0, 6, width, 30), Qt::AlignHCenter | Qt::AlignVCenter, title);
+    p.drawText(QRect(0, px / 2, width, 2 * px), Qt::AlignHCenter | Qt::AlignVCenter, title);
     for (int i = 0; i <= 5; ++i) {
-        p.drawText(QRect(plot.left() + plot.width() * i / 5 - 30, plot.bottom() + 4, 60, 20), Qt::AlignHCenter,
+        p.drawText(QRect(plot.left() + plot.width() * i / 5 - 2 * px, plot.bottom() + px / 3, 4 * px, px + 4), Qt::AlignHCenter,
                    QString::number(i * 4));
-        p.drawText(QRect(plot.left() - 60, plot.bottom() - plot.height() * i / 5 - 10, 54, 20), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(i * 0.2, 'f', 1));
+        p.drawText(QRect(plot.left() - 4 * px, plot.bottom() - plot.height() * i / 5 - px, 4 * px - px / 2, 2 * px),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(i * 0.2, 'f', 1));
     }
     auto curve = [&](double phase, double decay) {
         QPainterPath path;
