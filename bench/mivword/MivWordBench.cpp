@@ -24,7 +24,7 @@ static void BM_WriteFortyPageReport(benchmark::State& state)
     for (auto _ : state) {
         CMivWord w;
         w.CreateDispatch(QString::fromLatin1(CMivWord::ProgId));
-        w.Open(QStringLiteral(MIVWORD_PRNFILES "/ORVAD.docm"), true);
+        w.Open(QStringLiteral(MIVWORD_TEMPLATES_DIR "/ORVAD.docm"), true);
         pictures = WriteSampleAnalysisReport(w, size);
         if (!w.SaveAs(out))
             state.SkipWithError("the document was not saved");

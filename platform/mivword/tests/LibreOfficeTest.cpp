@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kPrnFiles = QStringLiteral(MIVWORD_PRNFILES);
+const QString kPrnFiles = QStringLiteral(MIVWORD_TEMPLATES_DIR);
 
 struct ToolRun {
     int exitCode = -1;      // -1: did not start or did not end in time

@@ -247,7 +247,7 @@ void CheckTemplate(const QString& path, const Use* begin, const Use* end)
 
 TEST(WordTemplates, AnalysisReportTemplateHoldsEveryNameTheExportUses)
 {
-    const QString path = QStringLiteral(MIVWORD_PRNFILES "/ORVAD.docm");
+    const QString path = QStringLiteral(MIVWORD_TEMPLATES_DIR "/ORVAD.docm");
     CheckTemplate(path, std::begin(kAnalysisReport), std::end(kAnalysisReport));
     MivWordTemplate t;
     ASSERT_TRUE(t.Load(path));
@@ -256,7 +256,7 @@ TEST(WordTemplates, AnalysisReportTemplateHoldsEveryNameTheExportUses)
 
 TEST(WordTemplates, MaterialSheetTemplateHoldsEveryNameTheExportUses)
 {
-    const QString path = QStringLiteral(MIVWORD_PRNFILES "/MaterialParam.docx");
+    const QString path = QStringLiteral(MIVWORD_TEMPLATES_DIR "/MaterialParam.docx");
     CheckTemplate(path, std::begin(kMaterialSheet), std::end(kMaterialSheet));
     MivWordTemplate t;
     ASSERT_TRUE(t.Load(path));
