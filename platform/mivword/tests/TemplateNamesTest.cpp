@@ -252,6 +252,20 @@ TEST(WordTemplates, AnalysisReportTemplateHoldsEveryNameTheExportUses)
     MivWordTemplate t;
     ASSERT_TRUE(t.Load(path));
     EXPECT_TRUE(t.IsMacroEnabled());
+    // The contents block holds a table-of-contents field marked for refreshing,
+    // and the settings ask Word to refresh fields when it opens the document.
+    const pugi::xml_node index = t.FindBlock(QStringLiteral("ＯＲＶＡＤ＿Ｉｎｄｅｘ"));
+    ASSERT_TRUE(index);
+    EXPECT_TRUE(index.select_node(".//w:fldChar[@w:fldCharType='begin'][@w:dirty='true']"));
+    EXPECT_TRUE(QString::fromUtf8(index.select_node(".//w:instrText").node().text().get()).trimmed().startsWith(QLatin1String("TOC ")));
+    bool updates = false;
+    for (const MivWordPart& part : t.Parts())
+        if (part.name == "word/settings.xml") {
+            pugi::xml_document settings;
+            settings.load_buffer(part.data.data(), part.data.size());
+            updates = settings.select_node("//w:updateFields[@w:val='true']") != nullptr;
+        }
+    EXPECT_TRUE(updates);
 }
 
 TEST(WordTemplates, MaterialSheetTemplateHoldsEveryNameTheExportUses)
