@@ -1,7 +1,8 @@
 // The bundled samples built into the real layout library with the real page
 // forms: the analysis report of examples/print and the material sheet of
 // examples/printmat, their fields checked against the sample data by hand, and
-// every page drawn to <build>/screenshots/report/ (PDF and PNG) to be looked at.
+// every page drawn to <build>/screenshots/report/ (PDF and PNG) to be looked
+// at, with the picture frames outlined.
 #include "ReportFixture.h"
 
 #include "ReportForms.h"
@@ -26,6 +27,28 @@ QStringList FieldTexts(const CInsPage* page, int field)
     return out;
 }
 
+// A page as the layout draws it, its picture frames (which the page painter
+// fills) outlined and named in grey.
+void DrawPage(CInsAll3& layout, CDC& dc, int page)
+{
+    layout.DrawPage(&dc, page, page);
+    CPen grey(PS_DOT, 0, RGB(150, 150, 150));
+    CFont small;
+    small.CreateFont(-160, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    CPen* oldPen = dc.SelectObject(&grey);
+    CBrush* oldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
+    CFont* oldFont = dc.SelectObject(&small);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(130, 130, 130));
+    for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
+        dc.Rectangle(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
+        dc.TextOut(f.rect.left + 100, f.rect.top - 100, f.name);
+    }
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
 // Every page to <name>.pdf and <name>-NN.png.
 void Render(CInsAll3& layout, const QString& name)
 {
@@ -42,7 +65,7 @@ void Render(CInsAll3& layout, const QString& name)
                 ASSERT_TRUE(dc.StartPage());
             }
             dc.SetMapMode(MM_TWIPS);
-            layout.DrawPage(&dc, page, page);
+            DrawPage(layout, dc, page);
             dc.EndPage();
         }
     }
@@ -55,7 +78,7 @@ void Render(CInsAll3& layout, const QString& name)
         {
             CDC dc(&image);
             dc.SetMapMode(MM_TWIPS);
-            layout.DrawPage(&dc, page, page);
+            DrawPage(layout, dc, page);
         }
         ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
     }
