@@ -9,6 +9,7 @@
 #include "ZelkLaboDataModel.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -39,10 +40,19 @@ const char* BlockCode(BlockKind k)
     return k == BlockKind::Elastic ? "5" : k == BlockKind::Ghe ? "4" : "100";
 }
 
-// Numbers as the engine's files carry them: "%g".
+// Numbers in the general form of "%g", but with as many digits as it takes to
+// read back the same double: six digits would round the times of the record
+// (t = 7.99609375 s becomes 7.99609) and shift its samples.
 QString G(double v)
 {
-    return QString::number(v, 'g', 6);
+    char buf[40];
+    for (int precision = 6;; ++precision) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+        double back = 0;
+        std::from_chars(buf, r.ptr, back);
+        if (back == v || precision >= 17 || !std::isfinite(v))
+            return QString::fromLatin1(buf, r.ptr - buf);
+    }
 }
 
 QString I(long long v)
@@ -189,11 +199,8 @@ EqFemJobCheck EqFemJob::Check(bool pullBackRun) const
     const int nodes = static_cast<int>(m_nodeElevations.size());
     if (nodes < 2)
         return fail(S::NoNodes);
-    // The elevations as the node file carries them: two nodes that print
-    // alike would make an element without thickness.
     for (int i = 0; i + 1 < nodes; ++i)
-        if (!(G(m_nodeElevations[static_cast<size_t>(i)]).toDouble()
-              > G(m_nodeElevations[static_cast<size_t>(i + 1)]).toDouble()))
+        if (!(m_nodeElevations[static_cast<size_t>(i)] > m_nodeElevations[static_cast<size_t>(i + 1)]))
             return fail(S::NodesNotDescending, i);
     if (m_record.empty())
         return fail(S::NoRecord);

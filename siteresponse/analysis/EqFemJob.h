@@ -5,7 +5,8 @@
 // response-ratio run and a wave pull-back run) that write the files into a
 // work folder and run the engine on them.
 //
-// Input files (all created anew in the work folder, numbers as "%g"):
+// Input files (all created anew in the work folder; numbers in the general
+// form of "%g" with the digits that read back the same double):
 //   "input_EQFEM_FF.inp"          the list of the six others
 //   "AcceralationX.inp"           the record: "seismic,<dt>,1.0", then t,a
 //   "ConstantData_EQFEM_FF.inp"   fmax, 0, dt, tolerance, strain ratio,
