@@ -39,11 +39,6 @@ void CPrintReport::FreeWaveSeries()
         s.reset();
 }
 
-void CPrintReport::SetResponseSettings(std::unique_ptr<CReportResponseSettings> settings)
-{
-    m_responseSettings = std::move(settings);
-}
-
 bool CPrintReport::ReadPrintData()
 {
     CTextFile file;
@@ -54,14 +49,14 @@ bool CPrintReport::ReadPrintData()
             throw VantrelError(LoadResString(IDS_REPORT_PRINT_DATA_UNREADABLE).toStdString());
     }
     clsKoResData& resData = m_Project.m_ResData;
-    if (m_responseSettings)
-        m_responseSettings->Load(resData);
-    if (resData.m_WaveMethod == 1) {
-        if (m_responseSettings)
-            m_responseSettings->RecomputeAfterLoad();
-    } else {
+    m_ResponseSettings.m_hostData = &resData;
+    const SettingsFileResult loaded = m_ResponseSettings.Load();
+    if (!loaded.Ok())
+        ShowMessage(SettingsFileMessage(loaded));
+    if (resData.m_WaveMethod == 1)
+        m_ResponseSettings.Recompute(RecomputeKind::Everything);
+    else
         resData.Recalculate(1);
-    }
     for (int i = 0; i < 20; ++i)
         m_LayerColors.Add(0xFFFFFF);
     return true;

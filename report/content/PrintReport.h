@@ -27,7 +27,9 @@
 //
 // Failures: ReadPrintData and ReadMaterialData throw VantrelError with a
 // message for the user when the host's data cannot be read; a missing
-// "temp.txt" is no failure (nothing is read). A build whose page forms are
+// "temp.txt" is no failure (nothing is read). Analysis settings files that
+// cannot be read are reported to the message handler and the job goes on with
+// what was read. A build whose page forms are
 // missing places nothing, passes the message to the message handler and
 // returns false.
 #include "KoMaterialCol.h"
@@ -39,6 +41,9 @@
 #include "WaveSeries.h"
 
 #include "GraphColorSet.h"
+#include "GraphCurve.h"
+#include "ResponseAnalysisSetting.h"
+#include "StrengthReductionFit.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,16 +52,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// The one-dimensional analysis settings as the report's read uses them: bound
-// to the project's response data and loaded from its project folder, then
-// brought up to date after that fresh load.
-class CReportResponseSettings {
-public:
-    virtual ~CReportResponseSettings() = default;
-    virtual void Load(clsKoResData& data) = 0;
-    virtual void RecomputeAfterLoad() = 0;
-};
 
 // One line of the table of contents: a report item and the body page it starts on.
 struct ReportContentsEntry {
@@ -82,10 +77,7 @@ public:
     bool ReadPrintData();
     bool ReadMaterialData();
 
-    // The settings that ReadPrintData loads for a project whose response data
-    // use the one-dimensional method (none: they are not loaded).
-    void SetResponseSettings(std::unique_ptr<CReportResponseSettings> settings);
-    // Where the builds send their messages (none: to the debug log).
+    // Where the reads and the builds send their messages (none: to the debug log).
     void SetMessageHandler(ReportMessageHandler handler) { m_messageHandler = std::move(handler); }
 
     // Attach (non-null) or detach (null) the layout of the next build. Attaching
@@ -134,6 +126,9 @@ public:
 
     // Host data.
     clsKoProject m_Project;
+    // The one-dimensional analysis settings of the project's response data,
+    // loaded from its project folder by ReadPrintData.
+    ResponseAnalysisSetting m_ResponseSettings;
     clsKoMaterial m_Material;
     SlipCircleResults m_SlipResults;
 
@@ -153,6 +148,8 @@ public:
     clsKoPrint m_PrintSwitches;
 
     // For the page painters and the Word export.
+    GraphCurveSet m_GraphCurves;
+    StrengthReductionFit m_StrengthFit;
     GraphColorSet m_GraphColors;
     unsigned m_Language = 1041;  // UI language of the last material sheet (1041, 1033)
     std::array<clsKoResWave, 5> m_ResWaves;
@@ -174,7 +171,6 @@ private:
 
     CReportLayout* m_layout = nullptr;
     std::unique_ptr<CInsAll3Layout> m_insLayout;
-    std::unique_ptr<CReportResponseSettings> m_responseSettings;
     ReportMessageHandler m_messageHandler;
 };
 

@@ -5,6 +5,7 @@
 #include "ReportForms.h"
 #include "VantrelError.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -89,29 +90,22 @@ TEST_F(PrintReportTest, NewPageCountsBodyPagesAndAContentsEntryBeforeAnyIsOnPage
     EXPECT_EQ(m_report.m_Contents.back().page, 2);
 }
 
-// A response-settings object that records what the read asks of it.
-struct RecordingSettings : CReportResponseSettings {
-    QStringList* calls;
-    explicit RecordingSettings(QStringList* c) : calls(c) {}
-    void Load(clsKoResData& data) override { *calls << QStringLiteral("Load %1").arg(data.m_WaveMethod); }
-    void RecomputeAfterLoad() override { *calls << "Recompute"; }
-};
-
 TEST_F(PrintReportTest, ReadPrintDataReadsTheSampleProjectAndAddsTwentyWhiteLayerColoursEachTime)
 {
     UseExample("print");
-    QStringList calls;
-    m_report.SetResponseSettings(std::make_unique<RecordingSettings>(&calls));
     ASSERT_TRUE(m_report.ReadPrintData());
     EXPECT_EQ(m_report.m_Project.m_Print.m_texts[0], QStringLiteral(u"盛土の耐震性能照査"));
     EXPECT_EQ(m_report.m_Project.m_Soils.GetCount(), 2);
     EXPECT_EQ(m_report.m_Project.m_ResultInt2, 3);
-    // The sample's response data use the simple method (0): the settings are
-    // loaded, not recomputed, and the wave statistics are rebuilt from the
-    // record 0, 120.5, -80.25, 300, -250, 60, -10, 0.
-    EXPECT_EQ(calls, QStringList{"Load 0"});
+    // The analysis settings are bound to the project's response data.
+    EXPECT_EQ(m_report.m_ResponseSettings.m_hostData, &m_report.m_Project.m_ResData);
+    // The sample's response data use the simple method (0): the wave
+    // statistics are rebuilt from the record 0, 120.5, -80.25, 300, -250, 60,
+    // -10, 0; the settings are loaded but not rebuilt (no column).
     EXPECT_DOUBLE_EQ(m_report.m_Project.m_ResData.m_Max, 300.0);
     EXPECT_DOUBLE_EQ(m_report.m_Project.m_ResData.m_Min, -250.0);
+    EXPECT_TRUE(m_report.m_ResponseSettings.m_materials.empty());
+    EXPECT_TRUE(m_messages.isEmpty());
     ASSERT_EQ(m_report.m_LayerColors.GetCount(), 20);
     EXPECT_EQ(m_report.m_LayerColors.GetAt(19), 0xFFFFFF);
 
@@ -119,27 +113,31 @@ TEST_F(PrintReportTest, ReadPrintDataReadsTheSampleProjectAndAddsTwentyWhiteLaye
     EXPECT_EQ(m_report.m_LayerColors.GetCount(), 40);
 }
 
-TEST_F(PrintReportTest, ReadPrintDataRecomputesTheSettingsOfTheOneDimensionalMethod)
+TEST_F(PrintReportTest, ReadPrintDataRebuildsTheColumnOfTheOneDimensionalMethod)
+{
+    UseExample("print", "1");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    EXPECT_EQ(m_report.m_Project.m_ResData.m_WaveMethod, 1);
+    // The fresh-load rebuild gives the column at the calculation position
+    // (x = 15: the embankment from 5 down to 0, then the ground) its materials,
+    // the analysis base last.
+    ASSERT_EQ(m_report.m_ResponseSettings.m_segments.size(), 2u);
+    EXPECT_EQ(m_report.m_ResponseSettings.m_materials.size(), 3u);
+    EXPECT_EQ(m_report.m_ResponseSettings.m_materials.back()->GetName(), ResponseAnalysisSetting::BaseMaterialName());
+}
+
+TEST_F(PrintReportTest, ADamagedMaterialListIsReportedAndTheReadGoesOn)
 {
     UseExample("print");
-    QFile f(ProgramFolder() + "temp.txt");
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray bytes = f.readAll();
-    f.close();
-    const QByteArray method = "[ResData]\r\n# ";
-    const qsizetype at = bytes.indexOf(method);
-    ASSERT_GT(at, 0);
-    const qsizetype valueLine = bytes.indexOf("\r\n", at + method.size()) + 2;
-    ASSERT_EQ(bytes.at(valueLine), '0');
-    bytes[valueLine] = '1';
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-
-    QStringList calls;
-    m_report.SetResponseSettings(std::make_unique<RecordingSettings>(&calls));
+    QDir().mkpath(ProgramFolder() + "project");
+    QFile list(ProgramFolder() + "project/" + ResponseAnalysisSetting::kMaterialListFileName);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("2\r\nnot a material\r\n");
+    list.close();
     ASSERT_TRUE(m_report.ReadPrintData());
-    EXPECT_EQ(calls, (QStringList{"Load 1", "Recompute"}));
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_FALSE(m_messages[0].isEmpty());
+    EXPECT_EQ(m_report.m_LayerColors.GetCount(), 20);
 }
 
 TEST_F(PrintReportTest, ReadsWithoutATempFileReadNothingAndSucceed)

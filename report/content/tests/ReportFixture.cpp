@@ -76,11 +76,25 @@ void ReportTest::SetUp()
 
 void ReportTest::TearDown() { SetAppFolderForTesting(QString()); }
 
-void ReportTest::UseExample(const QString& name)
+void ReportTest::UseExample(const QString& name, const QByteArray& method)
 {
     const QString from = QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + "/temp.txt";
-    QFile::remove(ProgramFolder() + "temp.txt");
-    ASSERT_TRUE(QFile::copy(from, ProgramFolder() + "temp.txt")) << from.toStdString();
+    QFile in(from);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << from.toStdString();
+    QByteArray bytes = in.readAll();
+    // The response data's project folder (the analysis settings files) in the
+    // scratch folder, with the method asked for.
+    const QByteArray project = "[ResData]\r\n# \x94\x67\x8C\x60\x8D\xEC\x90\xAC\x95\xFB\x96\x40\r\n0\r\n";
+    const qsizetype at = bytes.indexOf(project);
+    if (at >= 0) {
+        const qsizetype folderLine = bytes.indexOf("\r\n", at + project.size()) + 2;
+        const qsizetype folderEnd = bytes.indexOf("\r\n", folderLine);
+        bytes.replace(folderLine, folderEnd - folderLine, (ProgramFolder() + "project/").toLocal8Bit());
+        bytes.replace(at, project.size(), QByteArray(project).replace("\r\n0\r\n", "\r\n" + method + "\r\n"));
+    }
+    QFile out(ProgramFolder() + "temp.txt");
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
 }
 
 void ReportTest::WriteTemp(const QString& text)

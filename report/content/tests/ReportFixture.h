@@ -67,8 +67,10 @@ protected:
         m_report.AttachLayout(&layout);
         layout.Watch(&m_report.m_Fields);
     }
-    // Copies a bundled example's "temp.txt" into the program folder.
-    void UseExample(const QString& name);
+    // Copies a bundled example's "temp.txt" into the program folder, with the
+    // project folder of its response data in the scratch folder and their
+    // wave-creation method set to method.
+    void UseExample(const QString& name, const QByteArray& method = "0");
     // Writes "temp.txt" in the program folder (CP932).
     void WriteTemp(const QString& text);
     void RemoveForm(const QString& name);
