@@ -92,6 +92,22 @@ void ReportTest::UseExample(const QString& name, const QByteArray& method)
         bytes.replace(folderLine, folderEnd - folderLine, (ProgramFolder() + "project/").toLocal8Bit());
         bytes.replace(at, project.size(), QByteArray(project).replace("\r\n0\r\n", "\r\n" + method + "\r\n"));
     }
+    // The result files it names, from the example's folder.
+    const QByteArray results = "[AnalysisResult]\r\n";
+    qsizetype line = bytes.indexOf(results);
+    if (line >= 0) {
+        line += results.size();
+        const QByteArray folder = (QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + "/").toLocal8Bit();
+        for (int i = 0; i < clsKoProject::kResultTextCount; ++i) {
+            const qsizetype end = bytes.indexOf("\r\n", line);
+            const QByteArray path = bytes.mid(line, end - line);
+            if (!path.isEmpty() && !path.contains('/') && !path.contains('\\')) {
+                bytes.insert(line, folder);
+                line += folder.size();
+            }
+            line = bytes.indexOf("\r\n", line) + 2;
+        }
+    }
     QFile out(ProgramFolder() + "temp.txt");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);

@@ -68,8 +68,9 @@ protected:
         layout.Watch(&m_report.m_Fields);
     }
     // Copies a bundled example's "temp.txt" into the program folder, with the
-    // project folder of its response data in the scratch folder and their
-    // wave-creation method set to method.
+    // project folder of its response data in the scratch folder, their
+    // wave-creation method set to method, and the result files it names by
+    // file name alone taken from the example's folder.
     void UseExample(const QString& name, const QByteArray& method = "0");
     // Writes "temp.txt" in the program folder (CP932).
     void WriteTemp(const QString& text);

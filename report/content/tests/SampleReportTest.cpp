@@ -5,7 +5,11 @@
 // at, with the picture frames outlined.
 #include "ReportFixture.h"
 
+#include "KoSliceQuant.h"
 #include "ReportForms.h"
+#include "SlipCircleResults.h"
+
+#include <QFile>
 
 #include <QImage>
 #include <QPdfWriter>
@@ -88,6 +92,38 @@ void Render(CInsAll3& layout, const QString& name)
         EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
     }
+}
+
+TEST_F(SampleReportTest, TheSampleResultFilesReadAsTheHostWritesThem)
+{
+    UseExample("print");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    const clsKoProject& project = m_report.m_Project;
+    for (const QString& path : project.m_ResultTexts)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    // Six trial circles around three centres, each meeting the ground surface
+    // twice; the critical file's note limits the initial Khy to 0.25, which all
+    // six keep, and the largest displacement is that of the second circle.
+    SlipCircleResults slips;
+    slips.Read(project);
+    ASSERT_EQ(slips.m_Initial.size(), 3u);
+    EXPECT_EQ(slips.m_Initial[0].m_Rows.size(), 3u);
+    EXPECT_EQ(slips.m_Initial[1].m_Rows.size(), 2u);
+    EXPECT_EQ(slips.m_InitialCount, 6);
+    EXPECT_EQ(slips.m_CriticalCount, 6);
+    EXPECT_DOUBLE_EQ(slips.m_Khy0Limit, 0.25);
+    EXPECT_DOUBLE_EQ(slips.m_MaxDisplacement, 68.42);
+    EXPECT_DOUBLE_EQ(slips.m_Initial[0].GetMinSafetyFactor(), 1.35);
+
+    // Three slices of 20 steps of 0.05 s.
+    clsKoSliceQuant slices;
+    ASSERT_TRUE(slices.Open(project.m_ResultTexts[6]));
+    EXPECT_EQ(slices.GetSliceCount(), 3);
+    ASSERT_TRUE(slices.ReadSlice(3));
+    EXPECT_DOUBLE_EQ(slices.GetSeries(0).m_XEnd, 1.0);
+    ASSERT_TRUE(slices.ReadSlice(1));
+    slices.Close();
 }
 
 TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
