@@ -49,6 +49,8 @@ QString T6(double x) { return TrimTrailingZeros(FormatFixed(x, 6)); }
 
 bool CPrintReport::BuildMaterialSheet()
 {
+    if (!m_layout)
+        return false;
     m_Language = GetUiLocale();
     const QString folder = FormsFolder();
     QString missing;

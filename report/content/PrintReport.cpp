@@ -50,9 +50,13 @@ bool CPrintReport::ReadPrintData()
     }
     clsKoResData& resData = m_Project.m_ResData;
     m_ResponseSettings.m_hostData = &resData;
-    const SettingsFileResult loaded = m_ResponseSettings.Load();
-    if (!loaded.Ok())
-        ShowMessage(SettingsFileMessage(loaded));
+    // A print job only reads: a project folder that does not exist holds no
+    // settings files, and loading would create it.
+    if (!resData.m_ProjectFolder.isEmpty() && QDir(resData.m_ProjectFolder).exists()) {
+        const SettingsFileResult loaded = m_ResponseSettings.Load();
+        if (!loaded.Ok())
+            ShowMessage(SettingsFileMessage(loaded));
+    }
     if (resData.m_WaveMethod == 1)
         m_ResponseSettings.Recompute(RecomputeKind::Everything);
     else
@@ -141,6 +145,8 @@ QString CPrintReport::FindMissingForms(const QString& folder)
 
 bool CPrintReport::BuildAnalysisReport()
 {
+    if (!m_layout)
+        return false;
     const QString folder = FormsFolder();
     const QString missing = FindMissingForms(folder);
     if (!missing.isEmpty()) {

@@ -91,8 +91,8 @@ public:
     // Ends the current page and counts one body page.
     void NewPage();
 
-    // The whole analysis report; false (and nothing placed) when a page form
-    // is missing.
+    // The whole analysis report; false (and nothing placed) without a layout
+    // or when a page form is missing.
     bool BuildAnalysisReport();
     // The first of the analysis report's forms that cannot be opened in folder,
     // in check order; empty when all can.
@@ -115,7 +115,8 @@ public:
     void BuildSimpleRatioDetailChapter();
     void BuildOneDimRatioDetailChapter();
 
-    // The material sheet; false (and nothing placed) when a page form is missing.
+    // The material sheet; false (and nothing placed) without a layout or when
+    // a page form is missing.
     bool BuildMaterialSheet();
     void BuildMaterialTitle();
     void BuildStrengthReductionPages();

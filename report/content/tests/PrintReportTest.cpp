@@ -140,6 +140,29 @@ TEST_F(PrintReportTest, ADamagedMaterialListIsReportedAndTheReadGoesOn)
     EXPECT_EQ(m_report.m_LayerColors.GetCount(), 20);
 }
 
+TEST_F(PrintReportTest, AProjectFolderThatDoesNotExistIsNotCreated)
+{
+    // The bundled sample names the host's Windows folder "C:\\Orvad\\Sample\\",
+    // which is no folder here.
+    const QString sample = QStringLiteral(VANTREL_EXAMPLES_DIR "/print/temp.txt");
+    ASSERT_TRUE(QFile::copy(sample, ProgramFolder() + "temp.txt"));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_TRUE(m_report.ReadPrintData());
+    const QStringList after = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QDir::setCurrent(current);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(m_report.m_Project.m_ResData.m_ProjectFolder, QStringLiteral("C:\\Orvad\\Sample\\"));
+}
+
+TEST(PrintReportState, BuildsWithoutALayoutPlaceNothing)
+{
+    CPrintReport report;
+    EXPECT_FALSE(report.BuildAnalysisReport());
+    EXPECT_FALSE(report.BuildMaterialSheet());
+}
+
 TEST_F(PrintReportTest, ReadsWithoutATempFileReadNothingAndSucceed)
 {
     EXPECT_TRUE(m_report.ReadPrintData());
