@@ -252,4 +252,58 @@ TEST_F(SampleReportTest, TheSampleMaterialSheetIsDrawnOnThreePages)
     m_report.AttachPrinter(nullptr);
 }
 
+TEST_F(SampleReportTest, LongTablesPageAsTheyAreCountedAndAreDrawn)
+{
+    // 46 soils, 150 nodes and a layer of 30 node numbers, on the real forms.
+    // Page 1: the chapter and terrain headings (line 4), the soil heading and
+    // head (10), soils 1 to 39 (a row needs line + 1 below 50). Page 2: soils
+    // 40 to 46 (line 11), a spacer and the node heading (15), the two-column
+    // head (17), 32 rows: nodes 1 to 32 beside 33 to 64. Page 3: 49 rows, 65 to
+    // 113 on the left beside 114 to 150 in the first 37. Page 4: the layers.
+    clsKoProject& project = m_report.m_Project;
+    project.m_Print.m_switches.assign(82, false);
+    for (int item : {2, 4, 6, 7, 8})
+        project.m_Print.m_switches[size_t(item)] = true;
+    for (int i = 0; i < 46; ++i) {
+        clsKoSoil soil;
+        soil.m_Name = QStringLiteral(u"土層%1").arg(i + 1);
+        soil.SetValue(0, 18.0);
+        soil.SetValue(1, 19.0);
+        soil.SetValue(3, 30.0 + i * 0.1);
+        soil.SetValue(4, 5.0);
+        project.m_Soils.Add(soil);
+    }
+    for (int i = 0; i < 150; ++i)
+        project.m_Nodes.Add(NodePoint(i * 0.5, (i % 7) * 0.25));
+    clsKoLayer layer;
+    for (int n = 100; n < 130; ++n)
+        layer.AddNodeNo(n);
+    project.m_Layers.Add(layer);
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    ASSERT_EQ(layout.pageCount, 4);
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 50).size(), 39);
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 50).size(), 7);
+    const QStringList left2 = FieldTexts(layout.GetPage(2), 10);
+    const QStringList right2 = FieldTexts(layout.GetPage(2), 13);
+    ASSERT_EQ(left2.size(), 32);
+    EXPECT_EQ(left2.back(), "32");
+    EXPECT_EQ(right2.front(), "33");
+    EXPECT_EQ(right2.back(), "64");
+    const QStringList left3 = FieldTexts(layout.GetPage(3), 10);
+    const QStringList right3 = FieldTexts(layout.GetPage(3), 13);
+    ASSERT_EQ(left3.size(), 49);
+    EXPECT_EQ(left3.front(), "65");
+    EXPECT_EQ(left3.back(), "113");
+    ASSERT_EQ(right3.size(), 37);
+    EXPECT_EQ(right3.front(), "114");
+    EXPECT_EQ(right3.back(), "150");
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 17).size(), 2);
+    Render(layout, "long-tables");
+    m_report.AttachPrinter(nullptr);
+}
+
 } // namespace
