@@ -169,7 +169,7 @@ TEST_F(MaterialSheetTest, CurvesOfClassesThreeAndFiveShowOnlyTwoParameters)
         Attach(layout);
         MakeMaterial(c, 1);
         m_report.BuildMaterialSheet();
-        const RecordedBlock& curve = layout.Of(material, "3").at(0);
+        const RecordedBlock curve = layout.Of(material, "3").at(0);
         EXPECT_EQ(curve.Field(41), "0.5");
         EXPECT_EQ(curve.Field(42), "1.5");
         for (int f = 43; f <= 46; ++f)
