@@ -29,21 +29,20 @@
 // message for the user when the host's data cannot be read; a missing
 // "temp.txt" is no failure (nothing is read). Analysis settings files that
 // cannot be read are reported to the message handler and the job goes on with
-// what was read. A build whose page forms are
-// missing places nothing, passes the message to the message handler and
-// returns false.
+// what was read; a project folder that does not exist is left alone. A build
+// whose page forms are missing places nothing, passes the message to the
+// message handler and returns false.
+#include "GraphColorSet.h"
+#include "GraphCurve.h"
 #include "KoMaterialCol.h"
 #include "KoProject.h"
 #include "KoResWave.h"
 #include "LayerColor.h"
 #include "ReportLayout.h"
-#include "SlipCircleResults.h"
-#include "WaveSeries.h"
-
-#include "GraphColorSet.h"
-#include "GraphCurve.h"
 #include "ResponseAnalysisSetting.h"
+#include "SlipCircleResults.h"
 #include "StrengthReductionFit.h"
+#include "WaveSeries.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +58,7 @@ struct ReportContentsEntry {
     int page = 0;
 };
 
-// Texts of the report's own: a user message of a build.
+// Shows a message of a read or a build to the user.
 using ReportMessageHandler = std::function<void(const QString&)>;
 
 class CPrintReport {
