@@ -96,6 +96,27 @@ TEST_F(EndToEnd, EveryKeywordRunsAndEndsCancelled)
     }
 }
 
+TEST_F(EndToEnd, TheBundledPrintSamplesAreReadAndTheJobEndsWithoutThePreview)
+{
+    for (const char* sample : {"print", "printmat"}) {
+        QFile in(QStringLiteral(VANTREL_EXAMPLES_DIR "/%1/temp.txt").arg(QString::fromLatin1(sample)));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        Write(QStringLiteral("temp.txt"), in.readAll());
+        QFile::remove(dir.filePath(QStringLiteral("writed")));
+        const auto hostFolders = [] { return QDir(QDir::tempPath()).entryList({QStringLiteral("C:*")}, QDir::Dirs); };
+        const QStringList before = hostFolders();
+        const QStringList boxes = Run();
+        // Only the message that the preview is not part of this build.
+        ASSERT_EQ(boxes.size(), 1) << sample;
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("このビルドでは使用できません"))) << boxes[0].toStdString();
+        EXPECT_EQ(Read(QStringLiteral("temp.txt")), QByteArray("ToOrvad\r\nCANCEL"));
+        EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray());
+        // The sample's project folder is a folder of the host's machine: the
+        // program, run from the temporary folder, creates nothing for it there.
+        EXPECT_EQ(hostFolders(), before);
+    }
+}
+
 TEST_F(EndToEnd, PrintDataThatCannotBeReadEndTheJobCancelled)
 {
     const struct {
