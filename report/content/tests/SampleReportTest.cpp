@@ -153,8 +153,9 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     EXPECT_EQ(kind.Field(4), QStringLiteral(u"コメント1"));
     EXPECT_EQ(kind.Field(11), QStringLiteral(u"コメント8"));
 
-    // Item 5 (model figure) is off in the sample.
-    EXPECT_TRUE(m_layout.Of(kindModel, "4").empty());
+    // The model figure ends its page: the soils start body page 2.
+    EXPECT_EQ(m_layout.Of(kindModel, "4").size(), 1u);
+    EXPECT_EQ(m_report.m_PictureCounter, 1);
 
     // Two soils; drainage 2 with the drained soils 1 and 2.
     const auto soils = m_layout.Of(soilWater, "1");
@@ -173,20 +174,21 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     EXPECT_EQ(soils[0].Field(998), QStringLiteral(u"○"));
     EXPECT_EQ(soils[1].Field(998), QStringLiteral(u"○"));
 
-    // Eight nodes in one column from line 35.
+    // Eight nodes in one column from line 12.
     const auto nodes = m_layout.Of(kindModel, "6");
     ASSERT_EQ(nodes.size(), 8u);
     EXPECT_EQ(nodes[6].Field(10), "7");
     EXPECT_EQ(nodes[6].Field(11), "10.000");
     EXPECT_EQ(nodes[6].Field(12), "5.000");
 
-    // The layers start page 2: 45 + 6 lines would not fit.
+    // The layers and the water level follow on the same page.
     const auto layers = m_layout.Of(kindModel, "12");
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_EQ(layers[0].Field(17), "5,7,8,4");
     EXPECT_EQ(layers[1].Field(16), "2");
     EXPECT_EQ(layers[1].Field(17), "6,5,4,3,2,1");
-    EXPECT_EQ(layers[0].page, nodes[0].page + 1);
+    EXPECT_EQ(layers[0].page, nodes[0].page);
+    EXPECT_EQ(nodes[0].page, soils[0].page);
 
     EXPECT_EQ(m_layout.Of(soilWater, "4").at(0).Field(26), "-2.50000");
     const auto water = m_layout.Of(soilWater, "6");
@@ -194,8 +196,8 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     EXPECT_EQ(water[1].Field(31), "15.000");
     EXPECT_EQ(water[1].Field(32), "1.000");
 
-    // The contents: items 2 to 9 without 5; the layers and water on body page 2.
-    const std::vector<std::pair<int, int>> contents = {{2, 1}, {3, 1}, {4, 1}, {6, 1}, {7, 1}, {8, 2}, {9, 2}};
+    // The contents: items 2 to 5 on body page 1, 6 to 9 on page 2.
+    const std::vector<std::pair<int, int>> contents = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
     ASSERT_EQ(m_report.m_Contents.size(), contents.size());
     for (size_t i = 0; i < contents.size(); ++i) {
         EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first);
@@ -225,7 +227,10 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).key, "6");
     EXPECT_EQ(FieldTexts(layout.GetPage(1), 1), QStringList{QStringLiteral(u"盛土の耐震性能照査")});
     EXPECT_EQ(FieldTexts(layout.GetPage(3), 100), QStringList{QStringLiteral(u"入力データ")});
-    EXPECT_EQ(FieldTexts(layout.GetPage(4), 102).size(), 2);  // layer shapes and water level
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 102), QStringList{QStringLiteral(u"モデル図")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 102).size(), 4);  // soils, nodes, layers, water level
+    ASSERT_EQ(layout.GetPage(3)->GraphFrames().size(), 1u);
+    EXPECT_EQ(layout.GetPage(3)->GraphFrames()[0].name, QStringLiteral(u"地形モデル"));
     Render(layout, "analysis-report");
     m_report.AttachPrinter(nullptr);
 }
