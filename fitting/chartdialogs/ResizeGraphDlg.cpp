@@ -43,11 +43,15 @@ CResizeGraphDlg::CResizeGraphDlg(QWidget* parent) : QDialog(parent)
     m_frame = new ChartFrame(this);
     SetDlgCtrlID(m_frame, IDC_FRAME);
     m_frame->installEventFilter(this);
-    // Template 549 x 290 dialog units; the frame 548 x 289 at its origin.
+    // Template 549 x 290 dialog units, the frame 548 x 289 at its origin. The
+    // height keeps the template's proportions with the usual dialog font (a
+    // vertical unit 13/12 of a horizontal one), for which the enlarged layout
+    // of the chart leaves room for the x-axis title.
     const QRect size = MapDialogRect(this, QRect(0, 0, 549, 290));
-    const QRect frame = MapDialogRect(this, QRect(0, 0, 548, 289));
-    m_frame->setGeometry(frame);
-    resize(size.size());
+    const int frameWidth = size.width() * 548 / 549;
+    const int frameHeight = frameWidth * 289 * 13 / (548 * 12);
+    m_frame->setGeometry(0, 0, frameWidth, frameHeight);
+    resize(size.width(), frameHeight + (size.height() - size.height() * 289 / 290));
 }
 
 CResizeGraphDlg::~CResizeGraphDlg() = default;
@@ -125,8 +129,7 @@ bool CResizeGraphDlg::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if ((e->button() == Qt::LeftButton || e->button() == Qt::MiddleButton) && m_frame->rect().contains(e->position().toPoint())) {
             m_dragging = true;
-            m_lastPoint = e->position().toPoint();
-            m_frame->grabMouse();
+            m_lastPoint = e->position().toPoint(); // Qt keeps the mouse on the frame until release
             return true;
         }
         return false;
@@ -134,7 +137,6 @@ bool CResizeGraphDlg::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (m_dragging && (e->button() == Qt::LeftButton || e->button() == Qt::MiddleButton)) {
-            m_frame->releaseMouse();
             m_dragging = false;
         }
         return false;
