@@ -107,6 +107,10 @@ public:
     void BuildCover();
     void BuildInputData();
     void BuildAnalysisConditions();
+    // The never-slip line points under their title, from line `lines` of a
+    // page of `limit` lines: two columns where one would not fit. Both
+    // counters are left as the table leaves them.
+    void BuildNeverSlipTable(const clsKoNever& never, int& lines, int& limit);
     // The tables (1) to (5) of the damage-dependent softening; always starts a page.
     void BuildDamageSofteningPages();
     // The table (6): the fitted curves of every soil subject to strength reduction.
@@ -175,8 +179,6 @@ private:
     // Forms folder of the program: "PrnFiles" in the program folder.
     static QString FormsFolder();
     // Input data: the two-column point table of the node and water points.
-    // Analysis conditions: the two-column table of the never-slip line points.
-    void BuildNeverSlipTable(const clsKoNever& never, int& lines, int& limit);
     // Result pages: the slice table of one slice-detail file.
     void BuildSliceTable(const QString& path, int& lines);
     // Result pages: the search summaries from result files 1 and 2.

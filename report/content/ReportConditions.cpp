@@ -78,7 +78,10 @@ void CPrintReport::BuildAnalysisConditions()
         BreakPage();
         lines = 0;
     } else {
-        // The chapter heading when the input data placed nothing on this page.
+        // The chapter heading when the input data placed nothing on this
+        // page; it opens a page of its own after the cover.
+        if (m_PageUsed)
+            NewPage();
         AddContentsEntry(2);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));
@@ -517,6 +520,9 @@ void CPrintReport::BuildCalculationSettings()
     for (int item : {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16})
         before = before || IsOn(item);
     if (!before) {
+        // The chapter heading opens a page of its own after the cover.
+        if (m_PageUsed)
+            NewPage();
         AddContentsEntry(2);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));

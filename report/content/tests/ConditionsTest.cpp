@@ -426,4 +426,61 @@ TEST_F(ConditionsTest, ZeroCrossRowsStopAtTheRowsTheRecordHolds)
     EXPECT_EQ(plain.Sequence(calculation), (QStringList{"2", "3", "4", "5"}));
 }
 
+TEST_F(ConditionsTest, AChapterHeadingOfItsOwnNeverSharesTheCoverPage)
+{
+    // Cover and conditions, no other input data: the chapter heading that the
+    // conditions place opens body page 1; so does that of the settings.
+    for (const auto& items : {std::vector<int>{0, 2, 10, 11}, std::vector<int>{0, 2, 17, 18}}) {
+        RecordingLayout layout;
+        Attach(layout);
+        StartBuild({});
+        for (int i : items)
+            m_report.m_PrintSwitches.m_switches[size_t(i)] = true;
+        m_report.m_Project.m_Print = m_report.m_PrintSwitches;
+        m_report.BuildCover();
+        if (items[2] == 10)
+            m_report.BuildAnalysisConditions();
+        else
+            m_report.BuildCalculationSettings();
+        ASSERT_GE(layout.calls.size(), 3);
+        EXPECT_EQ(layout.calls[1], "SetReturn");
+        EXPECT_EQ(layout.calls[2], "SetPage " + common + " 0");
+        ASSERT_FALSE(m_report.m_Contents.empty());
+        EXPECT_EQ(m_report.m_Contents[0].item, 2);
+        EXPECT_EQ(m_report.m_Contents[0].page, 1);
+    }
+    Attach(m_layout);
+}
+
+TEST_F(ConditionsTest, NeverSlipTablesFromTheLinesOfTheirExamples)
+{
+    // 40 rows from line 18: the title brings it to 20, 40 > 30 gives two
+    // columns, the header 23 and a limit of 27: 26 rows a column. Rows 1 to 14
+    // beside 27 to 40, 15 to 26 alone, then the page is full and all shown.
+    clsKoNever never;
+    never.Add(Line(0, 40));
+    StartBuild({});
+    int lines = 18;
+    int limit = 50;
+    m_report.BuildNeverSlipTable(never, lines, limit);
+    EXPECT_EQ(m_layout.Sequence(conditions), (QStringList{"14", "8", "9*14", "10", "6*12", "7"}));
+    EXPECT_EQ(m_layout.Of(conditions, "9").at(0).Field(24), "26.000");
+    EXPECT_EQ(m_layout.Of(conditions, "6").back().Field(21), "25.000");
+
+    // 30 rows from line 30: 30 > 18, header 35, limit 15: rows 1 to 14 beside
+    // 15 to 28, then a page with rows 29 and 30 alone.
+    RecordingLayout paged;
+    Attach(paged);
+    never.Reset();
+    never.Add(Line(0, 30));
+    lines = 30;
+    limit = 50;
+    m_report.BuildNeverSlipTable(never, lines, limit);
+    EXPECT_EQ(paged.Sequence(conditions), (QStringList{"14", "8", "9*14", "10", "7", "|", "_", "5", "6*2", "7"}));
+    EXPECT_EQ(paged.Of(conditions, "9").back().Field(24), "27.000");
+    EXPECT_EQ(paged.Of(conditions, "6").front().Field(21), "28.000");
+    EXPECT_EQ(lines, 4);
+    Attach(m_layout);
+}
+
 } // namespace
