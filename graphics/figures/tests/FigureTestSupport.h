@@ -51,6 +51,15 @@ inline const DcCall* FindText(const DcRecord& r, const QString& text)
     return nullptr;
 }
 
+// The first TextOut of this text drawn with this alignment, or null.
+inline const DcCall* FindText(const DcRecord& r, const QString& text, UINT align)
+{
+    for (const DcCall& c : r.calls)
+        if (c.op == "TextOut" && c.text == text && c.textAlign == align)
+            return &c;
+    return nullptr;
+}
+
 inline std::vector<QString> TextList(const DcRecord& r)
 {
     std::vector<QString> out;
