@@ -28,7 +28,7 @@ void WidenDegenerate(double& lo, double& hi)
     if (hi != lo && hi - lo != 0 && std::isfinite(hi - lo))
         return;
     const double c = lo;
-    const double d = c == 0 ? 1.0 : std::fabs(c) * 0.1;
+    const double d = c == 0 ? 1.0 : std::max(std::fabs(c) * 0.1, 1e-3);
     lo = c - d;
     hi = c + d;
 }
