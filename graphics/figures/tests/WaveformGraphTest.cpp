@@ -89,7 +89,7 @@ TEST(WaveformGraph, LogarithmicAxisDecadesAndTheCurveStart)
         others += c.pen.lopnColor == RGB(220, 220, 220);
     }
     EXPECT_EQ(decades, 3);  // 0.1, 1 and 10
-    EXPECT_EQ(others, 8 + 8 + 8 + 4);  // 0.02 .. 0.09, 0.2 .. 0.9, 2 .. 9, 20 .. 50
+    EXPECT_EQ(others, 8 + 8 + 8 + 3);  // 0.02 .. 0.09, 0.2 .. 0.9, 2 .. 9, 20 .. 40 (50 is the right edge)
 
     // The curve starts at the first x of 0.001 or more, its first LineTo on the start.
     const std::vector<DcCall> curve = LinesIn(r.record, kBlue);
