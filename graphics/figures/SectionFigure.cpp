@@ -303,7 +303,7 @@ void DrawSectionLayers(GraphContext& ctx, const clsKoResData& data, const clsLay
     }
 }
 
-void DrawSectionPolygons(GraphContext& ctx, const std::vector<Q::PolygonAry<double>>& pieces,
+void DrawSectionPolygons(GraphContext& ctx, const Q::Vector<Q::PolygonAry<double>>& pieces,
     const clsLayerColor& colours, COLORREF outline)
 {
     CDC* dc = ctx.dc;
@@ -313,10 +313,10 @@ void DrawSectionPolygons(GraphContext& ctx, const std::vector<Q::PolygonAry<doub
     SelectionGuard guard(dc);
     dc->SelectObject(&pen);
     std::vector<CPoint> pts;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        CBrush brush(CyclicColor(colours, static_cast<int>(i), kWhite));
-        for (int j = 0; j < pieces[i].GetCount(); ++j) {
-            const Q::Polygon<double>& piece = pieces[i].At(j);
+    for (int i = 0; i < pieces.GetCount(); ++i) {
+        CBrush brush(CyclicColor(colours, i, kWhite));
+        for (int j = 0; j < pieces.At(i).GetCount(); ++j) {
+            const Q::Polygon<double>& piece = pieces.At(i).At(j);
             if (piece.GetCount() == 0)
                 continue;
             pts.clear();

@@ -48,7 +48,7 @@ void DrawSectionXLabels(GraphContext& ctx, int panX, int panY, double angle, COL
 void DrawSectionYLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour);
 void DrawEmbankmentMarks(GraphContext& ctx, const clsKoResData& data, int panX, int panY, bool withoutToeMarks);
 void DrawSectionLayers(GraphContext& ctx, const clsKoResData& data, const clsLayerColor& colours, COLORREF outline);
-void DrawSectionPolygons(GraphContext& ctx, const std::vector<Q::PolygonAry<double>>& pieces,
+void DrawSectionPolygons(GraphContext& ctx, const Q::Vector<Q::PolygonAry<double>>& pieces,
     const clsLayerColor& colours, COLORREF outline);
 void DrawSectionWaterLevel(GraphContext& ctx, const clsKoResData& data);
 

@@ -190,6 +190,26 @@ TEST(SectionLayers, ColoursRepeatAndMissingNodesAreSkipped)
     EXPECT_EQ(polys[2].brush.lbColor, RGB(4, 5, 6));  // layer 4 of a 2-colour list
     EXPECT_EQ(polys[0].points[0], ctx.WorldToDevice(0, 0));
 
+    // Pieces: the colour of their array; a piece without points is skipped.
+    Q::Vector<Q::PolygonAry<double>> pieces;
+    Q::PolygonAry<double> first, second;
+    Q::Polygon<double> square;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {5.0, 5.0}})
+        square.Add(Q::Pos<double>(x, y));
+    first.Add(square);
+    first.Add(Q::Polygon<double>());
+    second.Add(square);
+    pieces.Add(first);
+    pieces.Add(second);
+    r.record.Clear();
+    DrawSectionPolygons(ctx, pieces, colours, RGB(9, 9, 9));
+    const std::vector<DcCall> drawn = r.record.Calls("Polygon");
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].brush.lbColor, RGB(1, 2, 3));
+    EXPECT_EQ(drawn[1].brush.lbColor, RGB(4, 5, 6));
+    EXPECT_EQ(drawn[1].pen.lopnColor, RGB(9, 9, 9));
+    EXPECT_EQ(drawn[1].points[2], ctx.WorldToDevice(5, 5));
+
     Recorder w;
     GraphContext cw = SectionContext(w.dc, -10, 40, -10, 15, 500, 250);
     DrawSectionWaterLevel(cw, d);
