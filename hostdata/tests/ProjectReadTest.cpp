@@ -108,12 +108,12 @@ TEST(ProjectReadTest, ReadsTheSampleProject)
     EXPECT_EQ(p.m_Graphs[2].m_YLabel, QStringLiteral(u"すべり変位量"));
     EXPECT_EQ(p.m_Graphs[6].m_Values.size(), 100u);
     EXPECT_EQ(p.m_Graphs[0].m_Texts1.size(), 1);
-    ASSERT_EQ(p.m_Conter.GetCellCount(), 20);
+    ASSERT_EQ(p.m_Conter.GetCellCount(), 24);
     ASSERT_EQ(p.m_Conter.GetResultCount(), 2);
-    EXPECT_EQ(p.m_Conter.GetResult(1).m_Values.size(), 20u);
+    EXPECT_EQ(p.m_Conter.GetResult(1).m_Values.size(), 24u);
     EXPECT_EQ(p.m_Conter.GetResult(1).m_Bound2, 3.0);
     EXPECT_EQ(p.m_Conter.GetMaxX(), 30.0);
-    EXPECT_EQ(p.m_LayerColors.GetAt(0), 8421504);
+    EXPECT_EQ(p.m_LayerColors.GetAt(0), 9226470);
 
     const QLB::Poses s = p.GetSurfacePolyline();
     ASSERT_EQ(s.GetCount(), 6);
@@ -152,7 +152,7 @@ const std::vector<std::function<bool(const clsKoProject&)>>& StepData()
         [](const clsKoProject& p) { return p.m_SlipCol.m_MapKind == 3; },
         [](const clsKoProject& p) { return !p.m_ResultTexts[0].isEmpty(); },
         [](const clsKoProject& p) { return p.m_Graphs[6].m_Values.size() == 100; },
-        [](const clsKoProject& p) { return p.m_Conter.GetCellCount() == 20; },
+        [](const clsKoProject& p) { return p.m_Conter.GetCellCount() == 24; },
         [](const clsKoProject& p) { return p.m_LayerColors.GetCount() == 2; },
         [](const clsKoProject& p) { return p.m_ResData.m_LayerColors.GetCount() == 20; },
     };
@@ -203,10 +203,10 @@ TEST(ProjectReadTest, EachDamagedSectionStopsTheReadAtItsStep)
         {"[SlipCol] 12", "[SlipCol] 11", 17},
         {"[AnalysisResult]", "[Analysis Result]", 18},
         {"[GraphData]", "[Graph Data]", 19, true},
-        {"[ConterCol] 20 2", "[ConterCol] 20", 20},
+        {"[ConterCol] 24 2", "[ConterCol] 24", 20},
         {"[LayerColor] 2", "[Layer Color] 2", 21},
         // One colour for two layers.
-        {"[LayerColor] 2\n8421504\n65280", "[LayerColor] 1\n8421504", 21},
+        {"[LayerColor] 2\n9226470\n11849150", "[LayerColor] 1\n9226470", 21},
     };
     QString text = ExampleText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
