@@ -77,7 +77,7 @@ void LogAxes(WaveGraphSetting& a, double ymax)
     a.m_X.m_Second = true;
     MakeLogTicks(a.m_X.m_Ticks, 0.1, 25);
     a.m_Y.m_Range = ValueRange(0, ymax);
-    a.m_Y.SetAutoTicks(5);
+    a.m_Y.SetTicks(0, NiceStep(ymax, 5));
 }
 
 // The spectra of a wave padded with zeros to a power of two.
@@ -184,6 +184,7 @@ struct Figure {
     bool editor;     // also a screen figure of the waveform editor
     bool clip;       // the report painter clips it to its frame
     std::function<void(GraphContext&, const Sample&)> draw;
+    bool tall = false;  // a frame about as high as wide (ratio distributions, soil column)
 };
 
 const std::vector<Figure>& Figures()
@@ -306,7 +307,8 @@ const std::vector<Figure>& Figures()
                 DrawSectionWaterLevel(c, d);
                 DrawSimpleRatioDistribution(c, d, -1);
                 DrawEmbankmentMarks(c, d, 0, 0, true);
-            }},
+            },
+            true},
         {"ratio-one-dimensional", false, true, true,
             [](GraphContext& c, const Sample& s) {
                 const clsKoResData& d = s.project.m_ResData;
@@ -318,7 +320,8 @@ const std::vector<Figure>& Figures()
                 DrawSectionWaterLevel(c, d);
                 DrawOneDimRatioDistribution(c, d, 1, true);
                 DrawEmbankmentMarks(c, d, 0, 0, true);
-            }},
+            },
+            true},
         {"observation-column", false, true, true,
             [](GraphContext& c, const Sample& s) {
                 const clsKoResData& d = s.project.m_ResData;
@@ -329,7 +332,8 @@ const std::vector<Figure>& Figures()
                 SetWorld(c, 0, bottom - 0.15 * h, 1.1 * h, top + 0.05 * h);
                 DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
                 DrawObservationColumn(c, d, s.column, 0, 0, s.project.m_LayerColors, 0);
-            }},
+            },
+            true},
         {"acceleration", false, true, false,
             [](GraphContext& c, const Sample& s) {
                 DrawAccelerationGraph(c, s.accelerationAxes, &s.acceleration);
@@ -429,8 +433,12 @@ TEST(FigureSheet, EveryDrawingOnTheScreenAndAsWordPictures)
             if (mode == 0 && !f.editor)
                 continue;  // the report figures are not drawn on the screen
             const bool word = mode == 2;
-            const int w = f.turned ? (word ? 820 : 600) : (word ? 1200 : 900);
-            const int h = f.turned ? (word ? 1160 : 860) : (word ? 760 : 560);
+            int w = f.turned ? (word ? 820 : 600) : (word ? 1200 : 900);
+            int h = f.turned ? (word ? 1160 : 860) : (word ? 760 : 560);
+            if (f.tall) {
+                w = word ? 820 : 600;
+                h = word ? 900 : 660;
+            }
             QImage image = White(w, h);
             {
                 CDC dc(&image);
@@ -476,7 +484,10 @@ TEST(FigureSheet, EveryDrawingOnPrinterPages)
             }
             if (top)
                 newPage();
-            DrawFigure(f, s, dc, 1, top ? upper : lower);
+            CRect where = top ? upper : lower;
+            if (f.tall)
+                where.right = where.left + 6500;
+            DrawFigure(f, s, dc, 1, where);
             top = !top;
         }
     }
