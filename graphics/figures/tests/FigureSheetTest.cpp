@@ -384,6 +384,11 @@ void DrawFigure(const Figure& f, const Sample& s, CDC& dc, int mode, const CRect
     ctx.dc = &dc;
     ctx.outputMode = mode;
     ctx.frameRect = f.turned ? Swapped(placeholder) : placeholder;
+    // A figure turned into a Word picture gets its frame turned half round
+    // (left > right, top > bottom): the offsets that the picture sign turns
+    // then fall inside it, as on paper.
+    if (f.turned && mode == 2)
+        ctx.frameRect = CRect(ctx.frameRect.right, ctx.frameRect.bottom, ctx.frameRect.left, ctx.frameRect.top);
     ctx.outerRect = ctx.frameRect;
     ctx.plotRect = ctx.frameRect;
     ctx.drawingRect = ctx.frameRect;
