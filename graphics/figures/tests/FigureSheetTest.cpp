@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace figtest;
 
@@ -370,8 +371,9 @@ CRect Swapped(const CRect& r)
     return CRect(c.x - hw, c.y - d * hh, c.x + hw, c.y + d * hh);
 }
 
-// Draws one figure into the placeholder on dc in the given mode.
-void DrawFigure(const Figure& f, const Sample& s, CDC& dc, int mode, const CRect& placeholder)
+// Draws one figure into the placeholder on dc in the given mode; the print
+// preview draws printer pages on the screen with the print-scale flag.
+void DrawFigure(const Figure& f, const Sample& s, CDC& dc, int mode, const CRect& placeholder, bool printScale = false)
 {
     CPen framePen(PS_SOLID, 1, RGB(190, 190, 190));
     CPen* oldPen = dc.SelectObject(&framePen);
@@ -383,6 +385,7 @@ void DrawFigure(const Figure& f, const Sample& s, CDC& dc, int mode, const CRect
     GraphContext ctx;
     ctx.dc = &dc;
     ctx.outputMode = mode;
+    ctx.printScale = printScale;
     ctx.frameRect = f.turned ? Swapped(placeholder) : placeholder;
     // A figure turned into a Word picture gets its frame turned half round
     // (left > right, top > bottom): the offsets that the picture sign turns
@@ -457,14 +460,62 @@ TEST(FigureSheet, EveryDrawingOnTheScreenAndAsWordPictures)
     }
 }
 
+// The report's pages: A4 in twips (11906 x 16838, logical y up from the top
+// edge), two figures a page or one turned figure; pageDc(i) starts page i
+// and gives the context to draw it on.
+void DrawPages(const Sample& s, bool printScale, const std::function<CDC&(int)>& pageDc)
+{
+    const CRect upper(900, -900, 11000, -8000), lower(900, -8800, 11000, -15900), page(1400, -900, 10500, -15900);
+    bool top = true;
+    int n = 0;
+    CDC* dc = nullptr;
+    for (const Figure& f : Figures()) {
+        if (f.turned) {
+            dc = &pageDc(n++);
+            DrawFigure(f, s, *dc, 1, page, printScale);
+            top = true;
+            continue;
+        }
+        if (top)
+            dc = &pageDc(n++);
+        CRect where = top ? upper : lower;
+        if (f.tall)
+            where.right = where.left + 6500;
+        DrawFigure(f, s, *dc, 1, where, printScale);
+        top = !top;
+    }
+}
+
+// The print preview: the pages on the screen, twips mapped onto 1/12 of
+// their size with y up, as the preview window maps them.
+TEST(FigureSheet, PrintPreviewPages)
+{
+    Sample s;
+    ASSERT_TRUE(LoadSample(s));
+    std::vector<QImage> pages;
+    std::unique_ptr<CDC> dc;
+    DrawPages(s, true, [&](int) -> CDC& {
+        dc.reset();  // ends the painting of the page before
+        pages.push_back(White(992, 1403));
+        dc = std::make_unique<CDC>(&pages.back());
+        dc->SetMapMode(MM_ANISOTROPIC);
+        dc->SetWindowExt(11906, 16838);
+        dc->SetViewportExt(992, -1403);
+        return *dc;
+    });
+    dc.reset();
+    ASSERT_GT(pages.size(), 5u);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        ASSERT_TRUE(pages[i].save(OutputDir() + QString::asprintf("/preview-page-%02d.png", int(i) + 1)));
+        EXPECT_GT(InkInside(pages[i], QRect(0, 0, pages[i].width(), pages[i].height())), 500) << i;
+    }
+}
+
 TEST(FigureSheet, EveryDrawingOnPrinterPages)
 {
     Sample s;
     ASSERT_TRUE(LoadSample(s));
     const QString pdf = OutputDir() + "/figures-printer.pdf";
-    // A4 in twips: 11906 x 16838, logical y up from the top edge.
-    const CRect upper(900, -900, 11000, -8000), lower(900, -8800, 11000, -15900), page(1400, -900, 10500, -15900);
-    std::vector<std::pair<const Figure*, CRect>> placed;
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -472,29 +523,13 @@ TEST(FigureSheet, EveryDrawingOnPrinterPages)
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         CDC dc(&writer);
         dc.SetMapMode(MM_TWIPS);
-        bool top = true, first = true;
-        auto newPage = [&]() {
-            if (!first) {
+        DrawPages(s, false, [&](int page) -> CDC& {
+            if (page > 0) {
                 dc.EndPage();
                 dc.StartPage();
             }
-            first = false;
-        };
-        for (const Figure& f : Figures()) {
-            if (f.turned) {
-                newPage();
-                DrawFigure(f, s, dc, 1, page);
-                top = true;
-                continue;
-            }
-            if (top)
-                newPage();
-            CRect where = top ? upper : lower;
-            if (f.tall)
-                where.right = where.left + 6500;
-            DrawFigure(f, s, dc, 1, where);
-            top = !top;
-        }
+            return dc;
+        });
     }
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 20000);
