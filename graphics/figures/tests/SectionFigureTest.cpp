@@ -408,3 +408,29 @@ TEST(ObservationColumn, ColumnBoundaryWaterAndArrow)
     EXPECT_FALSE(FindText(p.record, S("観測")));
     EXPECT_EQ(p.record.Count("Polyline"), 1);
 }
+
+// The sign of each output: s x d moves d units up on the page, so the base
+// label stands below its line and the crest label above it in every mode;
+// the printer scale also makes t = 10.
+TEST(EmbankmentMarks, LabelOffsetsByOutput)
+{
+    const struct {
+        int mode;
+        bool printScale;
+        int below;  // "底面" y minus the base line's y
+        int above;  // "天端" y minus the crest line's y
+    } cases[] = {{0, false, 4, -2}, {2, false, 4, -2}, {1, false, -40, 20}, {0, true, -40, 20}};
+    for (const auto& c : cases) {
+        Recorder r(c.mode == 1 || c.printScale);
+        GraphContext ctx = SectionContext(r.dc, -10, 40, -10, 15, 500, 250);
+        if (c.mode == 1 || c.printScale) {
+            ctx.frameRect = CRect(0, 0, 5000, -2500);
+            ctx.plotRect = ctx.drawingRect = ctx.frameRect;
+        }
+        ctx.outputMode = c.mode;
+        ctx.printScale = c.printScale;
+        DrawEmbankmentMarks(ctx, Embankment(), 0, 0, true);
+        EXPECT_EQ(FindText(r.record, S("底面"))->points[0].y - ctx.WorldToDevice(0, 0).y, c.below) << c.mode;
+        EXPECT_EQ(FindText(r.record, S("天端"))->points[0].y - ctx.WorldToDevice(0, 5).y, c.above) << c.mode;
+    }
+}

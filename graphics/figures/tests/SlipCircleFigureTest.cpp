@@ -339,3 +339,33 @@ TEST(SlipCircleMap, CriticalCountEmptyGroupsFixedCentreAndWordOffsets)
         EXPECT_EQ(FindText(r.record, S("円弧数: 2"))->points[0], CPoint(400 - 250, -2 * cyA));
     }
 }
+
+// At 90 degrees the centre labels shift along the turned text (y) and each
+// further line stands one text height further in -x.
+TEST(SlipCircleMap, TurnedLabelLines)
+{
+    Recorder r(true);
+    GraphContext ctx;
+    ctx.dc = &r.dc;
+    ctx.outputMode = 1;
+    ctx.frameRect = CRect(0, 0, 8000, -6000);
+    ctx.plotRect = CRect(1000, -500, 7000, -5500);
+    ctx.drawingRect = CRect(1000, -500, 5000, -3500);
+    ctx.SetWorldRange(0, 0, 40, 30);
+    DrawSlipCircleMap(ctx, Project(), Results(), 0, 90);
+    const DcCall* khy = FindText(r.record, S("0.15"));
+    const DcCall* fs = FindText(r.record, S("1.204"));
+    ASSERT_TRUE(khy && fs);
+    EXPECT_EQ(khy->font.lfEscapement, 2700);
+    EXPECT_EQ(fs->points[0].x, khy->points[0].x - khy->extent.cy);
+    EXPECT_EQ(fs->points[0].y, khy->points[0].y);
+    // The centre (10, 20) maps to (2000, -1500) and turns about (4000, -3000)
+    // to (2500, -5000) (2499 once the map's 1e-9 and the residue of cos(pi/2)
+    // truncate); the shift is half a digit width of font B (134 x 67) in +y.
+    const CPoint turned = RotatePoint(MapToRect(10, 20, ValueRect(0, 0, 40, 30), ctx.drawingRect),
+        3.141592653589793 / 2, CDPoint(4000, -3000));
+    EXPECT_LE(std::abs(turned.x - 2500), 1);
+    EXPECT_EQ(turned.y, -5000);
+    const int cxB = GraphTextExtent(r.dc, 134, 67, "0").cx;
+    EXPECT_EQ(khy->points[0], CPoint(turned.x, -5000 + cxB / 2));
+}
