@@ -1,0 +1,133 @@
+#include "SrnChartPage.h"
+#include "DC.h"
+#include "MessageBox.h"
+#include "UiLocale.h"
+#include "WindowHelpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+// The frame paints the page's chart and turns mouse drags into pan steps.
+class SrnChartFrame : public QWidget {
+public:
+    explicit SrnChartFrame(SrnChartPage* page) : QWidget(page), m_page(page)
+    {
+        setMinimumSize(760, 250);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        CDC dc(&painter);
+        m_page->DrawChart(dc, rect());
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton || e->button() == Qt::MiddleButton) {
+            m_page->m_dragging = true;
+            m_page->m_lastPoint = e->pos();
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!m_page->m_dragging)
+            return;
+        m_page->m_pan += e->pos() - m_page->m_lastPoint;
+        m_page->m_lastPoint = e->pos();
+        update();
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { m_page->m_dragging = false; }
+    void contextMenuEvent(QContextMenuEvent* e) override
+    {
+        QMenu menu(this);
+        QAction* copy = menu.addAction(GetUiLocale() == LOCALE_ENGLISH ? QStringLiteral("Copy(&C)")
+                                                                       : QStringLiteral("コピー (&C)"));
+        connect(copy, &QAction::triggered, m_page, &SrnChartPage::CopyGraph);
+        menu.exec(e->globalPos());
+    }
+
+private:
+    SrnChartPage* m_page;
+};
+
+SrnChartPage::SrnChartPage(QWidget* parent) : QWidget(parent)
+{
+    m_frame = new SrnChartFrame(this);
+    SetDlgCtrlID(m_frame, IDC_CHART);
+    m_frame->setAccessibleName(QStringLiteral("chart"));
+}
+
+QLabel* SrnChartPage::MakeTitle()
+{
+    auto* title = new QLabel(this);
+    QFont f = title->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.2);
+    title->setFont(f);
+    return title;
+}
+
+void SrnChartPage::RepaintChart() { m_frame->repaint(); }
+
+bool SrnChartPage::ZoomIn()
+{
+    if (m_zoom >= MAX_ZOOM)
+        return false;
+    m_zoom = std::min(MAX_ZOOM, m_zoom * 1.25);
+    RepaintChart();
+    return true;
+}
+
+bool SrnChartPage::ResetZoom()
+{
+    m_zoom = 1.0;
+    m_pan = QPoint();
+    m_dragging = false;
+    RepaintChart();
+    return true;
+}
+
+bool SrnChartPage::ZoomByWheel(int delta, const QPoint& globalPos)
+{
+    const QRect frame(m_frame->mapToGlobal(QPoint(0, 0)), m_frame->size());
+    if (frame.contains(globalPos)) {
+        if (delta > 0)
+            m_zoom = std::min(MAX_ZOOM, m_zoom * 1.25);
+        else if (delta < 0)
+            m_zoom = std::max(1.0, m_zoom * 0.8);
+        RepaintChart();
+    }
+    return true;
+}
+
+QImage SrnChartPage::ChartImage()
+{
+    QImage image(m_frame->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CDC dc(&painter);
+    DrawChart(dc, QRect(QPoint(0, 0), m_frame->size()));
+    painter.end();
+    return image;
+}
+
+void SrnChartPage::CopyGraph()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    if (!clipboard) {
+        ShowMessageBox(QStringLiteral("クリップボードのオープンに失敗しました。"), QStringLiteral("Clipboard"),
+                       MB_OK | MB_ICONERROR);
+        return;
+    }
+    clipboard->setImage(ChartImage());
+}
