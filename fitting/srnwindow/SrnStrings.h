@@ -1,5 +1,6 @@
 #pragma once
-// Ids of the SR-N window's entries in resources/strings/srn.tsv.
+// Ids of the SR-N window's entries in resources/strings/srn.tsv (and of the
+// chart's table, chart.tsv, for the texts both use).
 constexpr unsigned IDS_SRN_CAPTION = 10001;
 constexpr unsigned IDS_SRN_START = 10003;
 constexpr unsigned IDS_SRN_RESIDUAL = 10004;
@@ -47,6 +48,6 @@ constexpr unsigned IDS_SRN_SWITCH_CHART = 10118;
 constexpr unsigned IDS_SRN_OK = 10119;
 constexpr unsigned IDS_SRN_CAUTION = 10123;
 constexpr unsigned IDS_SRN_COPY = 10124;
-constexpr unsigned IDS_SRN_READ_FAILED = 10130;
-constexpr unsigned IDS_SRN_NAMES_NOT_NUMBERS = 10131;
-constexpr unsigned IDS_SRN_SAVE_NEEDS_RESULTS = 10132;
+constexpr unsigned IDS_SRN_READ_FAILED = 10901;
+constexpr unsigned IDS_SRN_NAMES_NOT_NUMBERS = 10902;
+constexpr unsigned IDS_SRN_SAVE_NEEDS_RESULTS = 10903;
