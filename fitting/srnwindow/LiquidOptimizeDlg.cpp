@@ -77,16 +77,20 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     m_initialGrid->SetMaxCols(9);
     m_initialGrid->SetMaxRows(9);
     m_initialGrid->SetRowHeaderCols(2);
+    m_resultGrid->SetMaxCols(9);
+    m_resultGrid->SetMaxRows(3);
     for (int i = 0; i < 8; ++i) {
         SetCellText(m_initialGrid, i + 1, CSpread7::SpreadHeader, QStringLiteral("A%1").arg(i));
         SetCellText(m_resultGrid, i + 1, CSpread7::SpreadHeader, QStringLiteral("A%1").arg(i));
-        m_initialGrid->SetColWidth(i + 1, 62);
-        m_resultGrid->SetColWidth(i + 1, 62);
+        m_initialGrid->SetColWidth(i + 1, 80);
+        m_resultGrid->SetColWidth(i + 1, 80);
     }
     SetCellText(m_initialGrid, 9, CSpread7::SpreadHeader, LoadResString(IDS_SRN_FUNCTION));
     m_initialGrid->SetColWidth(9, 110);
     for (int c = 0; c < 3; ++c) {
         SetCellText(m_initialGrid, CSpread7::SpreadHeader, 3 * c + 1, QString::fromUtf8(kCurveHeaders[c]));
+        SetCellText(m_initialGrid, CSpread7::SpreadHeader, 3 * c + 2, QStringLiteral(" "));
+        SetCellText(m_initialGrid, CSpread7::SpreadHeader, 3 * c + 3, QStringLiteral(" "));
         SetCellText(m_initialGrid, CSpread7::SpreadHeader2, 3 * c + 1, LoadResString(IDS_SRN_INITIAL_VALUE));
         SetCellText(m_initialGrid, CSpread7::SpreadHeader2, 3 * c + 2, LoadResString(IDS_SRN_MIN_VALUE));
         SetCellText(m_initialGrid, CSpread7::SpreadHeader2, 3 * c + 3, LoadResString(IDS_SRN_MAX_VALUE));
@@ -95,21 +99,21 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
         m_initialGrid->SetCellType(CSpread7::TypeComboBox);
     }
     SetFunctionLists();
-    m_initialGrid->setMinimumSize(8 * 62 + 110 + 160, 9 * 24 + 30);
+    m_initialGrid->setMinimumWidth(8 * 80 + 110 + 160);
+    FitGridHeight(m_initialGrid, 9);
     layout->addWidget(m_initialGrid);
 
     auto* resultLabel = new QLabel(LoadResString(IDS_SRN_FITTED_PARAMETERS), this);
     SetDlgCtrlID(resultLabel, 1034);
     layout->addWidget(resultLabel);
     SetDlgCtrlID(m_resultGrid, 1012);
-    m_resultGrid->SetMaxCols(9);
-    m_resultGrid->SetMaxRows(3);
     SetCellText(m_resultGrid, 9, CSpread7::SpreadHeader, LoadResString(IDS_SRN_RESIDUAL));
     m_resultGrid->SetColWidth(9, 110);
     for (int c = 0; c < 3; ++c)
         SetCellText(m_resultGrid, CSpread7::SpreadHeader, c + 1, QString::fromUtf8(kCurveHeaders[c]));
     SetBlockLock(m_resultGrid, 1, 1, 9, 3, TRUE);
-    m_resultGrid->setMinimumSize(8 * 62 + 110 + 100, 3 * 24 + 30);
+    m_resultGrid->setMinimumWidth(8 * 80 + 110 + 100);
+    FitGridHeight(m_resultGrid, 3);
     layout->addWidget(m_resultGrid);
 
     auto* options = new QHBoxLayout;

@@ -1,10 +1,12 @@
 #include "SrnChartPage.h"
 #include "DC.h"
+#include "Spread7.h"
 #include "MessageBox.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -18,7 +20,7 @@ class SrnChartFrame : public QWidget {
 public:
     explicit SrnChartFrame(SrnChartPage* page) : QWidget(page), m_page(page)
     {
-        setMinimumSize(760, 250);
+        setMinimumSize(760, 380);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -29,7 +31,7 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
         CDC dc(&painter);
-        m_page->DrawChart(dc, rect());
+        m_page->DrawChart(dc, SrnChartPage::ChartRect(size()));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -77,6 +79,19 @@ QLabel* SrnChartPage::MakeTitle()
     return title;
 }
 
+void SrnChartPage::FitGridHeight(CSpread7* grid, int rows)
+{
+    const int header = grid->horizontalHeader()->sizeHint().height();
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    grid->setFixedHeight(header + rows * row + 2 * grid->frameWidth() + 2);
+}
+
+QRect SrnChartPage::ChartRect(const QSize& frame)
+{
+    const int width = std::min(frame.width(), 2 * frame.height());
+    return QRect((frame.width() - width) / 2, 0, width, frame.height());
+}
+
 void SrnChartPage::RepaintChart() { m_frame->repaint(); }
 
 bool SrnChartPage::ZoomIn()
@@ -116,7 +131,7 @@ QImage SrnChartPage::ChartImage()
     image.fill(Qt::white);
     QPainter painter(&image);
     CDC dc(&painter);
-    DrawChart(dc, QRect(QPoint(0, 0), m_frame->size()));
+    DrawChart(dc, ChartRect(m_frame->size()));
     painter.end();
     return image;
 }

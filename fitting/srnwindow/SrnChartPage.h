@@ -29,6 +29,9 @@ public:
     QPoint Pan() const { return m_pan; }
     QWidget* ChartFrame() const { return m_frame; }
 
+    // Where the chart goes in a frame of that size: the chart's layout needs a
+    // height of half its width, so a wider frame draws it centred.
+    static QRect ChartRect(const QSize& frame);
     // Draws the page's chart into rect of the context (screen mode).
     virtual void DrawChart(CDC& dc, const QRect& rect) = 0;
 
@@ -36,6 +39,8 @@ protected:
     void RepaintChart();
     // The page's title label, bold, at the top left below the chart.
     QLabel* MakeTitle();
+    // Makes a grid as tall as its header rows and that many rows.
+    static void FitGridHeight(class CSpread7* grid, int rows);
 
 private:
     friend class SrnChartFrame;

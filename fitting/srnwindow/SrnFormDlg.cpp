@@ -59,14 +59,14 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
     top->addWidget(m_stratumLabel);
     top->addWidget(m_stratumNumber);
     top->addWidget(m_stratumName, 1);
-    m_zoomIn = new QPushButton(QStringLiteral("+"), this);
-    m_zoomOut = new QPushButton(QStringLiteral("1:1"), this);
-    m_copyChart = new QPushButton(QStringLiteral("⎘"), this);
+    m_zoomIn = new QPushButton(this);
+    m_zoomOut = new QPushButton(this);
+    m_copyChart = new QPushButton(this);
     SetDlgCtrlID(m_zoomIn, 1078);
     SetDlgCtrlID(m_zoomOut, 1090);
     SetDlgCtrlID(m_copyChart, 1076);
     for (QPushButton* b : {m_zoomIn, m_zoomOut, m_copyChart}) {
-        b->setFixedWidth(40);
+        b->setAutoDefault(false);
         top->addWidget(b);
     }
     outer->addLayout(top);
@@ -199,6 +199,7 @@ bool CSrnFormDlg::InitWindow()
         m_stratumName->setText(m_hostText);
     }
     SetControlTexts();
+    resize(sizeHint().expandedTo(QSize(1300, 900)));
     return true;
 }
 
@@ -211,12 +212,12 @@ void CSrnFormDlg::SetControlTexts()
     m_pageButtons[1]->setText(LoadResString(IDS_SRN_FIT_BUTTON));
     m_pageButtons[2]->setText(LoadResString(IDS_SRN_FIT_BUTTON));
     m_liquefactionGroup->setTitle(LoadResString(IDS_SRN_LIQUEFACTION));
+    m_copyChart->setText(LoadResString(IDS_SRN_COPY_GRAPH));
     m_copyChart->setToolTip(LoadResString(IDS_SRN_COPY_GRAPH));
-    m_copyChart->setAccessibleName(LoadResString(IDS_SRN_COPY_GRAPH));
+    m_zoomIn->setText(LoadResString(IDS_SRN_ZOOM_IN));
     m_zoomIn->setToolTip(LoadResString(IDS_SRN_ZOOM_IN));
-    m_zoomIn->setAccessibleName(LoadResString(IDS_SRN_ZOOM_IN));
+    m_zoomOut->setText(LoadResString(IDS_SRN_ZOOM_OUT));
     m_zoomOut->setToolTip(LoadResString(IDS_SRN_ZOOM_OUT));
-    m_zoomOut->setAccessibleName(LoadResString(IDS_SRN_ZOOM_OUT));
     m_cancel->setText(LoadResString(IDS_SRN_CANCEL));
     m_ok->setText(LoadResString(IDS_SRN_OK));
 }

@@ -52,7 +52,9 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     m_initialGrid->SetColHeaderRows(2);
     const char* names[] = {"a", "b", "c"};
     for (int p = 0; p < 3; ++p) {
+        SetCellText(m_initialGrid, 3 * p + 1, CSpread7::SpreadHeader, QStringLiteral(" "));
         SetCellText(m_initialGrid, 3 * p + 2, CSpread7::SpreadHeader, QString::fromLatin1(names[p]));
+        SetCellText(m_initialGrid, 3 * p + 3, CSpread7::SpreadHeader, QStringLiteral(" "));
         SetCellText(m_initialGrid, 3 * p + 1, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_INITIAL_VALUE));
         SetCellText(m_initialGrid, 3 * p + 2, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_MIN_VALUE));
         SetCellText(m_initialGrid, 3 * p + 3, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_MAX_VALUE));
@@ -76,10 +78,12 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     SetBlockLock(m_resultGrid, 1, -1, 4, -1, TRUE);
     m_resultGrid->SetLockBackColor(kLockedCell);
     for (int col = 1; col <= 3; ++col)
-        m_resultGrid->SetColWidth(col, 70);
-    m_resultGrid->SetColWidth(4, 100);
-    m_resultGrid->SetColWidth(5, 100);
-    m_resultGrid->setMinimumSize(3 * 70 + 200 + 60, 160);
+        m_resultGrid->SetColWidth(col, 90);
+    m_resultGrid->SetColWidth(4, 110);
+    m_resultGrid->SetColWidth(5, 110);
+    m_resultGrid->setMinimumSize(3 * 90 + 220 + 60, 160);
+    m_resultGrid->setMaximumHeight(220);
+    m_initialGrid->setMaximumHeight(220);
     grids->addWidget(m_resultGrid, 1, 1);
     layout->addLayout(grids);
 

@@ -85,7 +85,6 @@ protected:
         dlg->SetHostInput(QStringLiteral("3 砂質土"), mode);
         if (!dlg->InitWindow())
             return nullptr;
-        dlg->resize(dlg->sizeHint());
         dlg->show();
         dlg->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
