@@ -99,6 +99,8 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
         m_initialGrid->SetCellType(CSpread7::TypeComboBox);
     }
     SetFunctionLists();
+    m_initialGrid->setWordWrap(false);
+    m_resultGrid->setWordWrap(false);
     m_initialGrid->setMinimumWidth(8 * 80 + 110 + 160);
     FitGridHeight(m_initialGrid, 9);
     layout->addWidget(m_initialGrid);

@@ -60,8 +60,9 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
         SetCellText(m_initialGrid, 3 * p + 3, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_MAX_VALUE));
     }
     for (int col = 1; col <= 9; ++col)
-        m_initialGrid->SetColWidth(col, 62);
-    m_initialGrid->setMinimumSize(9 * 62 + 60, 160);
+        m_initialGrid->SetColWidth(col, 66);
+    m_initialGrid->setWordWrap(false);
+    m_initialGrid->setMinimumSize(9 * 66 + 60, 160);
     grids->addWidget(m_initialGrid, 1, 0);
 
     SetDlgCtrlID(m_resultGrid, 1012);
@@ -77,11 +78,12 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     m_resultGrid->SetCellType(CSpread7::TypeCheckBox);
     SetBlockLock(m_resultGrid, 1, -1, 4, -1, TRUE);
     m_resultGrid->SetLockBackColor(kLockedCell);
+    m_resultGrid->setWordWrap(false);
     for (int col = 1; col <= 3; ++col)
-        m_resultGrid->SetColWidth(col, 90);
+        m_resultGrid->SetColWidth(col, 96);
     m_resultGrid->SetColWidth(4, 110);
     m_resultGrid->SetColWidth(5, 110);
-    m_resultGrid->setMinimumSize(3 * 90 + 220 + 60, 160);
+    m_resultGrid->setMinimumSize(3 * 96 + 220 + 60, 160);
     m_resultGrid->setMaximumHeight(220);
     m_initialGrid->setMaximumHeight(220);
     grids->addWidget(m_resultGrid, 1, 1);
