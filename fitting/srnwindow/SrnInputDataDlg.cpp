@@ -132,9 +132,9 @@ CSrnInputDataDlg::CSrnInputDataDlg(QWidget* parent) : SrnChartPage(parent)
     SetCellNumberType(m_grid, 2, -1, 4, -99999999, 99999999);
     m_grid->SetColWidth(1, 150);
     m_grid->SetColWidth(2, 150);
-    m_grid->setMinimumWidth(360);
+    m_grid->setFixedWidth(2 * 150 + 70);
     m_grid->setMinimumHeight(200);
-    row->addWidget(m_grid, 1);
+    row->addWidget(m_grid);
     auto* side = new QVBoxLayout;
     m_copy = new QPushButton(QStringLiteral("CP"), this);
     SetDlgCtrlID(m_copy, 1040);
