@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "ExpEdit.h"
 #include "GraphColorSet.h"
+#include "GraphCurve.h"
 #include "GridCells.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -160,11 +161,18 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
 
 CLiquidOptimizeDlg::~CLiquidOptimizeDlg() = default;
 
-void CLiquidOptimizeDlg::SetSource(int hostMode, SrnJobData* data, GraphColorSet* colors)
+void CLiquidOptimizeDlg::SetSource(int hostMode, SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes,
+                                   GraphCurveSet* constantAxes)
 {
     m_hostMode = hostMode;
     m_data = data;
     m_colors = colors;
+    m_chartColors = colors;
+    m_dataAxes = dataAxes;
+    m_constantAxes = constantAxes;
+    // The steps of the constants chart while its automatic range is off.
+    m_constantAxes->xStep = 25;
+    m_constantAxes->yStep = 0.4;
     m_optimizer = std::make_unique<LiquefactionOptimizer>(*data, m_initialCells, m_resultCells, *m_fitter);
 }
 
@@ -341,14 +349,14 @@ void CLiquidOptimizeDlg::SelectChart(int chart)
     RepaintChart();
 }
 
-void CLiquidOptimizeDlg::DrawChart(CDC& dc, const QRect& rect)
+SrnChartInput CLiquidOptimizeDlg::ChartInput() const
 {
-    if (!m_data || !m_colors)
-        return;
+    if (!m_data)
+        return SrnChartInput();
     const bool japanese = IsJapaneseUi();
     SrnChartInput in;
     if (!IsSrnChartShown()) {
-        in.kind = 0;
+        in.kind = LiquefactionGraph::kindConstants;
         for (int c = 0; c < 3; ++c)
             in.pointSets.push_back({LiquefactionCurveName(c), m_data->constantPoints[c]});
         double ymax = 0;
@@ -363,11 +371,11 @@ void CLiquidOptimizeDlg::DrawChart(CDC& dc, const QRect& rect)
         in.series = ConstantFittedCurves(*m_data, 100, japanese);
     } else {
         in = SrnDataChart(*m_data, japanese);
-        in.kind = 3;
+        in.kind = LiquefactionGraph::kindSrnEstimated;
         if (in.hasRange) {
             auto more = InterpolatedSrnCurves(*m_data, in.range.xMin, in.range.xMax, LoadResString(IDS_SRN_ESTIMATION));
             in.series.insert(in.series.end(), more.begin(), more.end());
         }
     }
-    DrawSrnChart(dc, rect, in, *m_colors, Zoom(), Pan());
+    return in;
 }

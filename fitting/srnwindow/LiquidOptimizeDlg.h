@@ -13,6 +13,7 @@
 class CExpEdit;
 class CSpread7;
 class GraphColorSet;
+class GraphCurveSet;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -25,7 +26,8 @@ public:
 
     explicit CLiquidOptimizeDlg(QWidget* parent = nullptr, CurveFitter* fitter = nullptr);
     ~CLiquidOptimizeDlg() override;
-    void SetSource(int hostMode, SrnJobData* data, GraphColorSet* colors);
+    void SetSource(int hostMode, SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes,
+                   GraphCurveSet* constantAxes);
 
     // Refresh when the window shows the page.
     void BuildConstantPoints();
@@ -34,7 +36,8 @@ public:
     void ClearResults();
     bool IsSrnChartShown() const;
     void SelectChart(int chart);
-    void DrawChart(CDC& dc, const QRect& rect) override;
+    SrnChartInput ChartInput() const override;
+    GraphCurveSet* ChartAxes() const override { return IsSrnChartShown() ? m_dataAxes : m_constantAxes; }
 
     void OnStartOptimization();
     void OnKillFocusMaxTrials();
@@ -58,6 +61,8 @@ private:
     int m_hostMode = 0;
     SrnJobData* m_data = nullptr;
     GraphColorSet* m_colors = nullptr;
+    GraphCurveSet* m_dataAxes = nullptr;
+    GraphCurveSet* m_constantAxes = nullptr;
     std::unique_ptr<CurveFitter> m_ownFitter;
     CurveFitter* m_fitter;
     CSpread7* m_initialGrid;

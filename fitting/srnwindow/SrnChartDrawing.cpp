@@ -2,26 +2,23 @@
 #include "DC.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
-#include "LiquefactionGraph.h"
 
-#include <memory>
-
-void DrawSrnChart(CDC& dc, const QRect& rect, const SrnChartInput& input, const GraphColorSet& colors,
-                  double zoom, const QPoint& pan)
+void SrnChart::Build(const SrnChartInput& input, GraphCurveSet& axes, GraphColorSet& colors, double zoom,
+                     const QPoint& pan)
 {
-    GraphCurveSet sets;
+    axes.RemoveAll();
     for (const SrnChartInput::PointSet& s : input.pointSets) {
         auto curve = std::make_unique<GraphCurve>();
         curve->name = s.name;
         for (const XYPoint& p : s.points)
             curve->AddPoint(p.x, p.y);
-        sets.AddOwned(std::move(curve));
+        axes.AddOwned(std::move(curve));
     }
     if (input.hasRange) {
-        sets.SetAutoRangeX(input.range.xMin, input.range.xMax);
-        sets.SetAutoRangeY(input.range.yMin, input.range.yMax);
+        axes.SetAutoRangeX(input.range.xMin, input.range.xMax);
+        axes.SetAutoRangeY(input.range.yMin, input.range.yMax);
     }
-    std::vector<std::unique_ptr<GraphCurve>> series;
+    m_series.clear();
     std::vector<GraphCurve*> pointers;
     for (const ChartCurveSpec& spec : input.series) {
         auto curve = std::make_unique<GraphCurve>();
@@ -31,13 +28,18 @@ void DrawSrnChart(CDC& dc, const QRect& rect, const SrnChartInput& input, const 
         for (const XYPoint& p : spec.points)
             curve->AddPoint(p.x, p.y);
         pointers.push_back(curve.get());
-        series.push_back(std::move(curve));
+        m_series.push_back(std::move(curve));
     }
-    LiquefactionGraph graph;
-    graph.SetData(pointers, &sets, const_cast<GraphColorSet*>(&colors), input.kind);
-    graph.zoom = zoom;
-    graph.pan = CPoint(pan.x(), pan.y());
-    graph.Draw(dc, CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1), LiquefactionGraph::modeFrame);
+    m_graph.Init();
+    m_graph.SetData(pointers, &axes, &colors, input.kind);
+    m_graph.zoom = zoom;
+    m_graph.pan = CPoint(pan.x(), pan.y());
+}
+
+void SrnChart::Draw(CDC& dc, const QRect& rect)
+{
+    m_graph.Draw(dc, CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1),
+                 LiquefactionGraph::modeFrame);
 }
 
 SrnChartInput SrnDataChart(const SrnJobData& data, bool japanese)

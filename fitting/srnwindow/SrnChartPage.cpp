@@ -2,6 +2,7 @@
 #include "DC.h"
 #include "Spread7.h"
 #include "MessageBox.h"
+#include "ResizeGraphDlg.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
 
@@ -93,6 +94,26 @@ QRect SrnChartPage::ChartRect(const QSize& frame)
 }
 
 void SrnChartPage::RepaintChart() { m_frame->repaint(); }
+
+void SrnChartPage::DrawChart(CDC& dc, const QRect& rect)
+{
+    GraphCurveSet* axes = ChartAxes();
+    if (!axes || !m_chartColors)
+        return;
+    m_chart.Build(ChartInput(), *axes, *m_chartColors, m_zoom, m_pan);
+    m_chart.Draw(dc, rect);
+}
+
+void SrnChartPage::ShowLargeGraph()
+{
+    GraphCurveSet* axes = ChartAxes();
+    if (!axes || !m_chartColors)
+        return;
+    m_chart.Build(ChartInput(), *axes, *m_chartColors, m_zoom, m_pan);
+    CResizeGraphDlg dlg(window());
+    dlg.SetGraph(m_chart.Graph(), m_chart.Graph().chartKind);
+    dlg.DoModal();
+}
 
 bool SrnChartPage::ZoomIn()
 {

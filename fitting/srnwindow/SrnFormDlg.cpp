@@ -3,6 +3,7 @@
 #include "CommandFile.h"
 #include "EnglishMessageBox.h"
 #include "ExpButton.h"
+#include "SetColorDlg.h"
 #include "LiquidOptimizeDlg.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
@@ -62,10 +63,14 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
     m_zoomIn = new QPushButton(this);
     m_zoomOut = new QPushButton(this);
     m_copyChart = new QPushButton(this);
+    m_drawingSettings = new QPushButton(this);
+    m_enlarge = new QPushButton(this);
+    SetDlgCtrlID(m_drawingSettings, 1048);
+    SetDlgCtrlID(m_enlarge, 1077);
     SetDlgCtrlID(m_zoomIn, 1078);
     SetDlgCtrlID(m_zoomOut, 1090);
     SetDlgCtrlID(m_copyChart, 1076);
-    for (QPushButton* b : {m_zoomIn, m_zoomOut, m_copyChart}) {
+    for (QPushButton* b : {m_zoomIn, m_zoomOut, m_copyChart, m_drawingSettings, m_enlarge}) {
         b->setAutoDefault(false);
         top->addWidget(b);
     }
@@ -134,6 +139,8 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
         if (auto* p = CurrentChartPage())
             EnableZoomIn(p->ResetZoom());
     });
+    connect(m_drawingSettings, &QPushButton::clicked, this, &CSrnFormDlg::OnDrawingSettings);
+    connect(m_enlarge, &QPushButton::clicked, this, &CSrnFormDlg::OnEnlargeChart);
     connect(m_copyChart, &QPushButton::clicked, this, [this] {
         if (auto* p = CurrentChartPage())
             p->CopyGraph();
@@ -181,9 +188,9 @@ bool CSrnFormDlg::InitWindow()
     m_pages->addWidget(m_inputPage);
     m_pages->addWidget(m_srnPage);
     m_pages->addWidget(m_liquidPage);
-    m_inputPage->SetSource(&m_data, &m_colors);
-    m_srnPage->SetSource(&m_data, &m_colors);
-    m_liquidPage->SetSource(m_hostMode, &m_data, &m_colors);
+    m_inputPage->SetSource(&m_data, &m_colors, &m_dataAxes);
+    m_srnPage->SetSource(&m_data, &m_colors, &m_dataAxes);
+    m_liquidPage->SetSource(m_hostMode, &m_data, &m_colors, &m_dataAxes, &m_constantAxes);
 
     m_currentPage = 0;
     ShowPage();
@@ -218,6 +225,9 @@ void CSrnFormDlg::SetControlTexts()
     m_zoomIn->setToolTip(LoadResString(IDS_SRN_ZOOM_IN));
     m_zoomOut->setText(LoadResString(IDS_SRN_ZOOM_OUT));
     m_zoomOut->setToolTip(LoadResString(IDS_SRN_ZOOM_OUT));
+    m_drawingSettings->setText(LoadResString(IDS_SRN_DRAWING_SETUP));
+    m_drawingSettings->setToolTip(LoadResString(IDS_SRN_DRAWING_SETUP));
+    m_enlarge->setText(LoadResString(IDS_SRN_LARGE_GRAPH));
     m_cancel->setText(LoadResString(IDS_SRN_CANCEL));
     m_ok->setText(LoadResString(IDS_SRN_OK));
 }
@@ -410,6 +420,28 @@ void CSrnFormDlg::OnSaveFit2()
     if (!WriteTextFile(path, SrnSectionsText(m_data)))
         ShowMessageBox(QStringLiteral("保存に失敗にしました"), QStringLiteral("確認"), MB_OK | MB_ICONWARNING);
 }
+
+void CSrnFormDlg::OnDrawingSettings()
+{
+    const bool constants = m_currentPage == 2 && !m_liquidPage->IsSrnChartShown();
+    std::unique_ptr<CSetColorDlgBase> dlg;
+    if (constants)
+        dlg = std::make_unique<CSetColorSrnLiquidDlg>(this);
+    else
+        dlg = std::make_unique<CSetColorSrnDlg>(this);
+    // A draw fills the chart's curve set with the data sets the dialog lists.
+    CurrentChartPage()->RepaintChart();
+    dlg->SetTargets(&m_colors, constants ? &m_constantAxes : &m_dataAxes, &m_data.unchanged);
+    connect(dlg.get(), &CSetColorDlgBase::ChartChanged, this, [this](bool) { CurrentChartPage()->RepaintChart(); });
+    if (dlg->DoModal() == IDOK) {
+        m_constantAxes.rebuildCurves = true;
+        m_dataAxes.rebuildCurves = true;
+        m_liquidPage->RepaintChart();
+    }
+    CurrentChartPage()->RepaintChart();
+}
+
+void CSrnFormDlg::OnEnlargeChart() { CurrentChartPage()->ShowLargeGraph(); }
 
 void CSrnFormDlg::EnableZoomIn(bool on) { m_zoomIn->setEnabled(on); }
 

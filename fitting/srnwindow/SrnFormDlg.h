@@ -6,6 +6,7 @@
 // "color.txt", and the marker "writed". It can also save the sections into a
 // .fit2 file. The window owns the data; the pages work on it.
 #include "GraphColorSet.h"
+#include "GraphCurve.h"
 #include "SrnJobData.h"
 
 #include <QDialog>
@@ -43,6 +44,8 @@ public:
     void OnOK();
     void OnCancel();
     void OnSaveFit2();
+    void OnDrawingSettings();
+    void OnEnlargeChart();
     // The OK checks (forFile: the .fit2 save's).
     bool CheckBeforeWrite(bool forFile);
     int CurrentPage() const { return m_currentPage; }
@@ -71,6 +74,8 @@ private:
 
     SrnJobData m_data;
     GraphColorSet m_colors;
+    GraphCurveSet m_dataAxes;      // the data sets' chart axes
+    GraphCurveSet m_constantAxes;  // the axes of the constants chart
     CurveFitter* m_fitter;
     QString m_hostText;
     int m_hostMode = 0;
@@ -83,6 +88,8 @@ private:
     QPushButton* m_zoomIn;
     QPushButton* m_zoomOut;
     QPushButton* m_copyChart;
+    QPushButton* m_drawingSettings;
+    QPushButton* m_enlarge;
     CExpButton* m_pageButtons[3];
     class QGroupBox* m_srnGroup;
     class QGroupBox* m_liquefactionGroup;

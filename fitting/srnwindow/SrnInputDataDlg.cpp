@@ -3,6 +3,7 @@
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
 #include "GraphColorSet.h"
+#include "GraphCurve.h"
 #include "GridCells.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -157,10 +158,12 @@ CSrnInputDataDlg::CSrnInputDataDlg(QWidget* parent) : SrnChartPage(parent)
     EnableControls();
 }
 
-void CSrnInputDataDlg::SetSource(SrnJobData* data, GraphColorSet* colors)
+void CSrnInputDataDlg::SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes)
 {
     m_data = data;
     m_colors = colors;
+    m_chartColors = colors;
+    m_axes = dataAxes;
 }
 
 void CSrnInputDataDlg::SetNextFilePathForTesting(const QString& path)
@@ -369,6 +372,8 @@ bool CSrnInputDataDlg::LoadExpData(const QString& path)
     if (!sets)
         return false;
     m_data->dataSets = std::move(*sets);
+    if (m_axes)
+        m_axes->Reset();  // the axis settings back to their defaults
     return true;
 }
 
@@ -424,9 +429,7 @@ void CSrnInputDataDlg::OnCopyTable()
     CopyTextToClipboard(this, TableText());
 }
 
-void CSrnInputDataDlg::DrawChart(CDC& dc, const QRect& rect)
+SrnChartInput CSrnInputDataDlg::ChartInput() const
 {
-    if (!m_data || !m_colors)
-        return;
-    DrawSrnChart(dc, rect, SrnDataChart(*m_data, IsJapaneseUi()), *m_colors, Zoom(), Pan());
+    return m_data ? SrnDataChart(*m_data, IsJapaneseUi()) : SrnChartInput();
 }

@@ -11,6 +11,7 @@
 class CExpEdit;
 class CSpread7;
 class GraphColorSet;
+class GraphCurveSet;
 class QComboBox;
 class QPushButton;
 struct SrnJobData;
@@ -41,10 +42,11 @@ public:
     static constexpr int GRID_ROWS = 10;  // rows shown at least; more when a set has more points
 
     explicit CSrnInputDataDlg(QWidget* parent = nullptr);
-    void SetSource(SrnJobData* data, GraphColorSet* colors);
+    void SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes);
 
     void ShowSelectedSet();
-    void DrawChart(CDC& dc, const QRect& rect) override;
+    SrnChartInput ChartInput() const override;
+    GraphCurveSet* ChartAxes() const override { return m_axes; }
 
     // Commands (also called by tests).
     void OnAdd();
@@ -75,6 +77,7 @@ private:
 
     SrnJobData* m_data = nullptr;
     GraphColorSet* m_colors = nullptr;
+    GraphCurveSet* m_axes = nullptr;
     CSpread7* m_grid;
     QComboBox* m_list;
     QPushButton* m_load;

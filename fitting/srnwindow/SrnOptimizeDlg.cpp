@@ -130,10 +130,12 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
 
 CSrnOptimizeDlg::~CSrnOptimizeDlg() = default;
 
-void CSrnOptimizeDlg::SetSource(SrnJobData* data, GraphColorSet* colors)
+void CSrnOptimizeDlg::SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes)
 {
     m_data = data;
     m_colors = colors;
+    m_chartColors = colors;
+    m_axes = dataAxes;
     m_optimizer = std::make_unique<SrnOptimizer>(*data, m_initialCells, m_resultCells, *m_fitter);
 }
 
@@ -230,9 +232,7 @@ void CSrnOptimizeDlg::OnInitialKeyDown(int* key, int)
     m_data->unchanged = false;
 }
 
-void CSrnOptimizeDlg::DrawChart(CDC& dc, const QRect& rect)
+SrnChartInput CSrnOptimizeDlg::ChartInput() const
 {
-    if (!m_data || !m_colors)
-        return;
-    DrawSrnChart(dc, rect, SrnDataChart(*m_data, IsJapaneseUi()), *m_colors, Zoom(), Pan());
+    return m_data ? SrnDataChart(*m_data, IsJapaneseUi()) : SrnChartInput();
 }

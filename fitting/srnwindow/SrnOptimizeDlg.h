@@ -12,6 +12,7 @@
 class CExpEdit;
 class CSpread7;
 class GraphColorSet;
+class GraphCurveSet;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -24,13 +25,14 @@ public:
     // The fitter is the fitting library in the program folder unless given.
     explicit CSrnOptimizeDlg(QWidget* parent = nullptr, CurveFitter* fitter = nullptr);
     ~CSrnOptimizeDlg() override;
-    void SetSource(SrnJobData* data, GraphColorSet* colors);
+    void SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes);
 
     void FillFromData();
     void ClearResults();
     void UpdateStartButton();
     void CheckInitialGrid();
-    void DrawChart(CDC& dc, const QRect& rect) override;
+    SrnChartInput ChartInput() const override;
+    GraphCurveSet* ChartAxes() const override { return m_axes; }
 
     void OnStartOptimization();
     void OnKillFocusMaxTrials();
@@ -51,6 +53,7 @@ private:
 
     SrnJobData* m_data = nullptr;
     GraphColorSet* m_colors = nullptr;
+    GraphCurveSet* m_axes = nullptr;
     std::unique_ptr<CurveFitter> m_ownFitter;
     CurveFitter* m_fitter;
     CSpread7* m_initialGrid;

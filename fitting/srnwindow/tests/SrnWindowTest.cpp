@@ -4,6 +4,8 @@
 #include "ExpEdit.h"
 #include "GridCells.h"
 #include "LiquidOptimizeDlg.h"
+#include "ResizeGraphDlg.h"
+#include "SetColorDlg.h"
 #include "MessageBoxRecorder.h"
 #include "Spread7.h"
 #include "SrnFormDlg.h"
@@ -292,6 +294,89 @@ TEST_F(SrnWindow, EnglishTexts)
     dlg->OnLiquefactionPage();
     QApplication::processEvents();
     SaveScreenshot(dlg.get(), QStringLiteral("page3-constants-english.png"));
+}
+
+TEST_F(SrnWindow, InputPageLoadDeleteAndDuplicates)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    CSrnInputDataDlg* input = dlg->InputPage();
+    // A file without "ExpData": the message; nothing changes.
+    WriteBytes(File("bad.txt"), "[Data]\r\n1\r\n5\r\n1\r\n10,0.3\r\n");
+    CSrnInputDataDlg::SetNextFilePathForTesting(File("bad.txt"));
+    input->OnLoad();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("ファイルの読込みに失敗しました。"));
+    EXPECT_EQ(dlg->Data().dataSets.size(), 4u);
+    EXPECT_EQ(dlg->Data().srnEquations.size(), 4u);
+
+    // Deleting the first of the sets: the next one is shown, every fit result is gone.
+    QueuedAnswers().push_back(IDOK);
+    input->SetList()->setCurrentIndex(0);
+    input->OnDelete();
+    EXPECT_EQ(dlg->Data().dataSets.size(), 3u);
+    EXPECT_EQ(input->SetList()->currentText(), QStringLiteral("2%データ"));
+    EXPECT_EQ(GetCellText(input->Grid(), 2, 1), QStringLiteral("0.399"));
+    EXPECT_TRUE(dlg->Data().srnEquations.empty());
+    EXPECT_TRUE(dlg->Data().liquefactionEquations.empty());
+
+    // A name already used: the message, no new set, the data still marked changed.
+    dlg->Data().dataChanged = false;
+    QTimer::singleShot(0, [] {
+        auto* add = qobject_cast<CAddDataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(add, nullptr);
+        add->Edit()->setText(QStringLiteral("5"));
+        add->OnOK();
+    });
+    input->OnAdd();
+    EXPECT_EQ(RecordedBoxes().back().text, QStringLiteral("同一の名前があります。"));
+    EXPECT_EQ(dlg->Data().dataSets.size(), 3u);
+    EXPECT_TRUE(dlg->Data().dataChanged);
+
+    // The table: a heading line of names, one of column titles, then the
+    // points side by side (sets of 7 points each; the first points of the
+    // sample file: 0.399, 0.478, 0.541).
+    const QStringList lines = input->TableText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0], QStringLiteral("2%\t\t5%\t\t10%\t\t"));
+    EXPECT_EQ(lines[1].count(QStringLiteral("繰返し載荷回数\t繰返しせん断応力振幅比\t")), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("2.0\t0.399\t2.0\t0.478\t2.0\t0.541\t"));
+    EXPECT_EQ(lines.size(), 2 + 7 + 1);
+
+    // A file with no set: the sets are gone, the grid disabled.
+    WriteBytes(File("none.txt"), "[ExpData]\r\n0\r\n");
+    CSrnInputDataDlg::SetNextFilePathForTesting(File("none.txt"));
+    input->OnLoad();
+    EXPECT_TRUE(dlg->Data().dataSets.empty());
+    EXPECT_FALSE(input->Grid()->isEnabled());
+    // And the moving to the SR-N page drops nothing more; Start stays off.
+    dlg->OnSrnPage();
+    EXPECT_FALSE(dlg->SrnPage()->StartButton()->isEnabled());
+}
+
+TEST_F(SrnWindow, DrawingSettingsAndEnlargedChartOfThePageShown)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    dlg->OnLiquefactionPage();
+    QString seen;
+    auto closeModal = [&seen] {
+        QWidget* w = QApplication::activeModalWidget();
+        seen = w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("none");
+        if (auto* large = qobject_cast<CResizeGraphDlg*>(w))
+            SaveScreenshot(large, QStringLiteral("page3-enlarged.png"));
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    };
+    QTimer::singleShot(0, closeModal);
+    dlg->OnDrawingSettings();
+    EXPECT_EQ(seen, QStringLiteral("CSetColorSrnLiquidDlg"));
+    dlg->LiquefactionPage()->SelectChart(1);
+    QTimer::singleShot(0, closeModal);
+    dlg->OnDrawingSettings();
+    EXPECT_EQ(seen, QStringLiteral("CSetColorSrnDlg"));
+    QTimer::singleShot(0, closeModal);
+    dlg->OnEnlargeChart();
+    EXPECT_EQ(seen, QStringLiteral("CResizeGraphDlg"));
 }
 
 } // namespace
