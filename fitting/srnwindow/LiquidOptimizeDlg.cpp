@@ -201,7 +201,8 @@ void CLiquidOptimizeDlg::FillFromData()
     m_optimizer->FillFromData();
     const LiquefactionFitSetting& s = m_data->liquefactionSetting;
     m_pageTolerance = s.tolerance == NO_VALUE ? 1e-6 : s.tolerance;
-    m_pageMaxTrials = s.maxTrials;
+    if (s.maxTrials != INT_MIN)
+        m_pageMaxTrials = s.maxTrials;
     m_random->setChecked(s.randomRestarts);
     update();
 }

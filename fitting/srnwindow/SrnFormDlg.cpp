@@ -94,6 +94,7 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
         m_pageButtons[i]->SetTextColor(0, 0, 0, false);
         m_pageButtons[i]->SetFaceColor2(50, 100, 255, false);
         m_pageButtons[i]->setMinimumSize(120, 40);
+        m_pageButtons[i]->installEventFilter(this);
         (i < 2 ? srnLayout : liqLayout)->addWidget(m_pageButtons[i]);
     }
     for (QGroupBox* g : {m_srnGroup, m_liquefactionGroup}) {
@@ -461,6 +462,16 @@ void CSrnFormDlg::wheelEvent(QWheelEvent* event)
     if (auto* p = CurrentChartPage())
         EnableZoomIn(p->ZoomByWheel(event->angleDelta().y(), event->globalPosition().toPoint()));
     QDialog::wheelEvent(event);
+}
+
+bool CSrnFormDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page button under the cursor is highlighted, the others not.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (CExpButton* b : m_pageButtons)
+            b->SetHighlight(event->type() == QEvent::Enter && b == watched);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CSrnFormDlg::paintEvent(QPaintEvent* event)
