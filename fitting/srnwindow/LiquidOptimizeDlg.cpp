@@ -1,6 +1,7 @@
 #include "LiquidOptimizeDlg.h"
 #include "AppFolder.h"
 #include "ExpEdit.h"
+#include "RefDialogs.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
 #include "GridCells.h"
@@ -66,6 +67,14 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     switchLayout->addWidget(m_constantsChart);
     switchLayout->addWidget(m_srnChart);
     switchLayout->addStretch();
+    auto* formula = new QPushButton(LoadResString(IDS_SRN_FORMULA), this);
+    SetDlgCtrlID(formula, 1047);
+    formula->setToolTip(LoadResString(IDS_SRN_FORMULA));
+    connect(formula, &QPushButton::clicked, this, [this] {
+        CRefFuncDlg dlg(this);
+        dlg.DoModal();
+    });
+    switchLayout->addWidget(formula);
     top->addWidget(switchBox);
     layout->addLayout(top, 1);
 

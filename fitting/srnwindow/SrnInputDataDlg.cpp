@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
+#include "RefDialogs.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
 #include "GridCells.h"
@@ -142,6 +143,15 @@ CSrnInputDataDlg::CSrnInputDataDlg(QWidget* parent) : SrnChartPage(parent)
     m_copy->setToolTip(LoadResString(IDS_SRN_COPY));
     m_copy->setAccessibleName(LoadResString(IDS_SRN_COPY));
     side->addWidget(m_copy);
+    auto* help = new QPushButton(QStringLiteral("?"), this);
+    SetDlgCtrlID(help, 1047);
+    help->setToolTip(LoadResString(IDS_SRN_GRAPH_HELP));
+    help->setAccessibleName(LoadResString(IDS_SRN_GRAPH_HELP));
+    connect(help, &QPushButton::clicked, this, [this] {
+        CRefGraphDlg dlg(this);
+        dlg.DoModal();
+    });
+    side->addWidget(help);
     side->addStretch();
     row->addLayout(side);
     row->addStretch();

@@ -13,6 +13,7 @@
 #include "SrnOptimizeDlg.h"
 #include "SrnSections.h"
 #include "UiLocale.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -166,6 +167,23 @@ TEST_F(SrnWindow, OkChecksRefuseWhatIsNotFitted)
     dlg->OnSaveFit2();
     ASSERT_EQ(RecordedBoxes().size(), 3u);
     EXPECT_TRUE(RecordedBoxes()[2].text.startsWith(QStringLiteral("利用データが選択されていません。")));
+}
+
+TEST_F(SrnWindow, UnfittedSetRefusesOkAndKeysNeverCloseTheWindow)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
+    // A data set whose fit gave no answer is not fitted: OK asks for the fit.
+    dlg->Data().srnEquations[3] = std::make_unique<CEq1Param>();
+    dlg->OnOK();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_TRUE(RecordedBoxes()[0].text.startsWith(QStringLiteral("SR-N関係の最適化が終了していません。")));
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
 }
 
 TEST_F(SrnWindow, Fit2NeedsEveryResult)
@@ -342,6 +360,10 @@ TEST_F(SrnWindow, InputPageLoadDeleteAndDuplicates)
     EXPECT_EQ(lines[2], QStringLiteral("2.0\t0.399\t2.0\t0.478\t2.0\t0.541\t"));
     EXPECT_EQ(lines.size(), 2 + 7 + 1);
 
+    // A save that cannot be written says so.
+    EXPECT_FALSE(input->SaveExpData(File("no/such/folder.txt")));
+    EXPECT_EQ(RecordedBoxes().back().text, QStringLiteral("ファイルの書込みに失敗しました。"));
+
     // A file with no set: the sets are gone, the grid disabled.
     WriteBytes(File("none.txt"), "[ExpData]\r\n0\r\n");
     CSrnInputDataDlg::SetNextFilePathForTesting(File("none.txt"));
@@ -377,6 +399,13 @@ TEST_F(SrnWindow, DrawingSettingsAndEnlargedChartOfThePageShown)
     QTimer::singleShot(0, closeModal);
     dlg->OnEnlargeChart();
     EXPECT_EQ(seen, QStringLiteral("CResizeGraphDlg"));
+    // The formula picture of the page, and the chart explanation of the input page.
+    QTimer::singleShot(0, closeModal);
+    qobject_cast<QPushButton*>(GetDlgItem(dlg->LiquefactionPage(), 1047))->click();
+    EXPECT_EQ(seen, QStringLiteral("CRefFuncDlg"));
+    QTimer::singleShot(0, closeModal);
+    qobject_cast<QPushButton*>(GetDlgItem(dlg->InputPage(), 1047))->click();
+    EXPECT_EQ(seen, QStringLiteral("CRefGraphDlg"));
 }
 
 } // namespace
