@@ -15,10 +15,11 @@
 #include <QStringList>
 #include <functional>
 
+// The defaults are those of OptimizeSetting.
 struct TrialLoopOptions {
-    bool randomRestarts = true;
-    int maxTrials = 5;
-    double tolerance = 1e-6;
+    bool randomRestarts = OptimizeSetting().randomRestarts != 0;
+    int maxTrials = OptimizeSetting().maxTrials;
+    double tolerance = OptimizeSetting().tolerance;
 
     static TrialLoopOptions From(const OptimizeSetting& s)
     {
