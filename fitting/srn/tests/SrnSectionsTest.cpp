@@ -120,6 +120,20 @@ TEST(SrnSections, FileEndingBeforeTheAnnouncedDataSetsFails)
     EXPECT_EQ(data.dataSets.size(), 1u);
 }
 
+TEST(SrnSections, EveryTruncationOfTheSampleEnds)
+{
+    // However early the host's file ends, the read ends; it succeeds only
+    // once the liquefaction tag has been reached.
+    const QStringList lines = SampleLines();
+    const qsizetype ds = lines.indexOf(QStringLiteral("[DsParameter] "));
+    ASSERT_GT(ds, 0);
+    for (qsizetype n = 0; n <= lines.size(); ++n) {
+        SrnJobData data;
+        const SrnReadStatus status = ReadSrnSections(lines.mid(0, n), data);
+        EXPECT_EQ(status == SrnReadStatus::ok, n > ds) << n;
+    }
+}
+
 TEST(SrnSections, LiquefactionBlockReadsAtMostThreeEquations)
 {
     // Five rows: three read, two skipped, the restart lines still found.
