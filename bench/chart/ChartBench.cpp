@@ -34,6 +34,8 @@ void BM_FrameRedraw(benchmark::State& state) { Redraw(state, LiquefactionGraph::
 void BM_FrameRedrawZoomed(benchmark::State& state) { Redraw(state, LiquefactionGraph::modeFrame, 560, 260, 3.0); }
 void BM_EnlargedRedraw(benchmark::State& state) { Redraw(state, LiquefactionGraph::modeEnlarged, 1100, 580, 1.0); }
 void BM_EnlargedRedrawZoomed(benchmark::State& state) { Redraw(state, LiquefactionGraph::modeEnlarged, 1100, 580, 4.0); }
+// The dialog maximised on a full-HD screen.
+void BM_MaximisedRedraw(benchmark::State& state) { Redraw(state, LiquefactionGraph::modeEnlarged, 1900, 1000, 1.0); }
 
 } // namespace
 
@@ -41,6 +43,7 @@ BENCHMARK(BM_FrameRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameRedrawZoomed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnlargedRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnlargedRedrawZoomed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaximisedRedraw)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,7 @@
 #include "ResizeGraphDlg.h"
 
 #include "DC.h"
+#include "MessageBox.h"
 #include "ResourceIds.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
@@ -187,7 +188,14 @@ QImage CResizeGraphDlg::RenderFrame()
     return image;
 }
 
+// The clipboard is read back to tell whether it took the bitmap; the message
+// is the same in both languages.
 void CResizeGraphDlg::OnCopyGraph()
 {
-    QApplication::clipboard()->setImage(RenderFrame());
+    const QImage image = RenderFrame();
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard)
+        clipboard->setImage(image);
+    if (!clipboard || clipboard->image().size() != image.size())
+        ShowMessageBox(QStringLiteral("クリップボードのオープンに失敗しました。"), QStringLiteral("Clipboard"), MB_OK | MB_ICONERROR);
 }

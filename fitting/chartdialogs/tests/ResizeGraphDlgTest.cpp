@@ -4,6 +4,7 @@
 // menu in both languages, the size limits and the frame growing with the
 // window; screenshots under <build>/screenshots/chartdialogs/.
 #include "ChartSamples.h"
+#include "MessageBoxRecorder.h"
 #include "ResizeGraphDlg.h"
 #include "UiLocale.h"
 
@@ -108,12 +109,14 @@ TEST_F(ResizeGraphTest, CopyPutsTheFrameOnTheClipboard)
     dlg.resize(dlg.width() + 123, dlg.height() + 45);
     QApplication::processEvents();
     QApplication::clipboard()->clear();
+    ClearRecordedBoxes();
     QMenu* menu = dlg.CreateContextMenu();
     ASSERT_EQ(menu->actions().size(), 1);
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("コピー (&C)"));
     menu->actions()[0]->trigger();
     const QImage copied = QApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), dlg.Frame()->size());
+    EXPECT_TRUE(RecordedBoxes().empty()) << "no clipboard failure reported";
     ASSERT_TRUE(copied.save(ShotFolder() + "/resizegraph-clipboard.png"));
     // It is the chart: the plot's left axis line is dark somewhere down its height.
     int dark = 0;
