@@ -9,7 +9,10 @@ import subprocess
 import sys
 import time
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    sys.exit("python3-pyatspi is missing: run scripts/install-deps")
 
 FOLDER, SHOT, OK_NAME = sys.argv[1], sys.argv[2], sys.argv[3]
 HERE = os.path.dirname(os.path.abspath(__file__))

@@ -12,7 +12,10 @@ import sys
 import tempfile
 import time
 
-import pyatspi
+try:
+    import pyatspi
+except ImportError:
+    sys.exit("python3-pyatspi is missing: run scripts/install-deps")
 
 VANTREL, SAMPLE, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 TIMEOUT = 60
