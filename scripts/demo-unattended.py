@@ -73,6 +73,9 @@ def application(pid):
 
 def main():
     xvfb, display = start_xvfb()
+    # The accessibility bus and registry come up now, before any program asks
+    # for them: a program that finds no registry at its start never registers.
+    pyatspi.Registry.getDesktop(0)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([os.path.join(FOLDER, "vantrel")], cwd=FOLDER, env=env)

@@ -141,6 +141,9 @@ def main():
         sample = f.read()
     sections = sample.split(b"\r\n", 4)[4]
     xvfb, display = start_xvfb()
+    # The accessibility bus and registry come up now, before any program asks
+    # for them: a program that finds no registry at its start never registers.
+    pyatspi.Registry.getDesktop(0)
     failures = []
     try:
         # OK on the host's results as they came: the same sections come back.
