@@ -2,12 +2,33 @@
 """Runs a job window of vantrel without a screen: on a virtual X screen, waits
 for the window (found through the accessibility tree), saves a screenshot,
 presses the OK button with the mouse (xdotool), and waits for the program to
-end. Every wait is bounded. Run inside dbus-run-session:
+end. Every wait is bounded. It runs itself inside a D-Bus session of its own:
     demo-unattended.py <program folder> <screenshot.png> <OK button name>"""
 import os
 import subprocess
+import shutil
 import sys
+import tempfile
 import time
+
+
+def in_own_session():
+    """Runs this script again inside a D-Bus session of its own, with a runtime
+    folder of its own: the accessibility bus puts its socket there, so runs
+    side by side never meet."""
+    if os.environ.get("VANTREL_OWN_SESSION") == "1":
+        return
+    runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
+    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    try:
+        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                             env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(rc)
+
+
+in_own_session()
 
 try:
     import pyatspi
