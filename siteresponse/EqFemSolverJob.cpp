@@ -106,7 +106,11 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     const int nf = model.nf;
     const int analysed = model.ResponseCount();  // frequencies 1 .. analysed - 1
     const double period = n * model.dt;
-    const int threads = m_threadCount > 0 ? m_threadCount : DefaultParallelThreadCount();
+    // A thread is worth starting for about 200000 rows of the frequency solves
+    // of a pass (some milliseconds); a small column runs on this thread alone.
+    const int threads = m_threadCount > 0
+                            ? m_threadCount
+                            : ThreadsForWork(double(std::max(0, analysed - 1)) * model.equationCount, 2e5);
 
     // A column the analysis cannot represent: an element without thickness has
     // an infinite stiffness, and a pull-back needs its observation node.

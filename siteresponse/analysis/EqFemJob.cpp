@@ -9,6 +9,7 @@
 #include "ZelkLaboDataModel.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -46,13 +47,17 @@ const char* BlockCode(BlockKind k)
 QString G(double v)
 {
     char buf[40];
-    for (int precision = 6;; ++precision) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
-        double back = 0;
-        std::from_chars(buf, r.ptr, back);
-        if (back == v || precision >= 17 || !std::isfinite(v))
-            return QString::fromLatin1(buf, r.ptr - buf);
+    int precision = 6;
+    if (std::isfinite(v)) {
+        // The shortest scientific form that reads back holds the digits needed.
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        int digits = 0;
+        for (const char* c = buf; c < r.ptr && *c != 'e'; ++c)
+            digits += (*c >= '0' && *c <= '9') ? 1 : 0;
+        precision = std::max(precision, digits);
     }
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 QString I(long long v)
