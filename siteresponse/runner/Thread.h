@@ -13,10 +13,10 @@
 // A class derived from Thread must call StopAndJoin() in its own destructor
 // when Run() uses its members: the base destructor runs after those members
 // are gone.
-#include <QThread>
 #include <atomic>
-#include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace Q {
 
@@ -28,28 +28,25 @@ public:
     Thread& operator=(const Thread&) = delete;
     virtual ~Thread() { StopAndJoin(); }
 
-    // Starts the thread with the given stack size (0: the platform's default).
-    // False at once while a thread exists, or when it cannot be created.
+    // Starts the thread. The stack size must be 0, the platform's default
+    // (the standard thread has no other). False at once while a thread
+    // exists, for another stack size, or when the thread cannot be created.
     bool Start(unsigned stackSize)
     {
-        if (m_handle)
+        if (m_handle.joinable() || stackSize != 0)
             return false;
         m_stop.store(false);
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_running = true;
         }
-        std::unique_ptr<QThread> thread(QThread::create([this] { Entry(); }));
-        if (stackSize)
-            thread->setStackSize(stackSize);
-        thread->start();
-        // A thread that could not be created is neither running nor finished.
-        if (!thread->isRunning() && !thread->isFinished()) {
+        try {
+            m_handle = std::thread([this] { Entry(); });
+        } catch (const std::system_error&) {
             std::lock_guard<std::mutex> lock(m_lock);
             m_running = false;
             return false;
         }
-        m_handle = std::move(thread);
         return true;
     }
 
@@ -64,10 +61,8 @@ public:
     // Waits for the thread (without a time limit) and forgets it.
     void Join()
     {
-        if (m_handle) {
-            m_handle->wait();
-            m_handle.reset();
-        }
+        if (m_handle.joinable())
+            m_handle.join();
         std::lock_guard<std::mutex> lock(m_lock);
         m_running = false;
     }
@@ -76,7 +71,7 @@ protected:
     // Asks a running thread to stop and waits for it.
     void StopAndJoin()
     {
-        if (m_handle) {
+        if (m_handle.joinable()) {
             RequestStop();
             Join();
         }
@@ -95,7 +90,7 @@ private:
         m_running = false;
     }
 
-    std::unique_ptr<QThread> m_handle;
+    std::thread m_handle;
     std::atomic<bool> m_stop{false};
     bool m_running = false;
     mutable std::mutex m_lock;

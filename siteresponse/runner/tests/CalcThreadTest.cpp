@@ -72,6 +72,8 @@ TEST(CalcThread, FinishedRunEqualsADirectRunAndStartIsRefusedUntilJoined)
     CalcThreadB worker;
     worker.SetJob(&job, threaded.Path());
     EXPECT_EQ(worker.GetAverageChange(), NO_VALUE);
+    EXPECT_FALSE(worker.Start(1 << 20));  // only the default stack
+    EXPECT_FALSE(worker.IsRunning());
     ASSERT_TRUE(worker.Start(0));
     EXPECT_FALSE(worker.Start(0));  // a thread exists: refused
     EXPECT_TRUE(WaitFor([&] { return !worker.IsRunning(); }, std::chrono::seconds(60)));
