@@ -123,6 +123,7 @@ BENCHMARK(BM_Job)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({1, 0})
+    ->Args({1, 7})  // the default of an 8-core machine
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -246,7 +246,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             FillSymmetric(strain, n, analysed - 1, cd(), [&](int k) {
                 return (lower.GetHorizontal(k) - upper.GetHorizontal(k)) / e.thickness * input[static_cast<size_t>(k)];
             });
-            TransformBackward(model.plan, strain);
+            TransformBackwardReal(model.plan, strain);  // a strain history is real
             const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
             DAT_Material& m = *e.material;
             const double g = m.g0 * m.ShearModulusRatio(effective);
@@ -289,7 +289,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             const double w = omegaOf(k);
             return input[static_cast<size_t>(k)] * (1.0 - w * w * node.GetHorizontal(k));
         });
-        TransformBackward(model.plan, history);
+        TransformBackwardReal(model.plan, history);  // an acceleration history is real
         peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
     });
     if (result)

@@ -2,7 +2,46 @@
 
 #include "FftwPlanLock.h"
 
+#include <algorithm>
 #include <fftw3.h>
+
+namespace {
+
+// The aligned arrays a thread runs the real backward plan on: the plan was
+// made on arrays of FFTW's alignment and may only run on arrays of the same.
+struct RealScratch {
+    size_t n = 0;
+    fftw_complex* spectrum = nullptr;  // n/2 + 1 values
+    double* values = nullptr;          // n values
+
+    ~RealScratch() { Free(); }
+    void Free()
+    {
+        fftw_free(spectrum);
+        fftw_free(values);
+        spectrum = nullptr;
+        values = nullptr;
+        n = 0;
+    }
+    bool Reserve(size_t size)
+    {
+        if (n == size)
+            return true;
+        Free();
+        spectrum = fftw_alloc_complex(size / 2 + 1);
+        values = fftw_alloc_real(size);
+        if (!spectrum || !values) {
+            Free();
+            return false;
+        }
+        n = size;
+        return true;
+    }
+};
+
+thread_local RealScratch t_realScratch;
+
+} // namespace
 
 ComplexFftPlan::~ComplexFftPlan()
 {
@@ -16,8 +55,11 @@ void ComplexFftPlan::Release()
         fftw_destroy_plan(static_cast<fftw_plan>(m_forward));
     if (m_backward)
         fftw_destroy_plan(static_cast<fftw_plan>(m_backward));
+    if (m_backwardReal)
+        fftw_destroy_plan(static_cast<fftw_plan>(m_backwardReal));
     m_forward = nullptr;
     m_backward = nullptr;
+    m_backwardReal = nullptr;
     m_n = 0;
 }
 
@@ -36,16 +78,25 @@ bool ComplexFftPlan::Setup(int n)
     const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
     fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, flags);
     fftw_plan backward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_BACKWARD, flags);
+    // The real one runs out of place on aligned arrays (BackwardReal copies in
+    // and out), so it may use the vector instructions.
+    double* real = fftw_alloc_real(static_cast<size_t>(n));
+    fftw_plan backwardReal = real ? fftw_plan_dft_c2r_1d(n, scratch, real, FFTW_ESTIMATE | FFTW_DESTROY_INPUT)
+                                  : nullptr;
+    fftw_free(real);
     fftw_free(scratch);
-    if (!forward || !backward) {
+    if (!forward || !backward || !backwardReal) {
         if (forward)
             fftw_destroy_plan(forward);
         if (backward)
             fftw_destroy_plan(backward);
+        if (backwardReal)
+            fftw_destroy_plan(backwardReal);
         return false;
     }
     m_forward = forward;
     m_backward = backward;
+    m_backwardReal = backwardReal;
     m_n = n;
     return true;
 }
@@ -71,9 +122,30 @@ bool ComplexFftPlan::Backward(std::vector<std::complex<double>>& values) const
     return true;
 }
 
+bool ComplexFftPlan::BackwardReal(std::vector<std::complex<double>>& values) const
+{
+    if (!m_backwardReal || values.size() != static_cast<size_t>(m_n))
+        return false;
+    RealScratch& s = t_realScratch;
+    const size_t n = static_cast<size_t>(m_n);
+    if (!s.Reserve(n))
+        return false;
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2 + 1),
+              reinterpret_cast<std::complex<double>*>(s.spectrum));
+    fftw_execute_dft_c2r(static_cast<fftw_plan>(m_backwardReal), s.spectrum, s.values);
+    for (size_t j = 0; j < n; ++j)
+        values[j] = std::complex<double>(s.values[j], 0.0);
+    return true;
+}
+
 bool TransformBackward(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values)
 {
     return plan.Backward(values);
+}
+
+bool TransformBackwardReal(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values)
+{
+    return plan.BackwardReal(values);
 }
 
 bool TransformBackwardCopy(const ComplexFftPlan& plan, const std::vector<std::complex<double>>& source,

@@ -23,15 +23,23 @@ public:
     // without a plan (the values are then unchanged).
     bool Forward(std::vector<std::complex<double>>& values) const;
     bool Backward(std::vector<std::complex<double>>& values) const;
+    // The real part of the backward transform of a conjugate-symmetric
+    // spectrum (X[N - k] = conj X[k]) from its entries 0 .. N/2, in place: the
+    // values become (x[j], 0). About three times faster than Backward; equal
+    // to its real part up to rounding.
+    bool BackwardReal(std::vector<std::complex<double>>& values) const;
 
 private:
     int m_n = 0;
-    void* m_forward = nullptr;   // fftw_plan
-    void* m_backward = nullptr;  // fftw_plan
+    void* m_forward = nullptr;       // fftw_plan
+    void* m_backward = nullptr;      // fftw_plan
+    void* m_backwardReal = nullptr;  // fftw_plan, on aligned scratch arrays
 };
 
 // Backward transform in place with the plan.
 bool TransformBackward(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values);
+// Its real part only, for a conjugate-symmetric spectrum (BackwardReal).
+bool TransformBackwardReal(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values);
 // The target becomes the source, transformed backward.
 bool TransformBackwardCopy(const ComplexFftPlan& plan, const std::vector<std::complex<double>>& source,
                            std::vector<std::complex<double>>& target);
