@@ -51,15 +51,12 @@ ComplexFftPlan::~ComplexFftPlan()
 void ComplexFftPlan::Release()
 {
     std::lock_guard<std::mutex> hold(FftwPlanLock());
-    if (m_forward)
-        fftw_destroy_plan(static_cast<fftw_plan>(m_forward));
-    if (m_backward)
-        fftw_destroy_plan(static_cast<fftw_plan>(m_backward));
-    if (m_backwardReal)
-        fftw_destroy_plan(static_cast<fftw_plan>(m_backwardReal));
+    for (void* plan : {m_forward, m_backward.load(), m_backwardReal.load()})
+        if (plan)
+            fftw_destroy_plan(static_cast<fftw_plan>(plan));
     m_forward = nullptr;
-    m_backward = nullptr;
-    m_backwardReal = nullptr;
+    m_backward.store(nullptr);
+    m_backwardReal.store(nullptr);
     m_n = 0;
 }
 
@@ -75,30 +72,39 @@ bool ComplexFftPlan::Setup(int n)
     fftw_complex* scratch = fftw_alloc_complex(static_cast<size_t>(n));
     if (!scratch)
         return false;
-    const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
-    fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, flags);
-    fftw_plan backward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_BACKWARD, flags);
-    // The real one runs out of place on aligned arrays (BackwardReal copies in
-    // and out), so it may use the vector instructions.
-    double* real = fftw_alloc_real(static_cast<size_t>(n));
-    fftw_plan backwardReal = real ? fftw_plan_dft_c2r_1d(n, scratch, real, FFTW_ESTIMATE | FFTW_DESTROY_INPUT)
-                                  : nullptr;
-    fftw_free(real);
+    fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
     fftw_free(scratch);
-    if (!forward || !backward || !backwardReal) {
-        if (forward)
-            fftw_destroy_plan(forward);
-        if (backward)
-            fftw_destroy_plan(backward);
-        if (backwardReal)
-            fftw_destroy_plan(backwardReal);
+    if (!forward)
         return false;
-    }
     m_forward = forward;
-    m_backward = backward;
-    m_backwardReal = backwardReal;
     m_n = n;
     return true;
+}
+
+void* ComplexFftPlan::Plan(Kind kind) const
+{
+    std::atomic<void*>& slot = kind == Kind::Backward ? m_backward : m_backwardReal;
+    if (void* plan = slot.load(std::memory_order_acquire))
+        return plan;
+    std::lock_guard<std::mutex> hold(FftwPlanLock());
+    if (void* plan = slot.load(std::memory_order_acquire))
+        return plan;  // another thread made it meanwhile
+    if (!m_forward)
+        return nullptr;
+    const size_t n = static_cast<size_t>(m_n);
+    fftw_complex* scratch = fftw_alloc_complex(n);
+    double* real = fftw_alloc_real(n);
+    fftw_plan plan = nullptr;
+    if (scratch && real) {
+        if (kind == Kind::Backward)
+            plan = fftw_plan_dft_1d(m_n, scratch, scratch, FFTW_BACKWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+        else  // out of place on aligned arrays, so it may use the vector instructions
+            plan = fftw_plan_dft_c2r_1d(m_n, scratch, real, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+    }
+    fftw_free(real);
+    fftw_free(scratch);
+    slot.store(plan, std::memory_order_release);
+    return plan;
 }
 
 bool ComplexFftPlan::Forward(std::vector<std::complex<double>>& values) const
@@ -115,24 +121,30 @@ bool ComplexFftPlan::Forward(std::vector<std::complex<double>>& values) const
 
 bool ComplexFftPlan::Backward(std::vector<std::complex<double>>& values) const
 {
-    if (!m_backward || values.size() != static_cast<size_t>(m_n))
+    if (!m_forward || values.size() != static_cast<size_t>(m_n))
+        return false;
+    void* plan = Plan(Kind::Backward);
+    if (!plan)
         return false;
     auto* data = reinterpret_cast<fftw_complex*>(values.data());
-    fftw_execute_dft(static_cast<fftw_plan>(m_backward), data, data);
+    fftw_execute_dft(static_cast<fftw_plan>(plan), data, data);
     return true;
 }
 
 bool ComplexFftPlan::BackwardReal(std::vector<std::complex<double>>& values) const
 {
-    if (!m_backwardReal || values.size() != static_cast<size_t>(m_n))
+    if (!m_forward || values.size() != static_cast<size_t>(m_n))
         return false;
+    void* plan = Plan(Kind::BackwardReal);
     RealScratch& s = t_realScratch;
+    if (!plan)
+        return false;
     const size_t n = static_cast<size_t>(m_n);
     if (!s.Reserve(n))
         return false;
     std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2 + 1),
               reinterpret_cast<std::complex<double>*>(s.spectrum));
-    fftw_execute_dft_c2r(static_cast<fftw_plan>(m_backwardReal), s.spectrum, s.values);
+    fftw_execute_dft_c2r(static_cast<fftw_plan>(plan), s.spectrum, s.values);
     for (size_t j = 0; j < n; ++j)
         values[j] = std::complex<double>(s.values[j], 0.0);
     return true;

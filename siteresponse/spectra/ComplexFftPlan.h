@@ -3,6 +3,7 @@
 // transform: forward X[k] = (1/N) sum x[j] e^(-2 pi i jk/N), backward
 // x[j] = sum X[k] e^(+2 pi i jk/N). A finished plan may be executed from
 // several threads at once, each on its own vector.
+#include <atomic>
 #include <complex>
 #include <vector>
 
@@ -13,7 +14,9 @@ public:
     ComplexFftPlan(const ComplexFftPlan&) = delete;
     ComplexFftPlan& operator=(const ComplexFftPlan&) = delete;
 
-    // Creates the plan for n values; false for n < 1.
+    // Creates the plan for n values; false for n < 1. The backward plans are
+    // made at their first use (planning costs milliseconds, and a run needs
+    // one of the two only).
     bool Setup(int n);
     void Release();
     bool IsSet() const { return m_forward != nullptr; }
@@ -30,10 +33,14 @@ public:
     bool BackwardReal(std::vector<std::complex<double>>& values) const;
 
 private:
+    enum class Kind { Backward, BackwardReal };
+    // The backward plan of the kind, made on first use; null when it cannot be.
+    void* Plan(Kind kind) const;
+
     int m_n = 0;
-    void* m_forward = nullptr;       // fftw_plan
-    void* m_backward = nullptr;      // fftw_plan
-    void* m_backwardReal = nullptr;  // fftw_plan, on aligned scratch arrays
+    void* m_forward = nullptr;                          // fftw_plan
+    mutable std::atomic<void*> m_backward{nullptr};     // fftw_plan
+    mutable std::atomic<void*> m_backwardReal{nullptr}; // fftw_plan, on aligned scratch arrays
 };
 
 // Backward transform in place with the plan.
