@@ -8,6 +8,7 @@
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -341,6 +342,14 @@ bool EqFemJob::Run(bool pullBackRun, const std::atomic<bool>* stop, std::atomic<
     solver.SetRatioOutput(!pullBackRun);
     solver.SetThreadCount(m_threadCount);
     return solver.Run(stop, progress, averageChange, &result);
+}
+
+std::string EqFemWorkFolder(const clsKoResData& host)
+{
+    QString folder = host.m_ProjectFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return QFile::encodeName(folder).toStdString();
 }
 
 EqFemJobCheck FillEqFemJob(const ResponseAnalysisSetting& settings, EqFemJob& job, double waterUnitWeight)
