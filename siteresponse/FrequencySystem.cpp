@@ -19,6 +19,7 @@ struct FrequencySystem::Pattern {
     // A narrow band (a chain of elements) is solved by band LU: where each
     // pattern entry lies in the band storage.
     bool banded = false;
+    bool fullBand = false;  // every entry of the band is in the pattern
     int lower = 0, upper = 0;
     std::vector<size_t> bandPositions;
 
@@ -38,6 +39,14 @@ struct FrequencySystem::Pattern {
             return;
         BandLu layout;
         layout.Setup(n, lower, upper);
+        // The entries of a band of n rows: n on the diagonal, n - d on each
+        // off-diagonal d.
+        long long entries = n;
+        for (int d = 1; d <= lower; ++d)
+            entries += std::max(0, n - d);
+        for (int d = 1; d <= upper; ++d)
+            entries += std::max(0, n - d);
+        fullBand = entries == shape.nonZeros();
         bandPositions.resize(static_cast<size_t>(shape.nonZeros()));
         for (int j = 0; j < n; ++j)
             for (int p = starts[j]; p < starts[j + 1]; ++p)
@@ -149,8 +158,8 @@ int FrequencySystem::SolveBanded(BandLu& band, double omega, const std::vector<V
     const int n = Order();
     if (band.Order() != n || band.Lower() != p.lower || band.Upper() != p.upper)
         band.Setup(n, p.lower, p.upper);
-    else
-        band.Clear();
+    else if (!p.fullBand)
+        band.Clear();  // entries outside the pattern are 0; a full band is overwritten below
     const double w2 = omega * omega;
     const Value iw(0.0, omega);
     Value* values = band.Values();

@@ -2,6 +2,7 @@
 // tridiagonal and wider bands, with and without row interchanges, and the
 // report of a zero pivot.
 #include "BandLu.h"
+#include "FrequencySystem.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -90,6 +91,49 @@ TEST(BandLu, ReportsTheFirstZeroPivot)
                 if (j != 2)
                     lu.Values()[lu.PositionOf(i, j)] = cd(1.0 + i + 2 * j, 0.5);
         EXPECT_EQ(lu.Factorise(), 3) << kl;
+    }
+}
+
+// A band with holes (entries of the band outside the pattern) solved at one
+// frequency after another: what one frequency leaves in the band must not
+// reach the next. Checked by the residual of D(w) x = b with D built densely.
+TEST(BandLu, FrequencySystemOfABandWithHoles)
+{
+    const int n = 9;
+    SparseComplexMatrix k(n), m(n), c(n);
+    Dense kd{n, std::vector<cd>(n * n)}, md{n, std::vector<cd>(n * n)}, cdm{n, std::vector<cd>(n * n)};
+    for (int i = 0; i < n; ++i) {
+        const cd diag(10.0 + i, 0.3);
+        k.AddEntry(i, i, diag);
+        kd.At(i, i) = diag;
+        m.AddEntry(i, i, 0.5);
+        md.At(i, i) = 0.5;
+        if (i + 2 < n) {  // a second off-diagonal, but no first one on even rows
+            k.AddEntry(i, i + 2, cd(-1.0, 0.1));
+            k.AddEntry(i + 2, i, cd(-1.5, 0.0));
+            kd.At(i, i + 2) = cd(-1.0, 0.1);
+            kd.At(i + 2, i) = cd(-1.5, 0.0);
+        }
+        if (i + 1 < n && i % 2 == 1) {
+            k.AddEntry(i, i + 1, cd(2.0, -0.2));
+            kd.At(i, i + 1) = cd(2.0, -0.2);
+        }
+    }
+    c.AddEntry(n - 1, n - 1, cd(3.0, 0.0));
+    cdm.At(n - 1, n - 1) = 3.0;
+    FrequencySystem system;
+    ASSERT_TRUE(system.SetMatrices(k, m, c));
+    FrequencySolver solver;
+    std::vector<cd> b(n);
+    for (int i = 0; i < n; ++i)
+        b[static_cast<size_t>(i)] = cd(1.0, 0.1 * i);
+    for (double w : {0.5, 4.0, 4.5, 1.0}) {
+        std::vector<cd> x;
+        ASSERT_EQ(system.Solve(solver, w, b, x), 0) << w;
+        Dense d{n, std::vector<cd>(n * n)};
+        for (size_t q = 0; q < d.a.size(); ++q)
+            d.a[q] = kd.a[q] - md.a[q] * (w * w) + cdm.a[q] * cd(0.0, w);
+        EXPECT_LT(Residual(d, x, b), 1e-12) << w;
     }
 }
 
