@@ -209,9 +209,10 @@ TEST_F(FiguresDetailsTest, SlicePicturesAreNamedByQuantityAndSlice)
 
     const QStringList frames = RealFrames({55, 59, 60});
     ASSERT_EQ(frames.size(), 15);
-    EXPECT_EQ(frames[0], u"2:スライス_0_0"_qs);  // page 1: the displacement history
-    EXPECT_EQ(frames[4], u"2:スライス_4_0"_qs);  // item 59 on: no break before it
-    EXPECT_EQ(frames[14], u"4:スライス_4_2"_qs);
+    // Pages 1 to 3: the 100 steps of the sample's displacement history.
+    EXPECT_EQ(frames[0], u"4:スライス_0_0"_qs);
+    EXPECT_EQ(frames[4], u"4:スライス_4_0"_qs);  // item 59 on: no break before it
+    EXPECT_EQ(frames[14], u"6:スライス_4_2"_qs);
 }
 
 } // namespace

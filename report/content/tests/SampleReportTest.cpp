@@ -202,12 +202,13 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     // fit under (4)), the fitted curves of the one flagged soil on 6 and 7, the
     // calculation settings on 8; the results from 9 (a page for each slice
     // table), the figures from 15 (a page a circle figure, two contours a
-    // page) and the details from 26, with the slice pages from 29.
+    // page) and the details from 26: the 100 steps of the displacement
+    // history take pages 28 to 30 (43, 48 and 9 rows), the slices 31 to 33.
     const std::vector<std::pair<int, int>> contents = {
         {2, 1},   {3, 1},   {4, 1},   {5, 1},   {6, 2},   {7, 2},   {8, 2},   {9, 2},   {10, 3},  {11, 3},  {12, 3},
         {13, 3},  {14, 4},  {17, 8},  {18, 8},  {22, 8},  {23, 8},  {24, 9},  {25, 9},  {26, 9},  {28, 10}, {29, 11},
         {30, 12}, {31, 12}, {33, 13}, {34, 14}, {36, 15}, {37, 15}, {38, 15}, {42, 17}, {48, 22}, {49, 23}, {50, 23},
-        {51, 23}, {52, 24}, {53, 24}, {54, 25}, {55, 26}, {56, 26}, {57, 27}, {58, 27}, {59, 28}, {60, 29}};
+        {51, 23}, {52, 24}, {53, 24}, {54, 25}, {55, 26}, {56, 26}, {57, 27}, {58, 27}, {59, 28}, {60, 31}};
     ASSERT_EQ(m_report.m_Contents.size(), contents.size());
     for (size_t i = 0; i < contents.size(); ++i) {
         EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first) << i;
@@ -221,9 +222,9 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     EXPECT_TRUE(lines[4].Field(102).startsWith(QStringLiteral(u"水位線    ･")));
     EXPECT_EQ(lines[4].Field(482), "2");
     // 43 entries: 30 on the first contents page, 13 on the second; both are
-    // moved behind the cover of the 34 pages.
+    // moved behind the cover of the 36 pages.
     EXPECT_EQ(m_report.m_ContentsPageCount, 2);
-    EXPECT_EQ(m_layout.calls.mid(m_layout.calls.size() - 2), (QStringList{"Move 33 1", "Move 33 1"}));
+    EXPECT_EQ(m_layout.calls.mid(m_layout.calls.size() - 2), (QStringList{"Move 35 1", "Move 35 1"}));
 }
 
 TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
@@ -237,8 +238,8 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     ASSERT_TRUE(layout.BeginPrinting());
     m_report.AttachPrinter(&layout);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
-    // The cover, two contents pages and 31 body pages.
-    ASSERT_EQ(layout.pageCount, 34);
+    // The cover, two contents pages and 33 body pages.
+    ASSERT_EQ(layout.pageCount, 36);
     EXPECT_EQ(layout.GetPage(1)->blocks.at(0).form, ReportForms::Cover());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).form, ReportForms::Common());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).key, "6");
@@ -262,10 +263,10 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
         u"22:最大変位量の円弧すべり_EnumPCStmininit"_s, u"23:最大変位量の円弧すべり_EnumPCStmin"_s,
         u"24:最大変位量の円弧すべり_臨界_探索結果"_s, u"25:入力加速度"_s, u"25:平均応答加速度"_s, u"26:コンター_50"_s,
         u"26:コンター_51"_s, u"27:コンター_52"_s, u"27:コンター_53"_s, u"28:変位量_0"_s, u"28:変位量_1"_s, u"28:変位量_2"_s,
-        u"28:変位量_3"_s, u"32:スライス_0_0"_s, u"32:スライス_1_0"_s, u"32:スライス_2_0"_s, u"32:スライス_3_0"_s,
-        u"32:スライス_4_0"_s, u"33:スライス_0_1"_s, u"33:スライス_1_1"_s, u"33:スライス_2_1"_s, u"33:スライス_3_1"_s,
-        u"33:スライス_4_1"_s, u"34:スライス_0_2"_s, u"34:スライス_1_2"_s, u"34:スライス_2_2"_s, u"34:スライス_3_2"_s,
-        u"34:スライス_4_2"_s};
+        u"28:変位量_3"_s, u"34:スライス_0_0"_s, u"34:スライス_1_0"_s, u"34:スライス_2_0"_s, u"34:スライス_3_0"_s,
+        u"34:スライス_4_0"_s, u"35:スライス_0_1"_s, u"35:スライス_1_1"_s, u"35:スライス_2_1"_s, u"35:スライス_3_1"_s,
+        u"35:スライス_4_1"_s, u"36:スライス_0_2"_s, u"36:スライス_1_2"_s, u"36:スライス_2_2"_s, u"36:スライス_3_2"_s,
+        u"36:スライス_4_2"_s};
     EXPECT_EQ(frames, expectedFrames);
     Render(layout, "analysis-report");
     m_report.AttachPrinter(nullptr);
