@@ -162,6 +162,16 @@ TEST_F(FiguresDetailsTest, SearchDetailsFollowTheInitialCirclesAndShowNoSlipTime
     EXPECT_EQ(rows[0].Field(101), QStringLiteral(u"臨界円弧すべり (最小安全率円弧)"));
     // The Kh of the maximum-displacement circle at the slip (slot 8).
     EXPECT_EQ(m_layout.Of(details, "8").at(0).Field(50), "0.150");
+
+    // Files that do not open leave their table heads without rows or ends.
+    RecordingLayout missing;
+    Attach(missing);
+    p.m_ResultTexts[0] = ProgramFolder() + "missing.txt";
+    p.m_ResultTexts[1] = ProgramFolder() + "missing.txt";
+    StartBuild({55, 56, 58});
+    m_report.BuildAnalysisDetails();
+    EXPECT_EQ(missing.Sequence(details), (QStringList{"0", "1", "5"}));
+    Attach(m_layout);
 }
 
 TEST_F(FiguresDetailsTest, TheDisplacementHistoryLeavesCellsOfShorterSeriesEmpty)
