@@ -483,4 +483,26 @@ TEST_F(ConditionsTest, NeverSlipTablesFromTheLinesOfTheirExamples)
     Attach(m_layout);
 }
 
+TEST_F(ConditionsTest, ANeverSlipTableBelowAFullPageStartsOnTheNext)
+{
+    // 800 three-digit surface numbers take 37 rows (21, then 22 a row), which
+    // never break a page: line 43 after them, 61 after the search conditions
+    // and 66 after the table's title and head, so the page has no room left.
+    // The table closes there and its rows go to the next page, instead of
+    // pairing rows from before the start of the list.
+    clsKoSurface& s = m_report.m_Project.m_Surface;
+    s.m_SearchKind = 1;
+    for (int n = 0; n < 800; ++n)
+        s.AddNodeNo(100 + n);
+    s.m_Never.Add(Line(0, 10));
+    StartBuild({2, 10, 12, 13});
+    m_report.BuildAnalysisConditions();
+    EXPECT_EQ(m_layout.Of(conditions, "2").size(), 37u);
+    EXPECT_EQ(m_layout.Sequence(conditions),
+              (QStringList{"_", "1", "2*37", "3", "_", "4", "14", "8", "10", "7", "|", "_", "5", "6*10", "7"}));
+    const auto rows = m_layout.Of(conditions, "6");
+    EXPECT_EQ(rows.front().Field(21), "0.000");
+    EXPECT_EQ(rows.back().Field(21), "9.000");
+}
+
 } // namespace
