@@ -38,6 +38,7 @@ namespace {
 constexpr unsigned IDS_STRAIN_CAPTION = 10002;
 constexpr unsigned IDS_STRAIN_MODEL = 10126;
 constexpr int VK_DELETE = 46;
+constexpr int kParamWidth = 120;  // a number of "%.10f" without its trailing zeros fits
 
 const QColor kBand(230, 230, 230);
 constexpr COLORREF kGridBack = 0xE5FFF5;     // RGB(245, 255, 229)
@@ -202,8 +203,8 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     m_resultGrid->SetMaxRows(1);
     for (int c = 1; c <= 7; ++c) {
         SetCellText(m_initialGrid, c, CSpread7::SpreadHeader, names[c - 1]);
-        m_initialGrid->SetColWidth(c, 82);
-        m_resultGrid->SetColWidth(c, c == 7 ? 110 : 82);
+        m_initialGrid->SetColWidth(c, kParamWidth);
+        m_resultGrid->SetColWidth(c, kParamWidth);
     }
     for (int c = 1; c <= 6; ++c)
         SetCellText(m_resultGrid, c, CSpread7::SpreadHeader, names[c]);
@@ -224,13 +225,13 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     const int row = m_initialGrid->verticalHeader()->defaultSectionSize();
     m_initialGrid->setFixedHeight(header + 3 * row + 2 * m_initialGrid->frameWidth() + 4);
     m_resultGrid->setFixedHeight(header + row + 2 * m_resultGrid->frameWidth() + 4);
-    m_initialGrid->setFixedWidth(80 + 7 * 82 + 2 * m_initialGrid->frameWidth() + 4);
-    m_resultGrid->setFixedWidth(80 + 6 * 82 + 110 + 2 * m_resultGrid->frameWidth() + 4);
+    m_initialGrid->setFixedWidth(80 + 7 * kParamWidth + 2 * m_initialGrid->frameWidth() + 4);
+    m_resultGrid->setFixedWidth(80 + 7 * kParamWidth + 2 * m_resultGrid->frameWidth() + 4);
     grids->addWidget(m_initialTitle, 0, 0);
     grids->addWidget(m_initialGrid, 1, 0);
-    grids->addWidget(m_resultTitle, 0, 1);
-    grids->addWidget(m_resultGrid, 1, 1, Qt::AlignTop);
-    grids->setColumnStretch(2, 1);
+    grids->addWidget(m_resultTitle, 2, 0);
+    grids->addWidget(m_resultGrid, 3, 0);
+    grids->setColumnStretch(1, 1);
     outer->addLayout(grids);
 
     auto* options = new QHBoxLayout;
@@ -355,7 +356,7 @@ bool CStrainFormDlg::InitWindow()
     DataToControls();
     UpdateControlStates();
     RebuildChartData();
-    resize(sizeHint().expandedTo(QSize(1120, 860)));
+    resize(sizeHint().expandedTo(QSize(1180, 940)));
     return true;
 }
 
