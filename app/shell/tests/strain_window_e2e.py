@@ -2,14 +2,28 @@
 """Runs the real vantrel on the strain sample in a scratch program folder, on a
 virtual X screen, and drives its window through the accessibility tree by the
 buttons' names (the harness of srn_window_e2e.py). Checks the bytes left in
-"temp.txt" and "writed". Run inside dbus-run-session:
-    dbus-run-session -- python3 strain_window_e2e.py <vantrel> <sample temp.txt> <screenshot dir>
+"temp.txt" and "writed".
+    python3 strain_window_e2e.py <vantrel> <sample temp.txt> <screenshot dir>
+It runs itself again inside its own dbus-run-session with a private runtime
+folder, so the accessibility bus of another run at the same time (whose socket
+would otherwise be the one path under ~/.cache) is never shared.
 """
 import os
 import shutil
 import sys
 import tempfile
 import time
+
+if os.environ.get("VANTREL_E2E_PRIVATE_BUS") != "1":
+    runtime = tempfile.mkdtemp(prefix="vantrel-e2e-runtime-")
+    os.chmod(runtime, 0o700)
+    os.environ.update(XDG_RUNTIME_DIR=runtime, VANTREL_E2E_PRIVATE_BUS="1")
+    import subprocess
+    try:
+        code = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, timeout=280)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(code)
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import srn_window_e2e as e2e  # noqa: E402  (reads the same three arguments)
