@@ -208,12 +208,14 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     }
     for (int c = 1; c <= 6; ++c)
         SetCellText(m_resultGrid, c, CSpread7::SpreadHeader, names[c]);
-    m_initialGrid->verticalHeader()->setMinimumWidth(80);
-    m_resultGrid->verticalHeader()->setMinimumWidth(80);
     m_initialGrid->SetLockBackColor(kLockColor);
     for (CSpread7* g : {m_experimentGrid, m_initialGrid, m_resultGrid}) {
         g->SetGrayAreaBackColor(kGridBack);
         g->setWordWrap(false);
+    }
+    for (CSpread7* g : {m_initialGrid, m_resultGrid}) {
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     SetCellBackColor(m_initialGrid, colPhiPeak, 1, kPeakBack);
     SetCellBackColor(m_initialGrid, colA2, 1, kPeakBack);
@@ -221,12 +223,6 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     // phi-peak has no bounds and A2 is always phi-peak - A1.
     for (int col : {colPhiPeak, colA2})
         SetBlockLock(m_initialGrid, col, 2, col, 3, TRUE);
-    const int header = m_initialGrid->horizontalHeader()->sizeHint().height();
-    const int row = m_initialGrid->verticalHeader()->defaultSectionSize();
-    m_initialGrid->setFixedHeight(header + 3 * row + 2 * m_initialGrid->frameWidth() + 4);
-    m_resultGrid->setFixedHeight(header + row + 2 * m_resultGrid->frameWidth() + 4);
-    m_initialGrid->setFixedWidth(80 + 7 * kParamWidth + 2 * m_initialGrid->frameWidth() + 4);
-    m_resultGrid->setFixedWidth(80 + 7 * kParamWidth + 2 * m_resultGrid->frameWidth() + 4);
     grids->addWidget(m_initialTitle, 0, 0);
     grids->addWidget(m_initialGrid, 1, 0);
     grids->addWidget(m_resultTitle, 2, 0);
@@ -404,6 +400,22 @@ void CStrainFormDlg::SetControlTexts()
     m_cancel->setText(LoadResString(IDS_SRN_CANCEL));
     m_ok->setText(LoadResString(IDS_SRN_OK));
     SetExperimentHeading();
+    FitParameterGrids();
+}
+
+void CStrainFormDlg::FitParameterGrids()
+{
+    // Both grids as large as their cells, their row headings as wide as the
+    // longer heading of the language, so the columns line up.
+    const int headerWidth = std::max({m_initialGrid->verticalHeader()->sizeHint().width(),
+                                      m_resultGrid->verticalHeader()->sizeHint().width(), 80});
+    for (CSpread7* g : {m_initialGrid, m_resultGrid}) {
+        g->verticalHeader()->setFixedWidth(headerWidth);
+        const int header = g->horizontalHeader()->sizeHint().height();
+        const int row = g->verticalHeader()->defaultSectionSize();
+        g->setFixedHeight(header + g->GetMaxRows() * row + 2 * g->frameWidth() + 2);
+        g->setFixedWidth(headerWidth + 7 * kParamWidth + 2 * g->frameWidth() + 2);
+    }
 }
 
 void CStrainFormDlg::SetExperimentHeading()

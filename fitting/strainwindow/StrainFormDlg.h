@@ -99,6 +99,7 @@ private:
     friend class StrainChartPane;
     void SetControlTexts();
     void SetExperimentHeading();
+    void FitParameterGrids();
     void RebuildChartData();
     void ColorResidual();
     void OnExperimentChange(int col, int row);

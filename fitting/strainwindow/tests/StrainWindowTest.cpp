@@ -5,18 +5,21 @@
 #include "GridCells.h"
 #include "MessageBoxRecorder.h"
 #include "ResourceIds.h"
+#include "SetColorDlg.h"
 #include "Spread7.h"
 #include "StrainFormDlg.h"
 #include "TextFile.h"
 #include "UiLocale.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -333,4 +336,68 @@ TEST_F(StrainWindow, EnglishTextsAndZoom)
     EXPECT_DOUBLE_EQ(dlg->Zoom(), 8.0);
     dlg->OnZoomReset();
     EXPECT_DOUBLE_EQ(dlg->Zoom(), 1.0);
+}
+
+TEST_F(StrainWindow, TrialAndToleranceEditsKeepTheirLimits)
+{
+    auto dlg = Open(Host(kWorkedSection));
+    ASSERT_TRUE(dlg);
+    struct Case {
+        const char* typed;
+        const char* shown;
+        double tolerance;
+    } cases[] = {{"0", "1.000E-6", 1e-6}, {"5000", "1.000E-6", 1e-6}, {"", "1.000E-6", 1e-6},
+                 {"0.000123", "1.230E-4", 1.23e-4}, {"2.5e-3", "2.500E-3", 2.5e-3}};
+    for (const Case& c : cases) {
+        dlg->ToleranceEdit()->setText(QString::fromLatin1(c.typed));
+        dlg->OnKillFocusTolerance();
+        EXPECT_EQ(dlg->ToleranceEdit()->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_DOUBLE_EQ(dlg->Data().tolerance, c.tolerance) << c.typed;
+    }
+    EXPECT_FALSE(dlg->Data().unchanged);
+    dlg->MaxTrialsEdit()->setText(QString());
+    dlg->OnKillFocusTrials();
+    EXPECT_EQ(dlg->MaxTrialsEdit()->text(), "1");
+    EXPECT_EQ(dlg->Data().maxTrials, 1);
+}
+
+TEST_F(StrainWindow, DeleteEmptiesCellsAndCopyTakesTheTable)
+{
+    auto dlg = Open(Host(kWorkedSection));
+    ASSERT_TRUE(dlg);
+    dlg->OnCopyExperimentData();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("両振幅ひずみ(%)\t見掛けの摩擦角(deg)\n1.0000\t35.0000\n5.0000\t20.0000\n"));
+    CSpread7* grid = dlg->ExperimentGrid();
+    grid->setFocus();
+    grid->SetActiveCell(2, 2);
+    grid->SetSelection(2, 2, 2, 2);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    QApplication::processEvents();
+    EXPECT_EQ(GetCellText(grid, 2, 2), "");  // Delete leaves it empty, no "0"
+    EXPECT_FALSE(dlg->StartButton()->isEnabled());
+    EXPECT_FALSE(dlg->Data().unchanged);
+    // Delete does nothing in the columns of phi-peak and A2.
+    CSpread7* initial = dlg->InitialGrid();
+    initial->setFocus();
+    initial->SetActiveCell(1, 1);
+    initial->SetSelection(1, 1, 1, 1);
+    QTest::keyClick(initial, Qt::Key_Delete);
+    EXPECT_EQ(GetCellText(initial, 1, 1), "40.0");
+}
+
+TEST_F(StrainWindow, DrawingSettingsOkCountsAsAChange)
+{
+    auto dlg = Open(Host(kWorkedSection));
+    ASSERT_TRUE(dlg);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* settings = qobject_cast<CSetColorDlgBase*>(QApplication::activeModalWidget())) {
+            seen = settings->GetVariant() == CSetColorDlgBase::Variant::Strain;
+            settings->OnOK();
+        }
+    });
+    dlg->OnDrawingSettings();
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(dlg->Data().unchanged);
 }
