@@ -2,14 +2,38 @@
 """Runs a job window of vantrel without a screen: on a virtual X screen, waits
 for the window (found through the accessibility tree), saves a screenshot,
 presses the OK button with the mouse (xdotool), and waits for the program to
-end. Every wait is bounded. Run inside dbus-run-session:
+end. Every wait is bounded. It runs itself inside a D-Bus session of its own:
     demo-unattended.py <program folder> <screenshot.png> <OK button name>"""
 import os
 import subprocess
+import shutil
 import sys
+import tempfile
 import time
 
-import pyatspi
+
+def in_own_session():
+    """Runs this script again inside a D-Bus session of its own, with a runtime
+    folder of its own: the accessibility bus puts its socket there, so runs
+    side by side never meet."""
+    if os.environ.get("VANTREL_OWN_SESSION") == "1":
+        return
+    runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
+    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    try:
+        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                             env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(rc)
+
+
+in_own_session()
+
+try:
+    import pyatspi
+except ImportError:
+    sys.exit("python3-pyatspi is missing: run scripts/install-deps")
 
 FOLDER, SHOT, OK_NAME = sys.argv[1], sys.argv[2], sys.argv[3]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,6 +94,9 @@ def application(pid):
 
 def main():
     xvfb, display = start_xvfb()
+    # The accessibility bus and registry come up now, before any program asks
+    # for them: a program that finds no registry at its start never registers.
+    pyatspi.Registry.getDesktop(0)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     proc = subprocess.Popen([os.path.join(FOLDER, "vantrel")], cwd=FOLDER, env=env)

@@ -46,14 +46,14 @@ bool SrnAutoRange(const std::vector<SrnDataSet>& sets, AutoRange& range)
     return true;
 }
 
-std::vector<ChartCurveSpec> SrnFittedCurves(const SrnJobData& data, double xlo, double xhi, bool japanese)
+std::vector<ChartSeries> SrnFittedCurves(const SrnJobData& data, double xlo, double xhi, bool japanese)
 {
-    std::vector<ChartCurveSpec> curves;
+    std::vector<ChartSeries> curves;
     for (size_t j = 0; j < data.srnEquations.size(); ++j) {
         const CEq1Param& eq = *data.srnEquations[j];
         if (!IsFittedSrnEquation(eq))
             continue;
-        ChartCurveSpec c;
+        ChartSeries c;
         c.name = japanese ? eq.name + QStringLiteral("%近似曲線")
                           : QStringLiteral("fitting curve of the ") + eq.name + QLatin1Char('%');
         c.colorIndex = static_cast<int>(j);
@@ -65,12 +65,12 @@ std::vector<ChartCurveSpec> SrnFittedCurves(const SrnJobData& data, double xlo, 
     return curves;
 }
 
-std::vector<ChartCurveSpec> ConstantFittedCurves(const SrnJobData& data, double xMax, bool japanese)
+std::vector<ChartSeries> ConstantFittedCurves(const SrnJobData& data, double xMax, bool japanese)
 {
-    std::vector<ChartCurveSpec> curves;
+    std::vector<ChartSeries> curves;
     for (size_t j = 0; j < data.liquefactionEquations.size(); ++j) {
         const CEqBase& eq = *data.liquefactionEquations[j];
-        ChartCurveSpec c;
+        ChartSeries c;
         c.name = japanese ? eq.name + QStringLiteral("近似曲線") : QStringLiteral("fitting curve of the ") + eq.name;
         c.colorIndex = 14 + static_cast<int>(std::min<size_t>(j, 2));
         c.legend = true;
@@ -83,10 +83,10 @@ std::vector<ChartCurveSpec> ConstantFittedCurves(const SrnJobData& data, double 
     return curves;
 }
 
-std::vector<ChartCurveSpec> InterpolatedSrnCurves(const SrnJobData& data, double xlo, double xhi,
+std::vector<ChartSeries> InterpolatedSrnCurves(const SrnJobData& data, double xlo, double xhi,
                                                   const QString& estimateLabel)
 {
-    std::vector<ChartCurveSpec> curves;
+    std::vector<ChartSeries> curves;
     if (data.liquefactionEquations.size() < 3)
         return curves;
     std::vector<double> levels;
@@ -98,7 +98,7 @@ std::vector<ChartCurveSpec> InterpolatedSrnCurves(const SrnJobData& data, double
         CEq1Param eq;
         for (int p = 0; p < 3; ++p)
             eq.AddParam(data.liquefactionEquations[p]->Evaluate(d));
-        ChartCurveSpec c;
+        ChartSeries c;
         if (std::fabs(d - 0.5) < 1e-5 || std::fabs(d - 20) < 1e-5) {
             c.legend = true;
             c.colorIndex = d < 1 ? 10 : 12;

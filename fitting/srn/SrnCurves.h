@@ -22,9 +22,9 @@ struct AutoRange {
 };
 bool SrnAutoRange(const std::vector<SrnDataSet>& sets, AutoRange& range);
 
-// A curve to draw: name, colour index of the graph colours (or -1 - series
-// index for a series colour), legend flag, points.
-struct ChartCurveSpec {
+// A curve to draw: name, colour (an index of the graph colours, or with
+// seriesColor the series index whose colour it takes), legend flag, points.
+struct ChartSeries {
     QString name;
     int colorIndex = 0;
     bool seriesColor = false;
@@ -33,11 +33,11 @@ struct ChartCurveSpec {
 };
 
 // The fitted SR-N curve of each equation over [xlo, xhi].
-std::vector<ChartCurveSpec> SrnFittedCurves(const SrnJobData& data, double xlo, double xhi, bool japanese);
+std::vector<ChartSeries> SrnFittedCurves(const SrnJobData& data, double xlo, double xhi, bool japanese);
 // The liquefaction constants' fitted curves, x from 0 by 0.01 up to xMax + 1.
-std::vector<ChartCurveSpec> ConstantFittedCurves(const SrnJobData& data, double xMax, bool japanese);
+std::vector<ChartSeries> ConstantFittedCurves(const SrnJobData& data, double xMax, bool japanese);
 // The SR-N curves interpolated from alpha, beta and C at the strain levels
 // 0.5, 2, ..., 20 (steps of 1.5), 40, 60, 80, 100 %; estimateLabel is the
 // "(estimated)" text. Empty with fewer than three liquefaction equations.
-std::vector<ChartCurveSpec> InterpolatedSrnCurves(const SrnJobData& data, double xlo, double xhi,
+std::vector<ChartSeries> InterpolatedSrnCurves(const SrnJobData& data, double xlo, double xhi,
                                                   const QString& estimateLabel);

@@ -20,7 +20,7 @@ void SrnChart::Build(const SrnChartInput& input, GraphCurveSet& axes, GraphColor
     }
     m_series.clear();
     std::vector<GraphCurve*> pointers;
-    for (const ChartCurveSpec& spec : input.series) {
+    for (const ChartSeries& spec : input.series) {
         auto curve = std::make_unique<GraphCurve>();
         curve->name = spec.name;
         curve->showLegend = spec.legend;

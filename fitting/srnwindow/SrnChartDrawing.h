@@ -23,7 +23,7 @@ struct SrnChartInput {
         std::vector<XYPoint> points;
     };
     std::vector<PointSet> pointSets;
-    std::vector<ChartCurveSpec> series;
+    std::vector<ChartSeries> series;
     bool hasRange = false;
     AutoRange range;
 };

@@ -2,8 +2,8 @@
 """Runs the real vantrel on the SR-N sample in a scratch program folder, on a
 virtual X screen, and drives its window through the accessibility tree the way
 a user presses buttons (by their names). Checks the bytes left in "temp.txt"
-and "writed". Run inside dbus-run-session:
-    dbus-run-session -- python3 srn_window_e2e.py <vantrel> <sample temp.txt> <screenshot dir>
+and "writed". It runs itself inside a D-Bus session of its own:
+    python3 srn_window_e2e.py <vantrel> <sample temp.txt> <screenshot dir>
 """
 import os
 import shutil
@@ -12,7 +12,29 @@ import sys
 import tempfile
 import time
 
-import pyatspi
+
+def in_own_session():
+    """Runs this script again inside a D-Bus session of its own, with a runtime
+    folder of its own: the accessibility bus puts its socket there, so runs
+    side by side never meet."""
+    if os.environ.get("VANTREL_OWN_SESSION") == "1":
+        return
+    runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
+    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    try:
+        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
+                             env=env)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(rc)
+
+
+in_own_session()
+
+try:
+    import pyatspi
+except ImportError:
+    sys.exit("python3-pyatspi is missing: run scripts/install-deps")
 
 VANTREL, SAMPLE, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 TIMEOUT = 60
@@ -138,6 +160,9 @@ def main():
         sample = f.read()
     sections = sample.split(b"\r\n", 4)[4]
     xvfb, display = start_xvfb()
+    # The accessibility bus and registry come up now, before any program asks
+    # for them: a program that finds no registry at its start never registers.
+    pyatspi.Registry.getDesktop(0)
     failures = []
     try:
         # OK on the host's results as they came: the same sections come back.

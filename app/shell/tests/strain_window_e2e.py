@@ -4,9 +4,9 @@ virtual X screen, and drives its window through the accessibility tree by the
 buttons' names (the harness of srn_window_e2e.py). Checks the bytes left in
 "temp.txt" and "writed".
     python3 strain_window_e2e.py <vantrel> <sample temp.txt> <screenshot dir>
-It runs itself again inside its own dbus-run-session with a private runtime
-folder, so the accessibility bus of another run at the same time (whose socket
-would otherwise be the one path under ~/.cache) is never shared.
+It runs itself again inside a D-Bus session and runtime folder of its own, as
+srn_window_e2e.py does (the same guard variable, so importing that module
+here runs nothing more).
 """
 import os
 import shutil
@@ -14,10 +14,10 @@ import sys
 import tempfile
 import time
 
-if os.environ.get("VANTREL_E2E_PRIVATE_BUS") != "1":
+if os.environ.get("VANTREL_OWN_SESSION") != "1":
     runtime = tempfile.mkdtemp(prefix="vantrel-e2e-runtime-")
     os.chmod(runtime, 0o700)
-    os.environ.update(XDG_RUNTIME_DIR=runtime, VANTREL_E2E_PRIVATE_BUS="1")
+    os.environ.update(XDG_RUNTIME_DIR=runtime, VANTREL_OWN_SESSION="1")
     import subprocess
     try:
         code = subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, timeout=280)

@@ -375,6 +375,33 @@ TEST_F(SrnWindow, InputPageLoadDeleteAndDuplicates)
     EXPECT_FALSE(dlg->SrnPage()->StartButton()->isEnabled());
 }
 
+TEST_F(SrnWindow, FunctionChoiceLocksTheColumnsItDoesNotUse)
+{
+    for (int mode : {1, 3}) {
+        auto dlg = Open(SampleBytes(), mode);
+        ASSERT_TRUE(dlg);
+        dlg->OnLiquefactionPage();
+        CSpread7* grid = dlg->LiquefactionPage()->InitialGrid();
+        CSpread7* result = dlg->LiquefactionPage()->ResultGrid();
+        // alpha from ExpGrow (5 parameters) to ExpPower (4): column 5 locks too.
+        EXPECT_FALSE(GetCellLock(grid, 5, 1));
+        SetCellComboIndex(grid, 9, 1, 3);
+        dlg->LiquefactionPage()->CheckInitialGrid();
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 5; col <= 8; ++col) {
+                EXPECT_TRUE(GetCellLock(grid, col, row)) << col << " " << row;
+                EXPECT_EQ(GetCellBackColor(grid, col, row), 0xDCDCDCu);
+            }
+        EXPECT_FALSE(GetCellLock(grid, 4, 1));
+        EXPECT_EQ(GetCellText(result, 5, 1), QStringLiteral("0.0000"));
+        EXPECT_FALSE(GetCellLock(grid, 5, 4));  // beta keeps ExpGrow
+        // Mode 3 locks the function cells, light yellow.
+        EXPECT_EQ(GetCellLock(grid, 9, 1) != FALSE, mode == 3) << mode;
+        if (mode == 3)
+            EXPECT_EQ(GetCellBackColor(grid, 9, 7), 0xCFFFFFu);
+    }
+}
+
 TEST_F(SrnWindow, DrawingSettingsAndEnlargedChartOfThePageShown)
 {
     auto dlg = Open(SampleBytes());
