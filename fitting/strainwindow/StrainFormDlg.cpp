@@ -77,7 +77,7 @@ public:
         in.range.xMax = 100;
         in.range.yMin = 0;
         in.range.yMax = m_dlg->m_optimizer->ChartExtents().yMax;
-        ChartCurveSpec fitted;
+        ChartSeries fitted;
         fitted.name = IsJapaneseUi() ? QStringLiteral("近似曲線") : QStringLiteral("fitting curve");
         fitted.colorIndex = 17;
         fitted.points = m_dlg->FittedCurvePoints();
