@@ -367,7 +367,12 @@ TEST(EqFemSolver, ColumnsItCannotAnalyse)
     observed.inputNode = 9;
     TestColumn weak = HdColumn(3, record);
     weak.blocks[0] = HdBlock(0.0018, 150.0, 0.0, 0.0, 0.2, 1.0);
+    // A laboratory table whose modulus ratio is 0 everywhere: the first update
+    // gives G = 0 and an infinite relative change.
+    TestColumn table = HdColumn(3, record);
+    table.blocks[1] = {2, {0.0018, 0.0018, 0.001, 60.0, 0.45, 0.02, 0.45, 2, 1e-6, 1e-3, 0.0, 0.0, 0.02, 0.1}};
     Case cases[] = {
+        {"modulus ratio 0", table, true, "ERROR:NotFinite\n"},
         {"singular system", singular, false, "0 pivotがあります。factorizationが問題です\nSolve Error : -4 開発元にご連絡下さい\n"},
         {"element without thickness", flat, false, "ERROR:ElemThickness\n"},
         {"observation node outside", observed, false, "ERROR:InputNode\n"},
