@@ -1,9 +1,11 @@
 #include "JobWindows.h"
 #include "MessageBox.h"
+#include "PrintPreviewDlg.h"
 #include "ResourceIds.h"
 #include "SrnFormDlg.h"
 #include "StrainFormDlg.h"
 #include "UiLocale.h"
+#include "VantrelView.h"
 #include "VantrelApp.h"
 
 int JobNotAvailable()
@@ -28,6 +30,24 @@ int RunPrintJob(CVantrelApp& app, int mode)
         report.ReadPrintData();
     else
         report.ReadMaterialData();
-    // The print preview is not part of this build.
-    return JobNotAvailable();
+    const int kind = mode == MODE_PRINT ? REPORT_ANALYSIS : REPORT_MATERIAL;
+    int result = IDCANCEL;
+    int choice = 0;
+    {
+        CPrintPreviewDlg preview;
+        preview.SetReport(&report, kind);
+        result = preview.DoModal();
+        choice = preview.m_nOutputChoice;
+    }
+    if (result != IDOK)
+        return result;
+    if (choice == 0) {
+        CVantrelView view(report);
+        view.m_nReportKind = kind;
+        view.PrintReport();
+    } else {
+        // The Word output is not part of this build; the host still gets "OK".
+        JobNotAvailable();
+    }
+    return IDOK;
 }

@@ -96,7 +96,7 @@ TEST_F(EndToEnd, EveryKeywordRunsAndEndsCancelled)
     }
 }
 
-TEST_F(EndToEnd, TheBundledPrintSamplesAreReadAndTheJobEndsWithoutThePreview)
+TEST_F(EndToEnd, TheBundledPrintSamplesWithoutPageFormsEndCancelledAfterTheirMessages)
 {
     for (const char* sample : {"print", "printmat"}) {
         QFile in(QStringLiteral(VANTREL_EXAMPLES_DIR "/%1/temp.txt").arg(QString::fromLatin1(sample)));
@@ -106,9 +106,10 @@ TEST_F(EndToEnd, TheBundledPrintSamplesAreReadAndTheJobEndsWithoutThePreview)
         const auto hostFolders = [] { return QDir(QDir::tempPath()).entryList({QStringLiteral("C:*")}, QDir::Dirs); };
         const QStringList before = hostFolders();
         const QStringList boxes = Run();
-        // Only the message that the preview is not part of this build.
-        ASSERT_EQ(boxes.size(), 1) << sample;
-        EXPECT_TRUE(boxes[0].contains(QStringLiteral("このビルドでは使用できません"))) << boxes[0].toStdString();
+        // The scratch folder has no "PrnFiles": the missing form, then nothing to print.
+        ASSERT_EQ(boxes.size(), 2) << sample;
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral(".gfm"))) << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[1].endsWith(QStringLiteral("\t印刷する項目がありません。"))) << boxes[1].toStdString();
         EXPECT_EQ(Read(QStringLiteral("temp.txt")), QByteArray("ToOrvad\r\nCANCEL"));
         EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray());
         // The sample's project folder is a folder of the host's machine: the
