@@ -7,6 +7,9 @@ buttons' names: "印刷", then the PDF save dialog. Checks the answer bytes in
 keeps the preview and the PDF's pages as pictures. It runs itself inside a
 D-Bus session of its own:
     python3 print_e2e.py <vantrel> <examples dir> <screenshot dir>
+scripts/demo runs one job in a program folder it has made, saving the PDF
+beside the sample:
+    python3 print_e2e.py --demo <program folder> <screenshot dir>
 """
 import os
 import re
@@ -40,7 +43,11 @@ try:
 except ImportError:
     sys.exit("python3-pyatspi is missing: run scripts/install-deps")
 
-VANTREL, EXAMPLES, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
+DEMO = sys.argv[1] == "--demo"
+if DEMO:
+    VANTREL, EXAMPLES, SHOTS = os.path.join(sys.argv[2], "vantrel"), None, sys.argv[3]
+else:
+    VANTREL, EXAMPLES, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 TIMEOUT = 60
 
 
@@ -165,10 +172,10 @@ def scratch(sample):
     return folder
 
 
-def run_print(sample, display, save):
+def run_print(sample, display, save, folder=None):
     """One print job: the preview, "印刷", then Save (or Cancel) in the PDF
     dialog. Returns the folder, the exit code and the PDF written (or None)."""
-    folder = scratch(sample)
+    folder = folder or scratch(sample)
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     env.pop("VANTREL_MESSAGE_LOG", None)
@@ -201,7 +208,23 @@ def pdf_pages(pdf):
     return count, sizes
 
 
+def demo():
+    xvfb, display = start_xvfb()
+    pyatspi.Registry.getDesktop(0)
+    os.makedirs(SHOTS, exist_ok=True)
+    try:
+        folder, rc, pdf = run_print("demo", display, save=True, folder=sys.argv[2])
+        print("preview: %s" % os.path.join(SHOTS, "e2e-demo-preview.png"))
+        print("PDF: %s" % pdf)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+
+
 def main():
+    if DEMO:
+        demo()
+        return
     xvfb, display = start_xvfb()
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)
