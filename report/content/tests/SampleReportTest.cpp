@@ -4,6 +4,7 @@
 // every page drawn to <build>/screenshots/report/ (PDF and PNG) to be looked
 // at, with the picture frames outlined.
 #include "ReportFixture.h"
+#include "ReportRender.h"
 
 #include "KoSliceQuant.h"
 #include "ReportForms.h"
@@ -11,87 +12,16 @@
 
 #include <QFile>
 
-#include <QImage>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
-
 namespace {
 
 using SampleReportTest = ReportTest;
 
-// The field texts of a page of the real layout, by field number, in placing order.
-QStringList FieldTexts(const CInsPage* page, int field)
+// The response-magnification chapters (items 61 to 81) off: their pages have
+// tests of their own (ResponseWaveTest.cpp, OneDimChapterTest.cpp).
+void WithoutRatioChapters(clsKoProject& project)
 {
-    QStringList out;
-    for (const CInsItem& item : page->items) {
-        if (item.type == INS_ITEM_FIELD && item.field == field)
-            out << item.text;
-    }
-    return out;
-}
-
-// A page as the layout draws it, its picture frames (which the page painter
-// fills) outlined and named in grey.
-void DrawPage(CInsAll3& layout, CDC& dc, int page)
-{
-    layout.DrawPage(&dc, page, page);
-    CPen grey(PS_DOT, 0, RGB(150, 150, 150));
-    CFont small;
-    small.CreateFont(-160, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
-    CPen* oldPen = dc.SelectObject(&grey);
-    CBrush* oldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
-    CFont* oldFont = dc.SelectObject(&small);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(130, 130, 130));
-    for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
-        dc.Rectangle(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
-        dc.TextOut(f.rect.left + 100, f.rect.top - 100, f.name);
-    }
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
-
-// Every page to <name>.pdf and <name>-NN.png.
-void Render(CInsAll3& layout, const QString& name)
-{
-    const QString dir = ScreenshotFolder();
-    const QString pdf = dir + "/" + name + ".pdf";
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(600);
-        layout.SetDrawPaper(&writer, 1);
-        CDC dc(&writer);
-        for (int page = 1; page <= layout.pageCount; ++page) {
-            if (page > 1) {
-                layout.SetDrawPaper(&writer, page);
-                ASSERT_TRUE(dc.StartPage());
-            }
-            dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
-            dc.EndPage();
-        }
-    }
-    for (int page = 1; page <= layout.pageCount; ++page) {
-        const CSize paper = layout.GetPage(page)->PaperTwips();
-        QImage image(paper.cx * 110 / 1440, paper.cy * 110 / 1440, QImage::Format_RGB32);
-        image.setDotsPerMeterX(4331);  // 110 pixels an inch
-        image.setDotsPerMeterY(4331);
-        image.fill(Qt::white);
-        {
-            CDC dc(&image);
-            dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
-        }
-        ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
-    }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
-    }
+    for (int item = 61; item <= 81; ++item)
+        project.m_Print.m_switches[size_t(item)] = false;
 }
 
 TEST_F(SampleReportTest, TheSampleResultFilesReadAsTheHostWritesThem)
@@ -130,6 +60,7 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
 {
     UseExample("print");
     ASSERT_TRUE(m_report.ReadPrintData());
+    WithoutRatioChapters(m_report.m_Project);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
     const QString common = ReportForms::Common();
     const QString kindModel = ReportForms::KindModel();
@@ -214,6 +145,7 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
 {
     UseExample("print");
     ASSERT_TRUE(m_report.ReadPrintData());
+    WithoutRatioChapters(m_report.m_Project);
     CInsAll3 layout;
     layout.SetSpace(0, 0);
     layout.SetSoejiFlag(1);
