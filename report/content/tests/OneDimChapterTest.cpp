@@ -545,9 +545,13 @@ TEST_F(OneDimChapterTest, TheSampleOneDimensionalChapterIsDrawn)
     lab->SetUnitWeight(19);
     lab->SetSaturatedUnitWeight(20);
     lab->SetPoissonRatio(0.45);
+    hd->SetShearWaveVelocity(150);
+    lab->SetShearWaveVelocity(300);
     settings.m_materials[0] = hd;
     settings.m_materials[1] = lab;
     settings.m_materials[2]->SetShearWaveVelocity(400);
+    // The mesh of the new materials: 150 / (6 * 25 Hz) = 1 m, nodes 5 to -10 m.
+    ASSERT_TRUE(settings.Recompute(RecomputeKind::Materials));
     settings.m_pullBack = true;
     settings.m_observationY = 5;
     const std::vector<double> sampleWave = project.m_ResData.m_ResWave.m_Wave;
@@ -576,19 +580,23 @@ TEST_F(OneDimChapterTest, TheSampleOneDimensionalChapterIsDrawn)
     m_report.AttachPrinter(&layout);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
 
-    // Position and section from the sample's "[ResWave]".
-    QStringList position;
-    for (int f : {20, 21, 22, 23, 24, 25, 26, 28, 29, 30}) {
+    // The first text of a field in the layout.
+    const auto first = [&layout](int f) {
         for (int page = 1; page <= layout.pageCount; ++page) {
             const QStringList t = FieldTexts(layout.GetPage(page), f);
-            if (!t.isEmpty()) {
-                position << t.front();
-                break;
-            }
+            if (!t.isEmpty())
+                return t.front();
         }
-    }
+        return QString();
+    };
+    // Position and section from the sample's "[ResWave]".
+    QStringList position;
+    for (int f : {20, 21, 22, 23, 24, 25, 26, 28, 29, 30})
+        position << first(f);
     EXPECT_EQ(position, (QStringList{"15.000", "5.000", "10.000", "20.000", "0.000", "0.000", "30.000", "5.000",
                                      "10.000", "30.000"}));
+    EXPECT_EQ(first(72), "1.000");
+    EXPECT_EQ(first(73), "16");
     // Every page's texts, and the frames in placing order.
     QStringList all;
     std::vector<QString> frames;

@@ -4,6 +4,7 @@
 // into the recording layout. Line counts by hand from the block heights the
 // builders assume (a page holds 50 lines).
 #include "ReportFixture.h"
+#include "ReportRender.h"
 
 #include "NoValue.h"
 #include "ReportForms.h"
@@ -323,6 +324,66 @@ TEST_F(ResponseWaveTest, CrestBaseSoilTableBreaksBeforeASoilThatIsNotTheLast)
         EXPECT_EQ(rows[1].Field(5), QStringLiteral(u"砂質土"));
         EXPECT_EQ(rows[2].Field(5), QStringLiteral(u"粘性土"));
     }
+}
+
+TEST_F(ResponseWaveTest, TheSampleSimpleChapterIsDrawn)
+{
+    // examples/print (simple method, ratios from the wave) with only the
+    // chapter of the simple method: seismic wave, position, crest/base ratio
+    // and ratio pages. The wave's 256 values: largest 300 at 2.76 s, smallest
+    // -250 at 1.42 s (python3: max/min of the sample's "元波形", index * 0.02).
+    UseExample("print");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    clsKoProject& project = m_report.m_Project;
+    project.m_Print.m_switches.assign(82, false);
+    for (int item = 61; item <= 65; ++item)
+        project.m_Print.m_switches[size_t(item)] = true;
+    CInsAll3 layout;
+    layout.SetSpace(0, 0);
+    layout.SetSoejiFlag(1);
+    layout.SetPrintPageNum(0);
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    // Seismic wave; position (new page) and crest/base; ratios (new page).
+    ASSERT_EQ(layout.pageCount, 3);
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 100), QStringList{QStringLiteral(u"応答倍率詳細")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 1), QStringList{"256"});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 2), QStringList{"0.02000"});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 3), QStringList{"300.000"});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 4), QStringList{"2.760"});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 5), QStringList{"-250.000"});
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 6), QStringList{"1.420"});
+    // "[ResWave]": position 15, crest 5 from 10 to 20, base 0 from 0 to 30.
+    const std::vector<std::pair<int, QString>> position = {{20, "15.000"}, {21, "5.000"},  {22, "10.000"},
+                                                           {23, "20.000"}, {24, "0.000"},  {25, "0.000"},
+                                                           {26, "30.000"}, {28, "5.000"},  {29, "10.000"},
+                                                           {30, "30.000"}};
+    for (const auto& [f, text] : position)
+        EXPECT_EQ(FieldTexts(layout.GetPage(2), f).value(0), text) << f;
+    // The soils of "[SoilCol]": 盛土 N 8, sandy, Vs 150, in the average; 基礎地盤 N 20, clayey, Vs 300.
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 2), (QStringList{QStringLiteral(u"盛土"), QStringLiteral(u"基礎地盤")}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 3), (QStringList{QStringLiteral(u"○"), ""}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 4), (QStringList{"8.0", "20.0"}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 5), (QStringList{QStringLiteral(u"砂質土"), QStringLiteral(u"粘性土")}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 6), (QStringList{"150.000", "300.000"}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 40), QStringList{QStringLiteral(u"せん断波速度Vs入力")});
+    // Bilinear model: crest, third point (5 / 3) and base.
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 10), QStringList{QStringLiteral(u"バイリニア")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 1), (QStringList{QStringLiteral(u"天端"), "", QStringLiteral(u"底面")}));
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 2), (QStringList{"5.000", "1.667", "0.000"}));
+    std::vector<QString> frames;
+    for (int page = 1; page <= layout.pageCount; ++page) {
+        for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames())
+            frames.push_back(f.name);
+    }
+    EXPECT_EQ(frames, (std::vector<QString>{QStringLiteral(u"地震波形_時間加速度"),
+                                            QStringLiteral(u"地震波形_加速度応答スペクトル"),
+                                            QStringLiteral(u"地震波形_フーリエスペクトル"),
+                                            QStringLiteral(u"堤体計算位置"), QStringLiteral(u"応答倍率_簡易")}));
+    EXPECT_EQ(m_report.m_PictureCounter, 5);
+    Render(layout, "simple-ratio-chapter");
+    m_report.AttachPrinter(nullptr);
 }
 
 // ---- the waveform series cache ----
