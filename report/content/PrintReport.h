@@ -200,9 +200,9 @@ private:
     // "共通.gfm"; level 1 the chapter, 2 to 4) and named picture frame.
     void WaveHeading(int item, int level, const QString& title);
     void WavePicture(const QString& name, const QString& suffix);
-    // Fields 1 to 9: the wave summary of a response data's record; count, when
-    // given (0 or more), replaces the number of values in field 1.
-    void SetWaveSummaryFields(const clsKoResData& data, int count = -1);
+    // Fields 1 to last (9 at most): the wave summary of a response data's
+    // record; count, when 0 or more, replaces the number of values in field 1.
+    void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
     // The record filled from wave with the time step of the report's response
     // data and the statistics of a scratch response data; that data is returned.
     clsKoResData FillWaveRecord(int record, const std::vector<double>& wave);

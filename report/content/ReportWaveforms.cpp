@@ -73,18 +73,22 @@ void CPrintReport::WavePicture(const QString& name, const QString& suffix)
     ++m_PictureCounter;
 }
 
-void CPrintReport::SetWaveSummaryFields(const clsKoResData& data, int count)
+void CPrintReport::SetWaveSummaryFields(const clsKoResData& data, int count, int last)
 {
     const clsKoResWave& w = data.m_ResWave;
-    SetField(1, Ix(count >= 0 ? count : static_cast<int>(w.m_Wave.size())));
-    SetField(2, Fx(w.m_TimeStep, 5));
-    SetField(3, Fx(data.m_Max, 3));
-    SetField(4, Fx(data.m_TimeOfMax, 3));
-    SetField(5, Fx(data.m_Min, 3));
-    SetField(6, Fx(data.m_TimeOfMin, 3));
-    SetField(7, Fx(w.m_MaxFourier, 3));
-    SetField(8, Fx(std::fabs(w.m_UpperFrequency - w.m_LowerFrequency), 3));
-    SetField(9, Fx(w.m_Fmed, 3));
+    const QString texts[9] = {
+        Ix(count >= 0 ? count : static_cast<int>(w.m_Wave.size())),
+        Fx(w.m_TimeStep, 5),
+        Fx(data.m_Max, 3),
+        Fx(data.m_TimeOfMax, 3),
+        Fx(data.m_Min, 3),
+        Fx(data.m_TimeOfMin, 3),
+        Fx(w.m_MaxFourier, 3),
+        Fx(std::fabs(w.m_UpperFrequency - w.m_LowerFrequency), 3),
+        Fx(w.m_Fmed, 3),
+    };
+    for (int f = 1; f <= last && f <= 9; ++f)
+        SetField(f, texts[f - 1]);
 }
 
 void CPrintReport::BuildResponseWaveSettingPages()
@@ -99,7 +103,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
 
     if (IsOn(20)) {
         WaveHeading(20, 4, QStringLiteral(u"入力波形"));
-        SetWaveSummaryFields(data);
+        SetWaveSummaryFields(data, -1, 6);
         Place(form, Key(0));
         line += 8;
         Place(form, Key(1));
@@ -146,6 +150,8 @@ void CPrintReport::BuildResponseWaveSettingPages()
         line += 2;
         return;
     }
+    if (data.m_WaveMethod != 1)
+        return;
 
     WaveHeading(21, 4, QStringLiteral(u"応答倍率"));
     Place(form, Key(3));

@@ -78,6 +78,7 @@ TEST_F(ResponseWaveTest, SettingsPagesShowTheInputWaveSummary)
     Wave().m_Wave = {0, 100, -50, 25};
     Wave().m_TimeStep = 0.01;
     Data().UpdateWaveStatistics();
+    m_report.SetField(7, "earlier");
     m_report.BuildResponseWaveSettingPages();
     const QStringList keys = {common + " 2", common + " 4", W + " 0", W + " 1", gyokan + " 0"};
     EXPECT_EQ(m_layout.Keys(), keys);
@@ -85,6 +86,7 @@ TEST_F(ResponseWaveTest, SettingsPagesShowTheInputWaveSummary)
     const QStringList expected = {"4", "0.01000", "100.000", "0.010", "-50.000", "0.020"};
     for (int f = 1; f <= 6; ++f)
         EXPECT_EQ(summary.Field(f), expected[f - 1]) << f;
+    EXPECT_EQ(summary.Field(7), "earlier");  // the page shows six of the nine
     EXPECT_EQ(m_report.m_PictureCounter, 1);
 }
 
