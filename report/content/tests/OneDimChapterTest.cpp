@@ -643,7 +643,7 @@ TEST_F(OneDimChapterTest, TheSampleOneDimensionalChapterIsDrawn)
         EXPECT_NE(m_report.m_WaveSeries[size_t(c)], nullptr) << c;
     EXPECT_EQ(m_report.m_WaveSeries[9]->points.size(), 256u);
     EXPECT_DOUBLE_EQ(m_report.m_WaveSeries[9]->yRange.Hi(), 0.8 * 300 * 1.6);
-    Render(layout, "one-dim-chapter");
+    Render(layout, "one-dim-chapter", WaveFramePainter(m_report));
     m_report.FreeWaveSeries();
     m_report.AttachPrinter(nullptr);
 }

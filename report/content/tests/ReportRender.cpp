@@ -1,6 +1,9 @@
 #include "ReportRender.h"
 #include "ReportFixture.h"
 
+#include "GraphContext.h"
+#include "WaveformGraph.h"
+
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
@@ -10,9 +13,13 @@ namespace {
 
 // A page as the layout draws it, its picture frames (which the page painter
 // fills) outlined and named in grey.
-void DrawPage(CInsAll3& layout, CDC& dc, int page)
+void DrawPage(CInsAll3& layout, CDC& dc, int page, const FramePainter& painter)
 {
     layout.DrawPage(&dc, page, page);
+    if (painter) {
+        for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames())
+            painter(dc, f);
+    }
     CPen grey(PS_DOT, 0, RGB(150, 150, 150));
     CFont small;
     small.CreateFont(-160, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
@@ -44,7 +51,7 @@ QStringList FieldTexts(const CInsPage* page, int field)
 }
 
 // Every page to <name>.pdf and <name>-NN.png.
-void Render(CInsAll3& layout, const QString& name)
+void Render(CInsAll3& layout, const QString& name, const FramePainter& painter)
 {
     const QString dir = ScreenshotFolder();
     const QString pdf = dir + "/" + name + ".pdf";
@@ -59,7 +66,7 @@ void Render(CInsAll3& layout, const QString& name)
                 ASSERT_TRUE(dc.StartPage());
             }
             dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
+            DrawPage(layout, dc, page, painter);
             dc.EndPage();
         }
     }
@@ -72,7 +79,7 @@ void Render(CInsAll3& layout, const QString& name)
         {
             CDC dc(&image);
             dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
+            DrawPage(layout, dc, page, painter);
         }
         ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
     }
@@ -84,3 +91,55 @@ void Render(CInsAll3& layout, const QString& name)
     }
 }
 
+
+FramePainter WaveFramePainter(CPrintReport& report)
+{
+    return [&report](CDC& dc, const CInsGraphFrame& frame) {
+        const QString prefix = QStringLiteral(u"地震波形_");
+        if (!frame.name.startsWith(prefix))
+            return;
+        QString suffix = frame.name.mid(prefix.size());
+        int base = 0;
+        if (suffix.endsWith(QStringLiteral(u"(元)"))) {
+            base = 3;
+        } else if (suffix.endsWith(QStringLiteral(u"(引き戻し)"))) {
+            base = 6;
+        }
+        int channel = -1;
+        if (suffix.startsWith(QStringLiteral(u"時間加速度")))
+            channel = base;
+        else if (suffix.startsWith(QStringLiteral(u"加速度応答スペクトル")))
+            channel = base + 1;
+        else if (suffix.startsWith(QStringLiteral(u"フーリエスペクトル")))
+            channel = base + 2;
+        else if (suffix == QStringLiteral(u"天端"))
+            channel = 9;
+        else if (suffix == QStringLiteral(u"底面"))
+            channel = 10;
+        else if (suffix == QStringLiteral(u"解析基盤"))
+            channel = 11;
+        if (channel < 0)
+            return;
+        report.BuildWaveSeries(channel);
+        const WaveSeries* series = report.m_WaveSeries[size_t(channel)].get();
+        if (!series)
+            return;
+        clsKoResWave& wave = channel < 3 ? report.m_Project.m_ResData.m_ResWave
+                                         : report.m_ResWaves[size_t(channel < 9 ? channel / 3 - 1 : channel - 7)];
+        const int kind = channel < 9 ? channel % 3 : 0;
+        GraphContext ctx;
+        ctx.dc = &dc;
+        ctx.SetPrinterMode();
+        ctx.frameRect = frame.rect;
+        ctx.outerRect = ctx.frameRect;
+        ctx.plotRect = ctx.frameRect;
+        ctx.drawingRect = ctx.frameRect;
+        const WaveGraphSetting& setting = wave.m_Graphs[size_t(kind)];
+        if (kind == 0)
+            DrawAccelerationGraph(ctx, setting, series);
+        else if (kind == 1)
+            DrawResponseSpectrumGraph(ctx, setting, series);
+        else
+            DrawFourierSpectrumGraph(ctx, setting, series, wave);
+    };
+}

@@ -384,7 +384,7 @@ TEST_F(ResponseWaveTest, TheSampleSimpleChapterIsDrawn)
                                             QStringLiteral(u"地震波形_フーリエスペクトル"),
                                             QStringLiteral(u"堤体計算位置"), QStringLiteral(u"応答倍率_簡易")}));
     EXPECT_EQ(m_report.m_PictureCounter, 5);
-    Render(layout, "simple-ratio-chapter");
+    Render(layout, "simple-ratio-chapter", WaveFramePainter(m_report));
     m_report.AttachPrinter(nullptr);
 }
 
