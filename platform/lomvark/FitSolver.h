@@ -1,5 +1,7 @@
 #pragma once
-// Bounded nonlinear least squares of one fitting problem with Ceres Solver.
+// Bounded nonlinear least squares of one fitting problem: Levenberg-Marquardt
+// steps kept in the bounds, derivatives from Ceres Solver's jets (header only:
+// no solver of that library runs, so it never writes to standard error).
 #include "FitProblem.h"
 
 #include <vector>
