@@ -1,6 +1,7 @@
 #include "JobWindows.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
+#include "SrnFormDlg.h"
 #include "UiLocale.h"
 #include "VantrelApp.h"
 
@@ -10,7 +11,19 @@ int JobNotAvailable()
     return IDCANCEL;
 }
 
-int RunSrnFormJob(const QString&, int) { return JobNotAvailable(); }
+int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
 int RunStrainFormJob(const QString&, int, int) { return JobNotAvailable(); }
 int RunResWaveJob() { return JobNotAvailable(); }
-int RunPrintJob(CVantrelApp&, int) { return JobNotAvailable(); }
+int RunPrintJob(CVantrelApp& app, int mode)
+{
+    // The host's data first: data that cannot be read end the job here, through
+    // the job handler's message.
+    CPrintReport& report = app.m_PrintReport;
+    report.SetMessageHandler([](const QString& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
+    if (mode == MODE_PRINT)
+        report.ReadPrintData();
+    else
+        report.ReadMaterialData();
+    // The print preview is not part of this build.
+    return JobNotAvailable();
+}
