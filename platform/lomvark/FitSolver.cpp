@@ -1,11 +1,10 @@
 #include "FitSolver.h"
 #include "FitModels.h"
 
-#include <Eigen/QR>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -158,6 +157,73 @@ bool SpreadSymmetricStart(int code, std::vector<double>& p, const Bounds& b, con
     return true;
 }
 
+// Householder QR of a column-major matrix with at least as many rows as
+// columns, in place: R in the upper triangle, each reflector below the diagonal
+// (its first entry 1 implied) with its factor in tau.
+class HouseholderQr {
+public:
+    void Factor(std::vector<double>& a, int rows, int cols)
+    {
+        m_rows = rows;
+        m_cols = cols;
+        m_tau.assign(static_cast<size_t>(cols), 0.0);
+        for (int k = 0; k < cols; ++k) {
+            double* col = a.data() + static_cast<size_t>(k) * rows;
+            double norm = 0.0;
+            for (int i = k; i < rows; ++i)
+                norm += col[i] * col[i];
+            norm = std::sqrt(norm);
+            if (norm == 0.0)
+                continue;
+            const double beta = col[k] > 0.0 ? -norm : norm;
+            m_tau[k] = (beta - col[k]) / beta;
+            const double scale = 1.0 / (col[k] - beta);
+            for (int i = k + 1; i < rows; ++i)
+                col[i] *= scale;
+            col[k] = beta;
+            for (int j = k + 1; j < cols; ++j)
+                Reflect(col, k, a.data() + static_cast<size_t>(j) * rows);
+        }
+        m_a.swap(a);
+        a.resize(m_a.size());
+    }
+    // v (rows values) := Q'v.
+    void ApplyQt(double* v) const
+    {
+        for (int k = 0; k < m_cols; ++k)
+            Reflect(m_a.data() + static_cast<size_t>(k) * m_rows, k, v);
+    }
+    // x := the solution of R x = b (the first cols values of b).
+    void SolveR(const double* b, double* x) const
+    {
+        for (int j = m_cols - 1; j >= 0; --j) {
+            double v = b[j];
+            for (int l = j + 1; l < m_cols; ++l)
+                v -= R(j, l) * x[l];
+            x[j] = v / R(j, j);
+        }
+    }
+    double R(int i, int j) const { return m_a[static_cast<size_t>(j) * m_rows + i]; }
+
+private:
+    // v := (I - tau u u') v for the reflector u of column k.
+    void Reflect(const double* u, int k, double* v) const
+    {
+        if (m_tau[k] == 0.0)
+            return;
+        double s = v[k];
+        for (int i = k + 1; i < m_rows; ++i)
+            s += u[i] * v[i];
+        s *= m_tau[k];
+        v[k] -= s;
+        for (int i = k + 1; i < m_rows; ++i)
+            v[i] -= s * u[i];
+    }
+
+    std::vector<double> m_a, m_tau;
+    int m_rows = 0, m_cols = 0;
+};
+
 enum class RunOutcome { Failed, Converged, Unfinished };
 
 // Stopping rules of one local run. Exact data must come out exact: a run stops
@@ -207,114 +273,107 @@ RunOutcome RunSolver(std::array<double, Model::kParams>& x,
     int invalidSteps = 0;
     std::array<int, P> stepsOnBound{};
     std::array<double, P> trial{};
-    // J = Q R once per Jacobian; each damping then solves the small problem
-    // [R; sqrt(mu D)] d = [-Q'r; 0] (D the diagonal of J'J).
-    // Dynamic sizes throughout: one set of Eigen code serves every model.
-    using Small = Eigen::MatrixXd;
-    using SmallVector = Eigen::VectorXd;
-    Eigen::MatrixXd jm(static_cast<Eigen::Index>(n), m);
-    Small rFactor(m, m);
-    SmallVector qtr(m);
-    std::array<double, P> diagonal{};
+    // J = Q R once per Jacobian (padded with zero rows when there are fewer
+    // points than moving parameters); each damping then solves the small
+    // problem [R; sqrt(mu D)] d = [-Q'r; 0] (D the diagonal of J'J).
+    const int rows = std::max(static_cast<int>(n), m);
+    std::vector<double> jm(static_cast<size_t>(rows) * m), work(rows), small(2 * m * m), rhs(2 * m);
+    HouseholderQr qrJ, damped;
+    std::array<double, P> qtr{}, diagonal{};
     double projectedGradient = 0.0;
-    Eigen::HouseholderQR<Eigen::MatrixXd> qrJ;
-    // Q'v of a vector of n values (the first m of them).
-    const auto qt = [&](const std::vector<double>& v) {
-        const Eigen::Map<const Eigen::VectorXd> vv(v.data(), static_cast<Eigen::Index>(n));
-        SmallVector out(m);
-        if (static_cast<Eigen::Index>(n) >= m) {
-            out = (qrJ.householderQ().transpose() * vv).head(m);
-        } else {
-            out.setZero();
-            out.head(static_cast<Eigen::Index>(n)) = vv;
-        }
-        return out;
+    // The first m values of Q'v for a vector of n values.
+    const auto qt = [&](const std::vector<double>& v, std::array<double, P>& out) {
+        std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n), work.begin());
+        std::fill(work.begin() + static_cast<std::ptrdiff_t>(n), work.end(), 0.0);
+        qrJ.ApplyQt(work.data());
+        std::copy(work.begin(), work.begin() + m, out.begin());
     };
     const auto factor = [&] {
         projectedGradient = 0.0;
+        std::fill(jm.begin(), jm.end(), 0.0);
         for (int j = 0; j < m; ++j) {
             const int k = moving[j];
             const double* column = jacobian.data() + k * n;
             double g = 0.0, jj = 0.0;
             for (size_t i = 0; i < n; ++i) {
-                jm(static_cast<Eigen::Index>(i), j) = column[i];
+                jm[static_cast<size_t>(j) * rows + i] = column[i];
                 g += column[i] * r[i];
                 jj += column[i] * column[i];
             }
             projectedGradient = std::max(projectedGradient, std::abs(x[k] - bounds.Clamp(k, x[k] - g)));
             diagonal[j] = std::clamp(jj, 1e-6, 1e32);
         }
-        if (static_cast<Eigen::Index>(n) >= m) {
-            qrJ.compute(jm);
-            rFactor = qrJ.matrixQR().topRows(m).template triangularView<Eigen::Upper>();
-        } else {
-            // Fewer points than moving parameters: J itself stands in for R.
-            rFactor.setZero();
-            rFactor.topRows(static_cast<Eigen::Index>(n)) = jm;
-        }
-        qtr = qt(r);
+        qrJ.Factor(jm, rows, m);
+        qt(r, qtr);
+    };
+    // Solves the damped problem for the right-hand side [-c; 0].
+    const auto solveDamped = [&](const std::array<double, P>& c, std::array<double, P>& out) {
+        std::fill(rhs.begin(), rhs.end(), 0.0);
+        for (int j = 0; j < m; ++j)
+            rhs[j] = -c[j];
+        damped.ApplyQt(rhs.data());
+        damped.SolveR(rhs.data(), out.data());
     };
     factor();
-    Small a(2 * m, m);
-    SmallVector rhs(2 * m);
     // Geodesic acceleration: the second derivative of the residuals along the
     // step, by a finite difference, bends the step along a curved valley, where
     // plain steps would cross it in many small ones. Kept only while it is small
     // against the step itself.
     std::vector<double> rAlong, curvature(n);
-    const auto Accelerate = [&](SmallVector& delta, const Eigen::HouseholderQR<Small>& damped) {
+    const auto accelerate = [&](std::array<double, P>& delta) {
         constexpr double kH = 0.1;
         std::array<double, P> along = x;
         double stepSize = 0.0;
         for (int j = 0; j < m; ++j) {
-            if (!std::isfinite(delta(j)))
+            if (!std::isfinite(delta[j]))
                 return;
-            along[moving[j]] += kH * delta(j);
-            stepSize += diagonal[j] * delta(j) * delta(j);
+            along[moving[j]] += kH * delta[j];
+            stepSize += diagonal[j] * delta[j] * delta[j];
         }
         if (!budget.Spend() || !curve.Values(along, rAlong))
             return;
         for (size_t i = 0; i < n; ++i) {
             double jv = 0.0;
             for (int j = 0; j < m; ++j)
-                jv += jacobian[moving[j] * n + i] * delta(j);
+                jv += jacobian[moving[j] * n + i] * delta[j];
             curvature[i] = 2.0 / kH * ((rAlong[i] - r[i]) / kH - jv);
         }
-        SmallVector b(2 * m);
-        b.head(m) = -qt(curvature);
-        b.tail(m).setZero();
-        const SmallVector acceleration = damped.solve(b);
+        std::array<double, P> qtc{}, acceleration{};
+        qt(curvature, qtc);
+        solveDamped(qtc, acceleration);
         double accelerationSize = 0.0;
         for (int j = 0; j < m; ++j)
-            accelerationSize += diagonal[j] * acceleration(j) * acceleration(j);
+            accelerationSize += diagonal[j] * acceleration[j] * acceleration[j];
         if (std::isfinite(accelerationSize) && 2.0 * std::sqrt(accelerationSize) <= 0.75 * std::sqrt(stepSize))
-            delta += 0.5 * acceleration;
+            for (int j = 0; j < m; ++j)
+                delta[j] += 0.5 * acceleration[j];
     };
     for (int iteration = 0; iteration < maxIterations; ++iteration) {
         if (projectedGradient <= T::kGradient)
             return RunOutcome::Converged;
 
-        a.topRows(m) = rFactor;
-        a.bottomRows(m).setZero();
-        for (int j = 0; j < m; ++j)
-            a(m + j, j) = std::sqrt(damping * diagonal[j]);
-        rhs.head(m) = -qtr;
-        rhs.tail(m).setZero();
-        const Eigen::HouseholderQR<Small> damped = a.householderQr();
-        SmallVector delta = damped.solve(rhs);
-        Accelerate(delta, damped);
+        std::fill(small.begin(), small.end(), 0.0);
+        for (int j = 0; j < m; ++j) {
+            for (int i = 0; i <= j; ++i)
+                small[static_cast<size_t>(j) * 2 * m + i] = qrJ.R(i, j);
+            small[static_cast<size_t>(j) * 2 * m + m + j] = std::sqrt(damping * diagonal[j]);
+        }
+        damped.Factor(small, 2 * m, m);
+        std::array<double, P> delta{};
+        solveDamped(qtr, delta);
+        accelerate(delta);
 
         trial = x;
         double stepNorm = 0.0, xNorm = 0.0;
         bool finiteStep = true;
-        SmallVector step(m);
+        std::array<double, P> step{};
         for (int j = 0; j < m; ++j) {
             const int k = moving[j];
-            if (!std::isfinite(delta(j)))
+            if (!std::isfinite(delta[j]))
                 finiteStep = false;
-            trial[k] = bounds.Clamp(k, x[k] + delta(j));
-            step(j) = trial[k] - x[k];
-            stepNorm += step(j) * step(j);
+            trial[k] = bounds.Clamp(k, x[k] + delta[j]);
+            step[j] = trial[k] - x[k];
+            stepNorm += step[j] * step[j];
             xNorm += x[k] * x[k];
         }
         if (finiteStep && std::sqrt(stepNorm) <= T::kStep * (std::sqrt(xNorm) + T::kStep))
@@ -322,7 +381,13 @@ RunOutcome RunSolver(std::array<double, Model::kParams>& x,
 
         // The decrease the linear model predicts for the projected step:
         // |r|^2 - |r + J s|^2 = |Q'r|^2 - |Q'r + R s|^2.
-        const double predicted = qtr.squaredNorm() - (qtr + rFactor * step).squaredNorm();
+        double predicted = 0.0;
+        for (int i = 0; i < m; ++i) {
+            double rs = 0.0;
+            for (int j = i; j < m; ++j)
+                rs += qrJ.R(i, j) * step[j];
+            predicted += qtr[i] * qtr[i] - (qtr[i] + rs) * (qtr[i] + rs);
+        }
 
         if (!budget.Spend())
             return RunOutcome::Unfinished;
