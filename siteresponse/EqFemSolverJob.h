@@ -19,8 +19,9 @@ public:
 
     void SetEquivalentLinear(bool on) { m_equivalentLinear = on; }
     void SetRatioOutput(bool on) { m_ratioOutput = on; }
-    // Threads for the frequencies and elements; 0 (the default): one less than
-    // the processors. The results do not depend on it.
+    // Threads for the frequencies and elements; 0 (the default): as many as
+    // the work is worth, at most one less than the processors. The results do
+    // not depend on it.
     void SetThreadCount(int count) { m_threadCount = count; }
 
     // Runs the analysis. Another thread may set *stop at any time, and may read
@@ -30,7 +31,8 @@ public:
     // input motion in gal (N values) for a pull-back run, or the peak absolute
     // acceleration of every node in m/s2, top first, for a response run with
     // the ratio output. False when stopped, when the input cannot be read, when
-    // a solve fails, or for a response run without the ratio output.
+    // a solve fails, when a number of the run is not finite ("ERROR:NotFinite"),
+    // or for a response run without the ratio output.
     bool Run(const std::atomic<bool>* stop, std::atomic<int>* progress, std::atomic<double>* averageChange,
              std::vector<double>* result) const;
 

@@ -90,7 +90,9 @@ TEST(ResponseSpectrum, ZeroSeriesAndTrivialInput)
     ComputeResponseSpectrum(f, s, std::vector<double>(16, 0.0), 0.01);
     EXPECT_EQ(f.size(), 8u);
     EXPECT_EQ(s, std::vector<double>(8, 0.0));
-    for (const auto& [x, dt] : {std::pair<std::vector<double>, double>{{3.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0}}) {
+    // Too short, no time step, or a value that is not finite: nothing.
+    for (const auto& [x, dt] : {std::pair<std::vector<double>, double>{{3.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0},
+                                {{1.0, std::nan(""), 0.0, 0.0}, 0.01}, {{0.0, 0.0, 0.0, HUGE_VAL}, 0.01}}) {
         f = {1.0};
         s = {1.0};
         ComputeResponseSpectrum(f, s, x, dt);
@@ -167,4 +169,19 @@ TEST(ParallelFor, RunsEveryIndexOnceAndPassesOnTheFirstFailure)
                      std::runtime_error);
     }
     ParallelFor(0, 4, [](int, int) { FAIL(); });
+}
+
+TEST(ParallelFor, ThreadsSizedToTheWork)
+{
+    struct Case {
+        double work, perThread;
+        int most, threads;
+    };
+    const Case cases[] = {
+        {0, 100, 8, 1}, {99, 100, 8, 1}, {350, 100, 8, 3}, {800, 100, 8, 8}, {1e9, 100, 8, 8}, {1e9, 100, 1, 1},
+        {500, 0, 8, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ThreadsForWork(c.work, c.perThread, c.most), c.threads) << c.work << " " << c.most;
+    EXPECT_EQ(ThreadsForWork(1e12, 1, 0), DefaultParallelThreadCount());
 }

@@ -126,6 +126,9 @@ TEST(FourierSpectrum, RefusedInputChangesNothing)
 {
     const struct { std::vector<double> x; double dt; } cases[] = {
         {{5.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0}, {{1.0, 2.0}, -0.01},
+        {{1.0, 2.0, std::nan(""), 4.0}, 0.01},
+        {{1.0, 2.0, 3.0, -HUGE_VAL}, 0.01},
+        {{HUGE_VAL, 2.0}, 0.01},
     };
     for (const auto& c : cases) {
         std::vector<double> f{7.0}, a{8.0, 9.0};
@@ -171,4 +174,31 @@ TEST(ComplexFftPlan, ForwardScalesByOneOverNAndBackwardInverts)
     std::vector<cd> v(4, 1.0);
     EXPECT_FALSE(released.Forward(v));
     EXPECT_FALSE(released.Setup(0));
+}
+
+TEST(ComplexFftPlan, RealBackwardOfASymmetricSpectrumGivesTheSeriesBack)
+{
+    // A real series: its forward transform is conjugate symmetric, and the
+    // real backward transform of entries 0 .. N/2 must give the series again.
+    for (int n : {1, 2, 6, 16, 4096}) {
+        std::mt19937 gen(static_cast<unsigned>(n + 3));
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<cd> x(static_cast<size_t>(n));
+        for (auto& v : x)
+            v = {u(gen), 0.0};
+        ComplexFftPlan plan;
+        ASSERT_TRUE(plan.Setup(n));
+        std::vector<cd> y = x;
+        ASSERT_TRUE(plan.Forward(y));
+        // Entries above N/2 are not read: spoil them.
+        for (int k = n / 2 + 1; k < n; ++k)
+            y[static_cast<size_t>(k)] = cd(99.0, -99.0);
+        ASSERT_TRUE(TransformBackwardReal(plan, y));
+        for (int j = 0; j < n; ++j) {
+            EXPECT_NEAR(y[j].real(), x[j].real(), 1e-13) << n << " " << j;
+            EXPECT_EQ(y[j].imag(), 0.0);
+        }
+        std::vector<cd> wrong(size_t(n) + 1, 1.0);
+        EXPECT_FALSE(plan.BackwardReal(wrong));
+    }
 }
