@@ -204,7 +204,7 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
         u"36:スライス_4_1"_s, u"37:スライス_0_2"_s, u"37:スライス_1_2"_s, u"37:スライス_2_2"_s, u"37:スライス_3_2"_s,
         u"37:スライス_4_2"_s};
     EXPECT_EQ(frames, expectedFrames);
-    Render(layout, "analysis-report");
+    Render(layout, "analysis-report", WaveFramePainter(m_report));
     m_report.AttachPrinter(nullptr);
 }
 
