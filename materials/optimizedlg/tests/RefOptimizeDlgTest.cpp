@@ -9,12 +9,19 @@
 #include "RefColorDlgs.h"
 #include "RefOptimizeGheDlg.h"
 #include "RefOptimizeLaboDlg.h"
+#include "RefRefValueDlg.h"
+#include "ReferenceCurve.h"
 #include "Spread7.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -149,12 +156,12 @@ TEST_F(GheDlgTest, HDLayerShowsItsReferenceStrainAndLocksTheGHEColumns)
     EXPECT_EQ(dlg->RangeGrid()->GetLockBackColor(), RGB(207, 207, 207));
     EXPECT_EQ(GetCellText(dlg->RangeGrid(), 1, 3), "30.00");
     EXPECT_EQ(GetCellText(dlg->RangeGrid(), 10, 3), "60.00000");
+    Shot(dlg.get(), "RefOptimizeGheDlg_HD");
     // Whatever the grid shows, every store keeps the HD constants at 1.
     SetCellText(dlg->AdoptedGrid(), 8, 1, "0.5");
     dlg->StoreToModel();
     EXPECT_EQ(model.GetC2Zero(), 1.0);
     EXPECT_EQ(model.GetAlpha(), 1.0);
-    Shot(dlg.get(), "RefOptimizeGheDlg_HD");
 }
 
 TEST_F(GheDlgTest, AFreshGHELayerOpensWithZeroParametersAndStoresThem)
@@ -258,6 +265,50 @@ TEST_F(GheDlgTest, EscapeStaysToleranceIsRewrittenZoomIsBounded)
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
 }
 
+TEST_F(GheDlgTest, ContextMenusAndAPasteReachTheModel)
+{
+    Open(2);
+    CSpread7* lab = dlg->LabGrid();
+    std::unique_ptr<QMenu> gridMenu(dlg->ContextMenuAt(lab->mapToGlobal(lab->rect().center())));
+    ASSERT_TRUE(gridMenu);
+    ASSERT_EQ(gridMenu->actions().size(), 3);
+    EXPECT_EQ(gridMenu->actions()[2]->data().toInt(), 32781);
+    std::unique_ptr<QMenu> graphMenu(dlg->ContextMenuAt(dlg->GraphFrame()->mapToGlobal(QPoint(20, 20))));
+    ASSERT_TRUE(graphMenu);
+    EXPECT_EQ(graphMenu->actions()[0]->data().toInt(), 32772);
+    EXPECT_EQ(dlg->ContextMenuAt(dlg->OkButton()->mapToGlobal(QPoint(2, 2))), nullptr);
+
+    // A paste from the menu is read at once: no point is left out of the model.
+    QApplication::clipboard()->setText("2.0E-2\t0.05\t21\n5.0E-2\t0.02\t22\n");
+    lab->SetActiveCell(1, 8);
+    lab->SetSelection(1, 8, 1, 8);
+    gridMenu->actions()[2]->trigger();
+    EXPECT_EQ(model.GetLabPointCount(), 9);
+    EXPECT_DOUBLE_EQ(model.GetLabPoint(8).damping, 22.0);
+}
+
+TEST_F(GheDlgTest, DraggingPansTheGraph)
+{
+    Open(2);
+    MaterialGraphFrame* f = dlg->GraphFrame();
+    auto send = [f](QEvent::Type type, QPoint p, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, p, f->mapToGlobal(p), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(f, &e);
+    };
+    send(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    EXPECT_TRUE(f->Dragging());
+    send(QEvent::MouseMove, QPoint(130, 90), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(150, 80), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(150, 80), Qt::NoButton);
+    EXPECT_FALSE(f->Dragging());
+    EXPECT_EQ(f->PanX(), 50);
+    EXPECT_EQ(f->PanY(), -20);
+    send(QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+    EXPECT_EQ(f->PanX(), 50);
+    dlg->OnZoomReset();
+    EXPECT_EQ(f->PanX(), 0);
+}
+
 TEST(MaterialGraphFrame, ZoomedPlotRectangle)
 {
     // A 700 x 300 frame: plot (60, 16, 550, 252), 490 x 236, centre (305, 134).
@@ -337,6 +388,39 @@ TEST_F(LaboDlgTest, ShowsEveryPointAndDeleteClearsTheSelection)
     int key = 46;
     dlg->OnGridKeyDown(&key, 0);
     EXPECT_EQ(model.GetLabPointCount(), 103);
+}
+
+TEST_F(LaboDlgTest, ReferenceValuesReplaceEveryRow)
+{
+    model.SetName(QStringLiteral("As1 砂"));
+    for (int i = 0; i < 40; ++i)
+        model.AddLabPoint(1e-6 * (i + 1), 0.9, 3);
+    Open();
+    // A cancelled reference dialog leaves the grid as it was.
+    QTimer::singleShot(0, [] {
+        if (auto* r = qobject_cast<CRefRefValueDlg*>(QApplication::activeModalWidget()))
+            r->CancelButton()->click();
+    });
+    dlg->OnReferenceValues();
+    EXPECT_EQ(model.GetLabPointCount(), 40);
+    // The second relation (土研式(1)) at 100 kPa.
+    QTimer::singleShot(0, [] {
+        if (auto* r = qobject_cast<CRefRefValueDlg*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(GetCellText(r->Grid(), 2, 1), "100.00");
+            SetCellComboIndex(r->Grid(), 1, 1, 1);
+            r->AssignButton()->click();
+        }
+    });
+    dlg->OnReferenceValues();
+    const ReferenceCurve curve = ComputeReferenceCurve(ReferenceKind::AlluvialClay, 100.0, 0.0);
+    ASSERT_EQ(curve.status, ReferenceCurve::Status::Ok);
+    const int n = static_cast<int>(curve.strain.size());
+    ASSERT_LT(n, 40);
+    EXPECT_EQ(model.GetLabPointCount(), n);
+    EXPECT_NEAR(model.GetLabPoint(0).strain, curve.strain[0], curve.strain[0] * 1e-4);
+    EXPECT_EQ(GetCellText(dlg->Grid(), 1, n + 1), QString());
+    EXPECT_EQ(GetCellText(dlg->Grid(), 2, 40), QString());
+    Shot(dlg.get(), "RefOptimizeLaboDlg_reference");
 }
 
 // The drawing settings of both materials: swaps, unchanged edits, the step
