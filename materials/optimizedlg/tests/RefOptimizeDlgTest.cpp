@@ -246,6 +246,9 @@ TEST_F(GheDlgTest, EscapeStaysToleranceIsRewrittenZoomIsBounded)
     Open(2);
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->TrialsEdit()->isEnabled());
+    dlg->RandomBox()->click();
+    EXPECT_FALSE(dlg->TrialsEdit()->isEnabled());
     dlg->ToleranceEdit()->setText("0.00001");
     dlg->OnToleranceKillFocus();
     EXPECT_EQ(dlg->ToleranceEdit()->text(), "1.0000E-5");
