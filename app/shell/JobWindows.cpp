@@ -1,5 +1,6 @@
 #include "JobWindows.h"
 #include "MessageBox.h"
+#include "ResWaveDlg.h"
 #include "ResourceIds.h"
 #include "SrnFormDlg.h"
 #include "UiLocale.h"
@@ -13,7 +14,7 @@ int JobNotAvailable()
 
 int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
 int RunStrainFormJob(const QString&, int, int) { return JobNotAvailable(); }
-int RunResWaveJob() { return JobNotAvailable(); }
+int RunResWaveJob() { return RunResWave(); }
 int RunPrintJob(CVantrelApp& app, int mode)
 {
     // The host's data first: data that cannot be read end the job here, through
