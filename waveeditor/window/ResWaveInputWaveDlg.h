@@ -58,6 +58,7 @@ public:
     CExpEdit* TimeStepEdit() const { return m_timeStep; }
     WaveGraphFrame* Graph() const { return m_graph; }
     bool HasSeries(int kind) const { return m_series[kind] != nullptr; }
+    const WaveSeries* Series(int kind) const { return m_series[kind].get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
