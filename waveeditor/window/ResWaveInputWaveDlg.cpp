@@ -73,7 +73,7 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     SetCellBackColor(m_table, 1, -1, kResWaveGridColour2);
     m_table->setGeometry(at(7, 60, 140, 266));
     m_table->SetColWidth(1, 80);
-    m_table->SetColWidth(2, 100);
+    m_table->SetColWidth(2, 110);
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &CSpread7::Change, this, &CResWaveInputWaveDlg::OnCellChanged);
@@ -122,6 +122,9 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     m_fourier->setGeometry(at(325, 277, 220, 48));
     for (CSpread7* g : {m_peaks, m_fourier})
         g->setFocusPolicy(Qt::NoFocus);
+    FitDisplayGrid(m_peaks, 100, 80);
+    FitDisplayGrid(m_fourier, 200, 80);
+    m_fourier->move(m_peaks->geometry().right() + 12, m_fourier->y());
     m_bottomGap = MapDialogRect(this, QRect(0, 0, 552, 340)).height() - m_graph->geometry().bottom();
 
     connect(m_load, &QPushButton::clicked, this, [this] { LoadWave(); });

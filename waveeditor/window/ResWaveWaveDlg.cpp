@@ -130,6 +130,7 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     SetCellText(m_statistics, CSpread7::SpreadHeader, 2, ResWaveText(RwText::TimeColumn));
     m_statistics->setGeometry(at(152, 296, 170, 40));
     m_statistics->setFocusPolicy(Qt::NoFocus);
+    FitDisplayGrid(m_statistics, 100, 80);
 
     m_usageLabels[0] = MakeLabel(this, ResWaveText(RwText::UsageTime), QRect(370, 296, 60, 10));
     m_usageLabels[1] = MakeLabel(this, ResWaveText(RwText::UsageStart), QRect(431, 298, 36, 10));

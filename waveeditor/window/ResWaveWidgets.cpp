@@ -4,6 +4,7 @@
 #include "Spread7.h"
 #include "WindowHelpers.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 
@@ -54,4 +55,18 @@ void SetUpDisplayGrid(CSpread7* grid, int cols, int rows)
     grid->SetMaxRows(rows);
     SetCellBackColor(grid, -1, -1, kResWaveGridColour);
     SetBlockLock(grid, 1, 1, cols, rows, TRUE);
+}
+
+void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth)
+{
+    grid->verticalHeader()->setFixedWidth(headerWidth);
+    for (int c = 1; c <= grid->GetMaxCols(); ++c)
+        grid->SetColWidth(c, colWidth);
+    int height = 2 * grid->frameWidth() + (grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height());
+    for (int r = 0; r < grid->rowCount(); ++r)
+        height += grid->rowHeight(r);
+    const int width = 2 * grid->frameWidth() + headerWidth + grid->GetMaxCols() * colWidth;
+    grid->resize(width, height);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -19,3 +19,6 @@ CExpButton* MakeSmallButton(QWidget* parent, int picture, const QString& tip);
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& dialogUnits);
 // A grid that shows numbers and text only (locked, no editing).
 void SetUpDisplayGrid(CSpread7* grid, int cols, int rows);
+// Sizes a small display grid to its cells: the row headers headerWidth wide,
+// every column colWidth, the height of the header and the rows.
+void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth);

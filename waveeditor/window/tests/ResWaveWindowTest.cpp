@@ -412,3 +412,28 @@ TEST_F(ResWaveWindow, UnreadableHostDataEndTheJob)
     ASSERT_EQ(RecordedBoxes().size(), 1u);
     EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral(u"データの読み込みに失敗しました。"));
 }
+
+TEST_F(ResWaveWindow, ResizingStretchesThePagesAndEnterMovesOn)
+{
+    auto dlg = Open(Sample());
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(1);
+    CResWaveInputWaveDlg* page = dlg->WavePage();
+    const QSize graph = page->Graph()->size();
+    const QPoint ok = dlg->OkButton()->pos();
+    dlg->resize(dlg->size() + QSize(200, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(page->Graph()->size(), graph + QSize(200, 100));
+    EXPECT_EQ(dlg->OkButton()->pos(), ok + QPoint(200, 100));
+    dlg->resize(dlg->minimumSize() - QSize(50, 50));  // not below the start size
+    EXPECT_EQ(dlg->size(), dlg->minimumSize());
+
+    // Enter on a step button moves on and presses nothing.
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
+    dlg->StepButton(5)->setFocus();
+    QTest::keyClick(dlg->StepButton(5), Qt::Key_Return);
+    EXPECT_EQ(dlg->CurrentSlot(), 1);
+    EXPECT_NE(QApplication::focusWidget(), dlg->StepButton(5));
+    EXPECT_TRUE(dlg->isVisible());
+}
