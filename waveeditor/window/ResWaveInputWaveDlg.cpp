@@ -81,8 +81,8 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), this);
     group->setGeometry(at(152, 7, 300, 29));
     const RwText kinds[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
-    const int kindX[3] = {8, 78, 210};
-    const int kindW[3] = {68, 130, 85};
+    const int kindX[3] = {8, 92, 226};
+    const int kindW[3] = {82, 132, 70};
     for (int k = 0; k < 3; ++k) {
         m_kinds[k] = new QRadioButton(ResWaveText(kinds[k]), group);
         SetDlgCtrlID(m_kinds[k], 1124 + k);
@@ -122,8 +122,8 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     m_fourier->setGeometry(at(325, 277, 220, 48));
     for (CSpread7* g : {m_peaks, m_fourier})
         g->setFocusPolicy(Qt::NoFocus);
-    FitDisplayGrid(m_peaks, 100, 80);
-    FitDisplayGrid(m_fourier, 200, 80);
+    FitDisplayGrid(m_peaks, 110, 75);
+    FitDisplayGrid(m_fourier, 200, 75);
     m_fourier->move(m_peaks->geometry().right() + 12, m_fourier->y());
     m_bottomGap = MapDialogRect(this, QRect(0, 0, 552, 340)).height() - m_graph->geometry().bottom();
 

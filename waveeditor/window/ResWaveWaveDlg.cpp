@@ -87,8 +87,8 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), this);
     group->setGeometry(at(151, 13, 300, 29));
     const RwText kinds[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
-    const int kindX[3] = {8, 78, 210};
-    const int kindW[3] = {68, 130, 85};
+    const int kindX[3] = {8, 92, 226};
+    const int kindW[3] = {82, 132, 70};
     for (int k = 0; k < 3; ++k) {
         m_kinds[k] = new QRadioButton(ResWaveText(kinds[k]), group);
         SetDlgCtrlID(m_kinds[k], 1124 + k);
@@ -130,7 +130,7 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     SetCellText(m_statistics, CSpread7::SpreadHeader, 2, ResWaveText(RwText::TimeColumn));
     m_statistics->setGeometry(at(152, 296, 170, 40));
     m_statistics->setFocusPolicy(Qt::NoFocus);
-    FitDisplayGrid(m_statistics, 100, 80);
+    FitDisplayGrid(m_statistics, 110, 75);
 
     m_usageLabels[0] = MakeLabel(this, ResWaveText(RwText::UsageTime), QRect(370, 296, 60, 10));
     m_usageLabels[1] = MakeLabel(this, ResWaveText(RwText::UsageStart), QRect(431, 298, 36, 10));

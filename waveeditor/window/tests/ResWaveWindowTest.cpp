@@ -437,3 +437,42 @@ TEST_F(ResWaveWindow, ResizingStretchesThePagesAndEnterMovesOn)
     EXPECT_NE(QApplication::focusWidget(), dlg->StepButton(5));
     EXPECT_TRUE(dlg->isVisible());
 }
+
+TEST_F(ResWaveWindow, RatioRowLabelsOfTheCheckPage)
+{
+    auto dlg = Open(Sample());
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(5);
+    CSpread7* grid = dlg->CheckPage()->RatioGrid();
+    // The sample's three rows of the bilinear model: crest 5, break 1.667, base 0.
+    ASSERT_EQ(grid->GetMaxRows(), 3);
+    EXPECT_EQ(GetCellText(grid, 1, 1), QStringLiteral(u"天端"));
+    EXPECT_EQ(GetCellText(grid, 1, 2), QString());
+    EXPECT_EQ(GetCellText(grid, 1, 3), QStringLiteral(u"底面"));
+    EXPECT_EQ(GetCellText(grid, 2, 2), QStringLiteral("1.667"));
+    EXPECT_EQ(grid->CellText(1, 1), GetCellText(grid, 1, 1));
+
+    // The constant simple model: one row, shown without its height.
+    dlg->Data().m_ResWave.SetRatioModel(0);
+    dlg->OnStep(5);
+    ASSERT_EQ(grid->GetMaxRows(), 1);
+    EXPECT_EQ(GetCellText(grid, 1, 1), QStringLiteral(u"－"));
+    EXPECT_EQ(GetCellText(grid, 2, 1), QStringLiteral(u"－      "));
+}
+
+TEST_F(ResWaveWindow, EnglishPages)
+{
+    SetUiLocale(LOCALE_ENGLISH);
+    auto dlg = Open(Sample(1));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(dlg->StepButton(1)->text(), QStringLiteral("Seismic wave"));
+    SaveScreenshot(dlg.get(), QStringLiteral("page0-method-english.png"));
+    dlg->OnStep(1);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page1-wave-english.png"));
+    dlg->OnStep(5);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page5-check-english.png"));
+    dlg.reset();
+    SetUiLocale(LOCALE_JAPANESE);
+}
