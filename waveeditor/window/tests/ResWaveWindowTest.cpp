@@ -194,6 +194,25 @@ TEST_F(ResWaveWindow, SeismicWavePageLoadsEditsAndSavesTheRecord)
     EXPECT_EQ(GetCellText(page->PeakTable(), 2, 2), QStringLiteral("0.010"));  // time of the minimum
     SaveScreenshot(dlg.get(), QStringLiteral("page1-wave-csv.png"));
 
+    // A new time step renumbers the time column; the same one again changes nothing.
+    page->TimeStepEdit()->setText(QStringLiteral("0.02"));
+    page->OnTimeStepChanged();
+    EXPECT_EQ(data.m_ResWave.m_TimeStep, 0.02);
+    EXPECT_EQ(GetCellText(table, 1, 3), QStringLiteral("0.040"));
+    EXPECT_DOUBLE_EQ(data.m_TimeOfMin, 0.02);
+    data.m_TimeOfMin = -5;  // a recompute would overwrite it
+    page->TimeStepEdit()->setText(QStringLiteral("0.0200000001"));
+    page->OnTimeStepChanged();
+    EXPECT_EQ(data.m_TimeOfMin, -5.0);
+    data.m_TimeOfMin = 0.02;
+
+    // The graph image on the clipboard, less 4 pixels in width and 8 in height.
+    page->OnCopyGraph();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral(u"グラフをクリップボードにコピーしました。"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page->Graph()->size() - QSize(4, 8));
+    ClearRecordedBoxes();
+
     // One typed cell: the statistics follow at once (not at the next load).
     page->Graph()->Image();
     ASSERT_TRUE(page->HasSeries(0));
@@ -207,7 +226,7 @@ TEST_F(ResWaveWindow, SeismicWavePageLoadsEditsAndSavesTheRecord)
     QApplication::processEvents();
     EXPECT_EQ(data.m_ResWave.m_Wave[2], 900.0);
     EXPECT_EQ(data.m_Max, 900.0);
-    EXPECT_DOUBLE_EQ(data.m_TimeOfMax, 0.02);
+    EXPECT_DOUBLE_EQ(data.m_TimeOfMax, 0.04);  // sample 2 at the new 0.02 s
     EXPECT_EQ(GetCellText(page->PeakTable(), 1, 1), QStringLiteral("900.000"));
     page->Graph()->Image();
     ASSERT_TRUE(page->HasSeries(0));
