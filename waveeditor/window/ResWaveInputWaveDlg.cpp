@@ -288,6 +288,8 @@ void CResWaveInputWaveDlg::InsertRows()
     r1 = std::max(r1, 1);
     const int count = std::max(r2 - r1 + 1, 1);
     m_suppressChange = true;
+    // The grid keeps its row count when rows move: room first.
+    m_table->SetMaxRows(m_table->GetMaxRows() + count);
     m_table->InsertRows(r1, count);
     for (int r = r1; r < r1 + count; ++r)
         SetCellDouble(m_table, 2, r, 0.0, 4);
@@ -306,8 +308,13 @@ void CResWaveInputWaveDlg::DeleteRows()
     GetSelectedBlock(m_table, c1, r1, c2, r2);
     r1 = std::max(r1, 1);
     m_suppressChange = true;
-    if (r2 >= r1)
+    const int rows = m_table->GetMaxRows();
+    r2 = std::min(r2, rows);
+    if (r2 >= r1) {
+        // The grid keeps its row count when rows move: the emptied end goes.
         m_table->DeleteRows(r1, r2 - r1 + 1);
+        m_table->SetMaxRows(rows - (r2 - r1 + 1));
+    }
     if (m_table->GetMaxRows() == 0) {
         m_table->SetMaxRows(1);
         SetCellDouble(m_table, 2, 1, 0.0, 5);

@@ -241,7 +241,25 @@ TEST_F(ResWaveWindow, SeismicWavePageLoadsEditsAndSavesTheRecord)
     EXPECT_EQ(table->GetMaxRows(), 2);
     EXPECT_EQ(page->CountEdit()->text(), QStringLiteral("2"));
 
+    // Insert before the selected row: a new value 0, the times renumbered.
+    table->SetSelection(1, 2, 2, 2);
+    page->InsertRows();
+    EXPECT_EQ(data.m_ResWave.m_Wave, (std::vector<double>{10, 0, 30}));
+    EXPECT_EQ(GetCellText(table, 1, 3), QStringLiteral("0.040"));
+    // Deleting that row again gives the record back.
+    table->SetSelection(1, 2, 2, 2);
+    page->DeleteRows();
+    EXPECT_EQ(data.m_ResWave.m_Wave, (std::vector<double>{10, 30}));
+    EXPECT_EQ(table->GetMaxRows(), 2);
+    // Cut of the first row: its value leaves the record, the later ones move up.
+    table->SetSelection(2, 1, 2, 1);
+    page->CutRows();
+    EXPECT_EQ(data.m_ResWave.m_Wave, (std::vector<double>{30}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("10.00000"));
+
     // Delete every row: one row of 0 remains.
+    page->InsertRows();
+    ASSERT_EQ(table->GetMaxRows(), 2);
     table->SetSelection(1, 1, 2, 2);
     page->DeleteRows();
     EXPECT_EQ(data.m_ResWave.m_Wave, std::vector<double>{0.0});
