@@ -96,7 +96,9 @@ void CResWaveSetSelDlg::LayoutControls()
     for (CSpread7* g : m_features) {
         g->SetColWidth(1, 6);
         g->SetColWidth(2, g->width() - 10);
-        g->SetRowHeight(1, g->height() - 4);
+        // The whole text, from its first line (the grid scrolls when it is taller).
+        const int lines = static_cast<int>(GetCellText(g, 2, 1).count(QLatin1Char('\n'))) + 1;
+        g->SetRowHeight(1, std::max(g->height() - 4, lines * g->fontMetrics().lineSpacing() + 6));
     }
 }
 
