@@ -85,10 +85,10 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     connect(m_ratios, &CSpread7::KeyUp, this, [this](int*, int) { SelectRatioRow(m_ratios->GetActiveRow()); });
 
     auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), this);
-    group->setGeometry(at(151, 13, 300, 29));
+    group->setGeometry(at(151, 13, 380, 29));
     const RwText kinds[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
     const int kindX[3] = {8, 92, 226};
-    const int kindW[3] = {82, 132, 70};
+    const int kindW[3] = {82, 132, 120};
     for (int k = 0; k < 3; ++k) {
         m_kinds[k] = new QRadioButton(ResWaveText(kinds[k]), group);
         SetDlgCtrlID(m_kinds[k], 1124 + k);
