@@ -159,7 +159,9 @@ bool CPrintPreviewDlg::OnInitDialog()
     m_pageEdit->SetInt(1);
     m_pageLabel->setText(u"/ %1"_s.arg(n));
     m_painter = std::make_unique<ReportPagePainter>(*m_report);
+    // The opening size is the smallest; the preview area grows with the window.
     m_opening = size();
+    setMinimumSize(m_opening);
     m_initialised = true;
     return true;
 }

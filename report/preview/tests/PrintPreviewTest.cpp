@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -106,6 +107,25 @@ TEST_F(PreviewTest, ZoomStopsAtEightAndTheWheelAndZoomOutReturnToTheWholePage)
     EXPECT_EQ(dlg.Zoom(), 1.0);
     Wheel(dlg, -120);
     EXPECT_EQ(dlg.Zoom(), 1.0);
+
+    // A drag that starts in the preview area pans by the pointer's way; one
+    // that starts on the toolbar does not.
+    QWidget* area = GetDlgItem(&dlg, CPrintPreviewDlg::IDC_PREVIEW);
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130, 90), area->mapToGlobal(QPointF(130, 90)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(130, 90));
+    EXPECT_EQ(dlg.Pan(), QPoint(30, -10));
+    Item(dlg, CPrintPreviewDlg::IDC_ZOOM_OUT)->click();
+    EXPECT_EQ(dlg.Pan(), QPoint());
+    QWidget* label = GetDlgItem(&dlg, CPrintPreviewDlg::IDC_PAGE_LABEL);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+    QMouseEvent away(QEvent::MouseMove, QPointF(40, 40), label->mapToGlobal(QPointF(40, 40)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &away);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(40, 40));
+    EXPECT_EQ(dlg.Pan(), QPoint());
 }
 
 TEST_F(PreviewTest, PagingButtonsAndThePageEditStayWithinTheReport)
@@ -145,6 +165,14 @@ TEST_F(PreviewTest, PagingButtonsAndThePageEditStayWithinTheReport)
         {u"0"_s, n, u"0"_s},    // no change; the edit keeps what was typed
         {QString(), n, QString()},
     };
+    // Enter in the edit commits the page through the focus moving on.
+    dlg.activateWindow();
+    edit->setFocus();
+    edit->setText(u"2"_s);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dlg.CurrentPage(), 2);
+    EXPECT_FALSE(edit->hasFocus());
+
     for (const Case& c : cases) {
         edit->setFocus();
         edit->setText(c.typed);
