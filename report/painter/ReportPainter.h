@@ -59,6 +59,7 @@ FrameRoute RouteFrame(int kind, const QString& name);
 int FooterNumber(const CPrintReport& report, int kind, int page);
 
 // One frame handed to a figure: name and rectangle as the page has them.
+// The pointers hold for the painter's call only.
 struct FrameRequest {
     const CInsGraphFrame* frame = nullptr;
     FrameRoute route;

@@ -162,9 +162,15 @@ TEST_F(PagePainterTest, FramesOfAFigureNotDrawnShowAnEmptyBoxAndUnnamedOnesNothi
     CDC dc(&record, 4961, 7016, 600, 600);
     dc.SetMapMode(MM_TWIPS);
     ReportPagePainter painter(m_report);
-    std::vector<FrameRequest> asked;
+    // The frame lives for the call only: kept by value.
+    struct Asked {
+        CInsGraphFrame frame;
+        FrameRoute route;
+        ReportTarget target;
+    };
+    std::vector<Asked> asked;
     painter.SetFigurePainter(FrameFamily::Fitting, [&](const FrameRequest& r) {
-        asked.push_back(r);
+        asked.push_back({*r.frame, r.route, r.target});
         return true;  // drew its figure: no box
     });
     ASSERT_TRUE(painter.PaintPage(m_layout, dc, REPORT_ANALYSIS, 1, CSize(11906, -16838), ReportTarget::Preview));
@@ -177,10 +183,10 @@ TEST_F(PagePainterTest, FramesOfAFigureNotDrawnShowAnEmptyBoxAndUnnamedOnesNothi
     EXPECT_EQ(boxes[0].brush.lbStyle, BS_NULL);
 
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].frame->name, u"SR-N図_1"_s);
+    EXPECT_EQ(asked[0].frame.name, u"SR-N図_1"_s);
     EXPECT_EQ(asked[0].route.row, 5);
     EXPECT_EQ(asked[0].target, ReportTarget::Preview);
-    EXPECT_EQ(asked[0].frame->rect, CRect(1134, -(1134 + 20 * 250), 4134, -(1134 + 28 * 250)));
+    EXPECT_EQ(asked[0].frame.rect, CRect(1134, -(1134 + 20 * 250), 4134, -(1134 + 28 * 250)));
 
     // Another kind: the library's page alone.
     record.Clear();
