@@ -364,15 +364,3 @@ bool HandleMaterialDialogKey(QDialog* dialog, QKeyEvent* event, std::initializer
     event->accept();
     return true;
 }
-
-int GridCellTable::RowCount() const { return m_grid->GetMaxRows(); }
-void GridCellTable::SetRowCount(int rows) { m_grid->SetMaxRows(rows); }
-QString GridCellTable::Text(int col, int row) const { return GetCellText(m_grid, col, row); }
-void GridCellTable::SetText(int col, int row, const QString& text) { SetCellText(m_grid, col, row, text); }
-QString GridCellTable::RowHeader(int row) const { return GetCellText(m_grid, CSpread7::SpreadHeader, row); }
-void GridCellTable::SetRowHeader(int row, const QString& text) { SetCellText(m_grid, CSpread7::SpreadHeader, row, text); }
-bool GridCellTable::Checked(int col, int row) const { return GetCellCheck(m_grid, col, row) == 1; }
-void GridCellTable::SetChecked(int col, int row, bool on) { SetCellCheck(m_grid, col, row, on ? 1 : 0); }
-int GridCellTable::ComboIndex(int col, int row) const { return GetCellComboIndex(m_grid, col, row); }
-void GridCellTable::SetComboIndex(int col, int row, int index) { SetCellComboIndex(m_grid, col, row, index); }
-void GridCellTable::SetTextColor(int col, int row, COLORREF color) { SetCellForeColor(m_grid, col, row, color); }

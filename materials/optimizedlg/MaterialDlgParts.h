@@ -1,9 +1,8 @@
 #pragma once
 // The pieces the HD/GHE determination dialog and the laboratory-data dialog
 // share: the graph frame with its zoom, pan and screen copy, the picture
-// buttons over it, the laboratory grid's operations, a cell table over a grid
-// for the optimisation run, and the keys of the material dialogs.
-#include "CellTable.h"
+// buttons over it, the laboratory grid's operations and the keys of the
+// material dialogs.
 #include "DcTypes.h"
 
 #include <QFrame>
@@ -117,23 +116,3 @@ QMenu* CreateGridEditMenu(QWidget* owner, CSpread7* grid, std::function<void()> 
 // one of the grids or on the default button, elsewhere it moves the focus on.
 // True when the key was handled here.
 bool HandleMaterialDialogKey(QDialog* dialog, QKeyEvent* event, std::initializer_list<const QWidget*> enterWidgets);
-
-// The optimisation run's cells over a dialog grid.
-class GridCellTable : public CellTable {
-public:
-    explicit GridCellTable(CSpread7* grid) : m_grid(grid) {}
-    int RowCount() const override;
-    void SetRowCount(int rows) override;
-    QString Text(int col, int row) const override;
-    void SetText(int col, int row, const QString& text) override;
-    QString RowHeader(int row) const override;
-    void SetRowHeader(int row, const QString& text) override;
-    bool Checked(int col, int row) const override;
-    void SetChecked(int col, int row, bool on) override;
-    int ComboIndex(int col, int row) const override;
-    void SetComboIndex(int col, int row, int index) override;
-    void SetTextColor(int col, int row, COLORREF color) override;
-
-private:
-    CSpread7* m_grid;
-};

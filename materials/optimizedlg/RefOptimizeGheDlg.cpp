@@ -61,10 +61,10 @@ CRefOptimizeGheDlg::CRefOptimizeGheDlg(QWidget* parent, CurveFitter* fitter, See
     setWindowTitle(QStringLiteral("HD/GHEのパラメータ決定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     BuildControls();
-    m_rangeCells = GridCellTable(m_rangeGrid);
-    m_adoptedCells = GridCellTable(m_adoptedGrid);
-    m_residualCells = GridCellTable(m_residualGrid);
-    m_referenceCells = GridCellTable(m_referenceGrid);
+    m_rangeCells = SpreadCellTable(m_rangeGrid);
+    m_adoptedCells = SpreadCellTable(m_adoptedGrid);
+    m_residualCells = SpreadCellTable(m_residualGrid);
+    m_referenceCells = SpreadCellTable(m_referenceGrid);
 }
 
 CRefOptimizeGheDlg::~CRefOptimizeGheDlg() = default;

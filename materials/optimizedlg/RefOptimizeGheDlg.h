@@ -16,6 +16,7 @@
 #include "LabPoint.h"
 #include "MaterialDlgParts.h"
 #include "NumberText.h"
+#include "SpreadCellTable.h"
 
 #include <QDialog>
 #include <memory>
@@ -149,8 +150,8 @@ private:
     MaterialGraphFrame* m_frame;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    GridCellTable m_rangeCells;
-    GridCellTable m_adoptedCells;
-    GridCellTable m_residualCells;
-    GridCellTable m_referenceCells;
+    SpreadCellTable m_rangeCells;
+    SpreadCellTable m_adoptedCells;
+    SpreadCellTable m_residualCells;
+    SpreadCellTable m_referenceCells;
 };

@@ -353,9 +353,11 @@ TEST(SetColorDlgScreenshot, AllThreeInBothLanguages)
             d->show();
             QApplication::processEvents();
             // Every column shows its heading and cells whole.
-            for (int i = 0; i < 2; ++i)
-                if (CSpread7* g = d->ColorGrid(i))
+            for (int i = 0; i < 2; ++i) {
+                if (CSpread7* g = d->ColorGrid(i)) {
                     EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << name;
+                }
+            }
             ASSERT_TRUE(d->grab().save(ShotFolder() + QStringLiteral("/setcolor-%1-%2.png").arg(name, lang)));
             d->hide();
         }

@@ -397,8 +397,9 @@ TEST_F(SrnWindow, FunctionChoiceLocksTheColumnsItDoesNotUse)
         EXPECT_FALSE(GetCellLock(grid, 5, 4));  // beta keeps ExpGrow
         // Mode 3 locks the function cells, light yellow.
         EXPECT_EQ(GetCellLock(grid, 9, 1) != FALSE, mode == 3) << mode;
-        if (mode == 3)
+        if (mode == 3) {
             EXPECT_EQ(GetCellBackColor(grid, 9, 7), 0xCFFFFFu);
+        }
     }
 }
 
