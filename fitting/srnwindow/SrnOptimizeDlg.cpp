@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -89,34 +88,13 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     grids->addWidget(m_resultGrid, 1, 1);
     layout->addLayout(grids);
 
-    auto* options = new QHBoxLayout;
-    m_random = new QCheckBox(LoadResString(IDS_SRN_RETRY), this);
-    SetDlgCtrlID(m_random, 1013);
-    m_random->setChecked(true);
-    options->addWidget(m_random);
-    m_maxTrialsLabel = new QLabel(LoadResString(IDS_SRN_MAX_TRIALS), this);
-    SetDlgCtrlID(m_maxTrialsLabel, 1026);
-    options->addWidget(m_maxTrialsLabel);
-    m_maxTrials = new CExpEdit(this);
-    SetDlgCtrlID(m_maxTrials, 1014);
-    m_maxTrials->SetIntInput(3, 1, 100, INT_MIN);
-    m_maxTrials->setAccessibleName(LoadResString(IDS_SRN_MAX_TRIALS));
-    m_maxTrials->setMaximumWidth(60);
-    options->addWidget(m_maxTrials);
-    auto* tolLabel = new QLabel(LoadResString(IDS_SRN_TOLERANCE), this);
-    SetDlgCtrlID(tolLabel, 1091);
-    options->addWidget(tolLabel);
-    m_tolerance = new CExpEdit(this);
-    SetDlgCtrlID(m_tolerance, 1079);
-    m_tolerance->SetTextInput(20);
-    m_tolerance->setAccessibleName(LoadResString(IDS_SRN_TOLERANCE));
-    m_tolerance->setMaximumWidth(110);
-    options->addWidget(m_tolerance);
-    options->addStretch();
-    m_start = new QPushButton(LoadResString(IDS_SRN_START), this);
-    SetDlgCtrlID(m_start, 1010);
-    options->addWidget(m_start);
-    layout->addLayout(options);
+    const TrialOptionsRow options = MakeTrialOptionsRow(1091, 1079);
+    m_random = options.random;
+    m_maxTrialsLabel = options.maxTrialsLabel;
+    m_maxTrials = options.maxTrials;
+    m_tolerance = options.tolerance;
+    m_start = options.start;
+    layout->addLayout(options.layout);
 
     connect(m_start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
     connect(m_random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
