@@ -13,7 +13,6 @@
 #include "ZelkGHEModel.h"
 
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +51,7 @@ void SetParameterTypes(CSpread7* grid, int rows, double cohesionMax)
 } // namespace
 
 CRefOptimizeGheDlg::CRefOptimizeGheDlg(QWidget* parent, CurveFitter* fitter, SeedClock clock)
-    : QDialog(parent),
+    : MaterialGraphDialog(parent),
       m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
       m_fitter(fitter ? fitter : m_ownFitter.get()),
       m_clock(std::move(clock)),
@@ -149,22 +148,10 @@ void CRefOptimizeGheDlg::BuildControls()
     connect(m_start, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnStartOptimize);
 
     // Graph and its buttons.
-    m_zoomIn = CreateGraphButton(this, 1078, GraphButton::ZoomIn, QStringLiteral("グラフ拡大"));
-    m_zoomReset = CreateGraphButton(this, 1090, GraphButton::ZoomReset, QStringLiteral("グラフ縮小"));
-    m_copy = CreateGraphButton(this, 1076, GraphButton::Copy, QStringLiteral("グラフの画像コピー"));
-    m_settings = CreateGraphButton(this, 1048, GraphButton::Settings, QStringLiteral("描画設定"));
-    connect(m_zoomIn, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnZoomIn);
-    connect(m_zoomReset, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnZoomReset);
-    connect(m_copy, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnCopyGraph);
-    connect(m_settings, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnDrawSettings);
-    m_frame = new MaterialGraphFrame(this);
-    SetDlgCtrlID(m_frame, 1167);
-    m_frame->setMinimumSize(MapDialogRect(this, QRect(0, 0, 456, 155)).size().expandedTo(QSize(640, 260)));
-    m_frame->SetDraw([this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
+    CreateGraph(QSize(640, 260), [this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
         if (m_model)
             DrawGraph(*m_model, scale, clip, plot);
     });
-    connect(m_frame, &MaterialGraphFrame::ZoomChanged, this, &CRefOptimizeGheDlg::UpdateZoomInButton);
 
     m_referenceGrid = new CSpread7(this);
     SetDlgCtrlID(m_referenceGrid, IDC_REFERENCE_GRID);
@@ -243,11 +230,7 @@ void CRefOptimizeGheDlg::BuildControls()
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    auto* tools = new QHBoxLayout;
-    tools->addStretch(1);
-    for (CExpButton* b : {m_zoomIn, m_zoomReset, m_copy, m_settings})
-        tools->addWidget(b);
-    right->addLayout(tools);
+    right->addLayout(GraphButtonRow());
     right->addWidget(m_frame, 1);
     right->addWidget(m_referenceGrid, 0, Qt::AlignLeft);
     right->addWidget(new QLabel(QStringLiteral("初期パラメータ"), this));
@@ -501,12 +484,7 @@ void CRefOptimizeGheDlg::OnReferenceValues()
         ClearSelectedGridCells(m_labGrid);
         UpdateTrialControls();
         ClearCells(m_labGrid, 1, 1, 3, m_labGrid->GetMaxRows());
-        std::vector<LabPoint> points;
-        for (size_t i = 0; i < strain.size(); ++i) {
-            const double h = i < damping.size() && damping[i] >= 0 ? damping[i] : NO_VALUE;
-            points.emplace_back(strain[i], i < ratio.size() ? ratio[i] : NO_VALUE, h);
-        }
-        PutLabPoints(m_labGrid, points, 4);
+        PutLabPoints(m_labGrid, ReferenceLabPoints(strain, ratio, damping), 4);
     }
     ReadLabGrid();
     RedrawGraph();
@@ -518,56 +496,15 @@ void CRefOptimizeGheDlg::OnDrawSettings()
         return;
     CRefColorGheDlg settings(this);
     settings.SetTarget(m_model);
-    connect(&settings, &CRefColorDlgBase::GraphChanged, m_frame, [this] { m_frame->update(); });
-    settings.DoModal();
-    RedrawGraph();
-}
-
-void CRefOptimizeGheDlg::RedrawGraph()
-{
-    m_frame->Redraw();
-}
-
-void CRefOptimizeGheDlg::UpdateZoomInButton()
-{
-    m_zoomIn->setEnabled(m_frame->Zoom() < MaterialGraphFrame::kMaxZoom);
-}
-
-void CRefOptimizeGheDlg::OnZoomIn()
-{
-    if (m_frame->Zoom() < MaterialGraphFrame::kMaxZoom)
-        m_frame->ZoomIn();
-    UpdateZoomInButton();
-}
-
-void CRefOptimizeGheDlg::OnZoomReset()
-{
-    m_frame->ZoomReset();
-}
-
-void CRefOptimizeGheDlg::OnCopyGraph()
-{
-    m_frame->CopyToClipboard();
+    RunDrawSettings(settings);
 }
 
 QMenu* CRefOptimizeGheDlg::ContextMenuAt(const QPoint& globalPos)
 {
-    if (m_labGrid->rect().contains(m_labGrid->mapFromGlobal(globalPos)))
-        return CreateGridEditMenu(this, m_labGrid, [this] {
-            ReadLabGrid();
-            RedrawGraph();
-        });
-    if (m_frame->rect().contains(m_frame->mapFromGlobal(globalPos)))
-        return m_frame->CreateContextMenu();
-    return nullptr;
-}
-
-void CRefOptimizeGheDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (QMenu* menu = ContextMenuAt(event->globalPos())) {
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-    }
+    return GridOrGraphMenuAt(globalPos, m_labGrid, [this] {
+        ReadLabGrid();
+        RedrawGraph();
+    });
 }
 
 void CRefOptimizeGheDlg::OnOK()
