@@ -243,19 +243,6 @@ CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const Q
     return b;
 }
 
-void FitGridToCells(CSpread7* grid)
-{
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
-    if (!grid->verticalHeader()->isHidden())
-        width += std::max(grid->verticalHeader()->sizeHint().width(), grid->GetColWidth(CSpread7::SpreadHeader));
-    int height = 2 * grid->frameWidth() + grid->verticalHeader()->length();
-    if (!grid->horizontalHeader()->isHidden())
-        height += grid->horizontalHeader()->sizeHint().height();
-    grid->setFixedSize(width, height);
-}
-
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text)
 {
     int w = 0;

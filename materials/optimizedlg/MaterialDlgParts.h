@@ -133,8 +133,6 @@ protected:
     CExpButton* m_settings = nullptr;
     MaterialGraphFrame* m_frame = nullptr;
 };
-// A grid sized to its cells, without scroll bars.
-void FitGridToCells(CSpread7* grid);
 // The width a header of several lines ("\n") needs.
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text);
 // The laboratory grid: 3 columns (strain, G/G0, h %) of rows rows, scrolling.
