@@ -5,6 +5,7 @@
 #include "LabPoint.h"
 #include "NumberText.h"
 #include "RefColorDlgs.h"
+#include "RefRefValueDlg.h"
 #include "GraphScale.h"
 #include "GridCells.h"
 #include "Spread7.h"
@@ -432,9 +433,14 @@ void MaterialGraphDialog::contextMenuEvent(QContextMenuEvent* event)
     }
 }
 
-std::vector<LabPoint> ReferenceLabPoints(const std::vector<double>& strain, const std::vector<double>& ratio,
-                                         const std::vector<double>& damping)
+std::vector<LabPoint> AskReferencePoints(QWidget* parent, double confiningPressure)
 {
+    CRefRefValueDlg reference(parent);
+    reference.SetConfiningPressure(confiningPressure);
+    reference.DoModal();
+    const std::vector<double> strain = reference.GetStrainList();
+    const std::vector<double> ratio = reference.GetShearModulusRatioList();
+    const std::vector<double> damping = reference.GetDampingList();
     std::vector<LabPoint> points;
     for (size_t i = 0; i < strain.size(); ++i) {
         const double h = i < damping.size() && damping[i] >= 0 ? damping[i] : NO_VALUE;

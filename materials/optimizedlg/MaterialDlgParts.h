@@ -140,10 +140,10 @@ void SetUpLabGrid(CSpread7* grid, int rows, int height);
 // Writes the points into rows 1 ...: strain in exponent form, G/G0 with the
 // given decimals, h with 4; the grid grows to hold every point.
 void PutLabPoints(CSpread7* grid, const std::vector<struct LabPoint>& points, int gg0Decimals);
-// The points of a reference curve: strain[i] with ratio[i] and damping[i]
-// where given (a negative damping none), NO_VALUE otherwise.
-std::vector<struct LabPoint> ReferenceLabPoints(const std::vector<double>& strain, const std::vector<double>& ratio,
-                                                const std::vector<double>& damping);
+// Runs the reference-value dialog at the confining pressure and returns the
+// points of the curve it gives: each strain with its G/G0 and h where given
+// (a negative h none), NO_VALUE otherwise; none when it gives no strain.
+std::vector<struct LabPoint> AskReferencePoints(QWidget* parent, double confiningPressure);
 
 // Selection colour of the material dialogs' grids: red 219, green 255, blue 255.
 void SetGridSelectionColor(CSpread7* grid);

@@ -7,7 +7,6 @@
 #include "MaterialGraph.h"
 #include "MessageBox.h"
 #include "RefColorDlgs.h"
-#include "RefRefValueDlg.h"
 #include "Spread7.h"
 #include "WindowHelpers.h"
 #include "ZelkGHEModel.h"
@@ -474,17 +473,12 @@ void CRefOptimizeGheDlg::OnToleranceKillFocus()
 
 void CRefOptimizeGheDlg::OnReferenceValues()
 {
-    CRefRefValueDlg reference(this);
-    reference.SetConfiningPressure(m_sigmaM);
-    reference.DoModal();
-    const std::vector<double> strain = reference.GetStrainList();
-    const std::vector<double> ratio = reference.GetShearModulusRatioList();
-    const std::vector<double> damping = reference.GetDampingList();
-    if (!strain.empty()) {
+    const std::vector<LabPoint> points = AskReferencePoints(this, m_sigmaM);
+    if (!points.empty()) {
         ClearSelectedGridCells(m_labGrid);
         UpdateTrialControls();
         ClearCells(m_labGrid, 1, 1, 3, m_labGrid->GetMaxRows());
-        PutLabPoints(m_labGrid, ReferenceLabPoints(strain, ratio, damping), 4);
+        PutLabPoints(m_labGrid, points, 4);
     }
     ReadLabGrid();
     RedrawGraph();

@@ -6,7 +6,6 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "RefColorDlgs.h"
-#include "RefRefValueDlg.h"
 #include "Spread7.h"
 #include "WindowHelpers.h"
 #include "ZelkLaboDataModel.h"
@@ -158,16 +157,11 @@ void CRefOptimizeLaboDlg::OnGridKeyDown(int* keyCode, int)
 
 void CRefOptimizeLaboDlg::OnReferenceValues()
 {
-    CRefRefValueDlg reference(this);
-    reference.SetConfiningPressure(100.0);
-    reference.DoModal();
-    const std::vector<double> strain = reference.GetStrainList();
-    const std::vector<double> ratio = reference.GetShearModulusRatioList();
-    const std::vector<double> damping = reference.GetDampingList();
-    if (!strain.empty()) {
+    const std::vector<LabPoint> points = AskReferencePoints(this, 100.0);
+    if (!points.empty()) {
         ClearSelectedGridCells(m_grid);
         ClearCells(m_grid, 1, 1, 3, m_grid->GetMaxRows());
-        PutLabPoints(m_grid, ReferenceLabPoints(strain, ratio, damping), 4);
+        PutLabPoints(m_grid, points, 4);
     }
     StoreGridInModel();
     RedrawGraph();
