@@ -59,20 +59,31 @@ def start_xvfb():
     return xvfb, ":" + display.decode().strip()
 
 
-def find(node, role, name, depth=0):
-    """The first descendant with that role and name (depth-first)."""
+def find_where(node, match, depth=0):
+    """The first of the node and its descendants (depth-first, 40 levels at the
+    most) that match accepts; None also where the tree fails to answer."""
     if node is None or depth > 40:
         return None
     try:
-        if node.getRoleName() == role and node.name == name:
+        if match(node):
             return node
         for i in range(node.childCount):
-            hit = find(node.getChildAtIndex(i), role, name, depth + 1)
+            hit = find_where(node.getChildAtIndex(i), match, depth + 1)
             if hit is not None:
                 return hit
     except Exception:
         return None
     return None
+
+
+def find(node, role, name):
+    """The first descendant with that role and name."""
+    return find_where(node, lambda n: n.getRoleName() == role and n.name == name)
+
+
+def find_prefix(node, role, prefix):
+    """The first descendant with that role whose name starts with prefix."""
+    return find_where(node, lambda n: n.getRoleName() == role and (n.name or "").startswith(prefix))
 
 
 def poll(predicate, timeout=TIMEOUT):

@@ -128,18 +128,13 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     FitGridHeight(m_resultGrid, 3);
     layout->addWidget(m_resultGrid);
 
-    const TrialOptionsRow options = MakeTrialOptionsRow(1027, 1015);
-    m_random = options.random;
-    m_maxTrialsLabel = options.maxTrialsLabel;
-    m_maxTrials = options.maxTrials;
-    m_tolerance = options.tolerance;
-    m_start = options.start;
-    layout->addLayout(options.layout);
+    m_row = MakeTrialOptionsRow(1027, 1015);
+    layout->addLayout(m_row.layout);
 
-    connect(m_start, &QPushButton::clicked, this, &CLiquidOptimizeDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CLiquidOptimizeDlg::UpdateControls);
-    connect(m_maxTrials, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusMaxTrials);
-    connect(m_tolerance, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusTolerance);
+    connect(m_row.start, &QPushButton::clicked, this, &CLiquidOptimizeDlg::OnStartOptimization);
+    connect(m_row.random, &QCheckBox::clicked, this, &CLiquidOptimizeDlg::UpdateControls);
+    connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusMaxTrials);
+    connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusTolerance);
     connect(m_initialGrid, &CSpread7::ComboSelChange, this, &CLiquidOptimizeDlg::OnFunctionChange);
     connect(m_initialGrid, &CSpread7::Change, this, &CLiquidOptimizeDlg::OnInitialChange);
     connect(m_initialGrid, &CSpread7::KeyDown, this, &CLiquidOptimizeDlg::OnInitialKeyDown);
@@ -191,17 +186,17 @@ void CLiquidOptimizeDlg::FillFromData()
     m_pageTolerance = s.tolerance == NO_VALUE ? 1e-6 : s.tolerance;
     if (s.maxTrials != INT_MIN)
         m_pageMaxTrials = s.maxTrials;
-    m_random->setChecked(s.randomRestarts);
+    m_row.random->setChecked(s.randomRestarts);
     update();
 }
 
 void CLiquidOptimizeDlg::ShowSettings()
 {
-    m_maxTrials->SetInt(m_pageMaxTrials);
-    m_tolerance->SetText(FormatExponent(m_pageTolerance, 3));
+    m_row.maxTrials->SetInt(m_pageMaxTrials);
+    m_row.tolerance->SetText(FormatExponent(m_pageTolerance, 3));
     for (int c = 0; c < 3; ++c)
         SetCellComboIndex(m_initialGrid, 9, 3 * c + 1, m_data->liquefactionSetting.functionChoice[c]);
-    m_optimizer->ColorResiduals(TextToDouble(m_tolerance->GetText()));
+    m_optimizer->ColorResiduals(TextToDouble(m_row.tolerance->GetText()));
     UpdateControls();
     update();
 }
@@ -222,9 +217,9 @@ void CLiquidOptimizeDlg::ClearResults()
 
 void CLiquidOptimizeDlg::UpdateControls()
 {
-    m_maxTrials->setEnabled(m_random->isChecked());
-    m_maxTrialsLabel->setEnabled(m_random->isChecked());
-    m_start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
+    m_row.maxTrials->setEnabled(m_row.random->isChecked());
+    m_row.maxTrialsLabel->setEnabled(m_row.random->isChecked());
+    m_row.start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
     SetBlockLock(m_initialGrid, 1, 1, 9, 9, FALSE);
     SetBlockBackColor(m_initialGrid, 1, 1, 9, 9, kWhite);
     SetBlockForeColor(m_initialGrid, 1, 1, 9, 9, kBlack);
@@ -282,10 +277,10 @@ void CLiquidOptimizeDlg::OnInitialKeyDown(int* key, int)
 
 void CLiquidOptimizeDlg::OnKillFocusMaxTrials()
 {
-    int v = m_maxTrials->GetInt();
+    int v = m_row.maxTrials->GetInt();
     if (v == INT_MIN || v <= 0) {
         v = 1;
-        m_maxTrials->SetInt(1);
+        m_row.maxTrials->SetInt(1);
     }
     if (v != m_pageMaxTrials) {
         m_pageMaxTrials = v;
@@ -295,22 +290,22 @@ void CLiquidOptimizeDlg::OnKillFocusMaxTrials()
 
 void CLiquidOptimizeDlg::OnKillFocusTolerance()
 {
-    const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (v == NO_VALUE || v < 1e-10 || v > 1000)
-        m_tolerance->SetText(FormatExponent(m_pageTolerance, 3));
+        m_row.tolerance->SetText(FormatExponent(m_pageTolerance, 3));
     else
         m_pageTolerance = v;
     ShowSettings();
-    m_data->liquefactionSetting.tolerance = m_tolerance->GetDouble();
+    m_data->liquefactionSetting.tolerance = m_row.tolerance->GetDouble();
     m_data->unchanged = false;
 }
 
 void CLiquidOptimizeDlg::OnStartOptimization()
 {
-    m_start->setEnabled(false);
-    TrialLoopOptions options{m_random->isChecked(), m_pageMaxTrials, m_pageTolerance};
+    m_row.start->setEnabled(false);
+    TrialLoopOptions options{m_row.random->isChecked(), m_pageMaxTrials, m_pageTolerance};
     const auto run = m_optimizer->Run(options, [this] { RepaintChart(); });
-    m_start->setEnabled(true);
+    m_row.start->setEnabled(true);
     m_failed = run.failed;
     if (m_failed)
         ShowMessageBox(LoadResString(IDS_SRN_FIT_FAILED), LoadResString(IDS_SRN_CAUTION), MB_OK | MB_ICONWARNING);
@@ -321,12 +316,12 @@ void CLiquidOptimizeDlg::OnStartOptimization()
 
 void CLiquidOptimizeDlg::StoreToData()
 {
-    const int trials = m_maxTrials->GetInt();
+    const int trials = m_row.maxTrials->GetInt();
     m_pageMaxTrials = trials == INT_MIN ? m_pageMaxTrials : trials;
-    const double tol = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double tol = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (tol != NO_VALUE)
         m_pageTolerance = tol;
-    m_optimizer->StoreToData(m_random->isChecked(), trials, m_tolerance->GetDouble());
+    m_optimizer->StoreToData(m_row.random->isChecked(), trials, m_row.tolerance->GetDouble());
 }
 
 bool CLiquidOptimizeDlg::IsSrnChartShown() const { return m_srnChart->isChecked(); }

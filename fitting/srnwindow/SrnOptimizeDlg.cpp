@@ -88,18 +88,13 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     grids->addWidget(m_resultGrid, 1, 1);
     layout->addLayout(grids);
 
-    const TrialOptionsRow options = MakeTrialOptionsRow(1091, 1079);
-    m_random = options.random;
-    m_maxTrialsLabel = options.maxTrialsLabel;
-    m_maxTrials = options.maxTrials;
-    m_tolerance = options.tolerance;
-    m_start = options.start;
-    layout->addLayout(options.layout);
+    m_row = MakeTrialOptionsRow(1091, 1079);
+    layout->addLayout(m_row.layout);
 
-    connect(m_start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
-    connect(m_maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
-    connect(m_tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
+    connect(m_row.start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
+    connect(m_row.random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
+    connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
+    connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
     connect(m_resultGrid, &CSpread7::ButtonClicked, this, &CSrnOptimizeDlg::OnResultButtonClicked);
     connect(m_initialGrid, &CSpread7::Change, this, &CSrnOptimizeDlg::OnInitialChange);
     connect(m_initialGrid, &CSpread7::KeyDown, this, &CSrnOptimizeDlg::OnInitialKeyDown);
@@ -122,10 +117,10 @@ void CSrnOptimizeDlg::FillFromData()
     m_filling = true;
     m_optimizer->FillFromData();
     const OptimizeSetting& s = m_data->optimizeSetting;
-    m_tolerance->SetText(FormatExponent(s.tolerance, 3));
-    m_maxTrials->SetInt(std::max(1, s.maxTrials));
-    m_random->setChecked(s.randomRestarts != 0);
-    m_optimizer->ColorResiduals(TextToDouble(m_tolerance->GetText()));
+    m_row.tolerance->SetText(FormatExponent(s.tolerance, 3));
+    m_row.maxTrials->SetInt(std::max(1, s.maxTrials));
+    m_row.random->setChecked(s.randomRestarts != 0);
+    m_optimizer->ColorResiduals(TextToDouble(m_row.tolerance->GetText()));
     UpdateStartButton();
     update();
     m_filling = false;
@@ -135,9 +130,9 @@ void CSrnOptimizeDlg::ClearResults() { m_data->srnEquations.clear(); }
 
 void CSrnOptimizeDlg::UpdateStartButton()
 {
-    m_maxTrials->setEnabled(m_random->isChecked());
-    m_maxTrialsLabel->setEnabled(m_random->isChecked());
-    m_start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
+    m_row.maxTrials->setEnabled(m_row.random->isChecked());
+    m_row.maxTrialsLabel->setEnabled(m_row.random->isChecked());
+    m_row.start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
 }
 
 void CSrnOptimizeDlg::CheckInitialGrid()
@@ -149,27 +144,27 @@ void CSrnOptimizeDlg::CheckInitialGrid()
 TrialLoopOptions CSrnOptimizeDlg::FieldOptions() const
 {
     TrialLoopOptions o = TrialLoopOptions::From(m_data->optimizeSetting);
-    o.randomRestarts = m_random->isChecked();
+    o.randomRestarts = m_row.random->isChecked();
     return o;
 }
 
 void CSrnOptimizeDlg::OnStartOptimization()
 {
-    m_start->setEnabled(false);
+    m_row.start->setEnabled(false);
     m_optimizer->Run(FieldOptions(), [this] { RepaintChart(); });
-    m_start->setEnabled(true);
+    m_row.start->setEnabled(true);
     UpdateStartButton();
     RepaintChart();
 }
 
 void CSrnOptimizeDlg::OnKillFocusMaxTrials()
 {
-    int v = m_maxTrials->GetInt();
+    int v = m_row.maxTrials->GetInt();
     if (v == m_data->optimizeSetting.maxTrials)
         return;
     if (v == INT_MIN || v <= 0) {
         v = 1;
-        m_maxTrials->SetInt(1);
+        m_row.maxTrials->SetInt(1);
     }
     m_data->optimizeSetting.maxTrials = v;
     m_data->unchanged = false;
@@ -177,9 +172,9 @@ void CSrnOptimizeDlg::OnKillFocusMaxTrials()
 
 void CSrnOptimizeDlg::OnKillFocusTolerance()
 {
-    const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (v == NO_VALUE || v < 1e-10 || v > 1000)
-        m_tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
+        m_row.tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
     else
         m_data->optimizeSetting.tolerance = v;
     FillFromData();

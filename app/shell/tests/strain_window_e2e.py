@@ -19,25 +19,9 @@ a11y.in_own_session(timeout=280)
 VANTREL, SAMPLE, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
-def find_prefix(node, role, prefix, depth=0):
-    """The first descendant with that role whose name starts with prefix."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and (node.name or "").startswith(prefix):
-            return node
-        for i in range(node.childCount):
-            hit = find_prefix(node.getChildAtIndex(i), role, prefix, depth + 1)
-            if hit is not None:
-                return hit
-    except Exception:
-        return None
-    return None
-
-
 def answer_yes(app):
     """Presses Yes in the message box that OK asks after an unconverged fit."""
-    button = a11y.wait_for(lambda: find_prefix(app, "push button", "はい"), "the Yes button of the question")
+    button = a11y.wait_for(lambda: a11y.find_prefix(app, "push button", "はい"), "the Yes button of the question")
     button.queryAction().doAction(0)
 
 
