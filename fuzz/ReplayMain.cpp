@@ -1,7 +1,8 @@
 // The corpus replay of a harness without a fuzzing engine: every file of the
 // folders (or the files) named on the command line, in name order, goes once
-// through the harness entry point. A crash or a sanitizer finding ends the
-// program; the test fails too when no input was found at all.
+// through the harness entry point; "--if-any" before a folder lets it be
+// absent. A crash or a sanitizer finding ends the program; the test fails too
+// when no input was found at all.
 #include "FuzzScratch.h"
 
 #include <algorithm>
@@ -16,10 +17,20 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     std::vector<fs::path> inputs;
+    bool optional = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--if-any") {
+            optional = true;
+            continue;
+        }
         // Absolute now: a harness may change the current directory.
         const fs::path p = fs::absolute(argv[i]);
         std::error_code ec;
+        if (optional && !fs::exists(p, ec)) {
+            optional = false;
+            continue;
+        }
+        optional = false;
         if (fs::is_directory(p, ec)) {
             for (const fs::directory_entry& e : fs::directory_iterator(p))
                 if (e.is_regular_file())
