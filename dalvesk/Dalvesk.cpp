@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -18,11 +18,11 @@
 
 namespace {
 
-bool ReadLink(const std::string& path, std::string& target)
+bool ReadLink(const ProcReader& reader, const std::string& path, std::string& target)
 {
     std::string buf(256, '\0');
     for (;;) {
-        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        const long n = reader.ReadLink(path.c_str(), buf.data(), buf.size());
         if (n < 0)
             return false;
         if (static_cast<size_t>(n) < buf.size()) {
@@ -36,17 +36,49 @@ bool ReadLink(const std::string& path, std::string& target)
     }
 }
 
+// The content of a /proc file, up to its first NUL when toFirstNul is set (a
+// command line can be long; its first word is all that is needed), or nothing
+// when it cannot be opened or a read fails on the way (the process has ended).
+// No exceptions: a stream buffer would throw on such a failure mid-read.
+std::optional<std::string> ReadProcEntry(const ProcReader& reader, const std::string& path, bool toFirstNul)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string content;
+    char chunk[4096];
+    bool failed = false;
+    for (;;) {
+        const long n = reader.Read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        content.append(chunk, static_cast<size_t>(n));
+        if (toFirstNul && std::memchr(chunk, '\0', static_cast<size_t>(n)))
+            break;
+    }
+    ::close(fd);
+    if (failed)
+        return std::nullopt;
+    return content;
+}
+
 std::string LastPathPart(const std::string& path)
 {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string NameFromExeLink(const std::string& processDir)
+std::string NameFromExeLink(const ProcReader& reader, const std::string& processDir)
 {
     const std::string link = processDir + "/exe";
     std::string target;
-    if (!ReadLink(link, target))
+    if (!ReadLink(reader, link, target))
         return {};
     // The kernel marks an executable that was removed or replaced after the
     // process started (a package upgrade, say); the process still runs that
@@ -63,36 +95,40 @@ std::string NameFromExeLink(const std::string& processDir)
     return LastPathPart(target);
 }
 
-std::string NameFromCommandLine(const std::string& processDir)
+std::string NameFromCommandLine(const ProcReader& reader, const std::string& processDir)
 {
-    std::ifstream in(processDir + "/cmdline", std::ios::binary);
-    std::string first;
-    if (!in || !std::getline(in, first, '\0'))
+    const std::optional<std::string> line = ReadProcEntry(reader, processDir + "/cmdline", true);
+    if (!line)
         return {};
-    return LastPathPart(first);
+    return LastPathPart(line->substr(0, line->find('\0')));
 }
 
 // The kernel's name is no path: "kworker/0:1" stays whole.
-std::string NameFromComm(const std::string& processDir)
+std::string NameFromComm(const ProcReader& reader, const std::string& processDir)
 {
-    std::ifstream in(processDir + "/comm", std::ios::binary);
-    if (!in)
+    std::optional<std::string> comm = ReadProcEntry(reader, processDir + "/comm", false);
+    if (!comm)
         return {};
-    std::string comm((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!comm.empty() && comm.back() == '\n')
-        comm.pop_back();
-    return comm;
+    if (!comm->empty() && comm->back() == '\n')
+        comm->pop_back();
+    return *comm;
 }
 
 // Empty when the process has no name or has ended: every read then fails.
-QString ProcessName(const std::string& processDir)
+QString ProcessName(const ProcReader& reader, const std::string& processDir)
 {
-    std::string name = NameFromExeLink(processDir);
+    std::string name = NameFromExeLink(reader, processDir);
     if (name.empty())
-        name = NameFromCommandLine(processDir);
+        name = NameFromCommandLine(reader, processDir);
     if (name.empty())
-        name = NameFromComm(processDir);
+        name = NameFromComm(reader, processDir);
     return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+const ProcReader& SystemReader()
+{
+    static const ProcReader reader;
+    return reader;
 }
 
 bool IsProcessId(const char* name)
@@ -113,10 +149,20 @@ bool RemoveOldAnswer(const QString& path)
 
 } // namespace
 
+long ProcReader::Read(int fd, char* buffer, unsigned long size) const
+{
+    return ::read(fd, buffer, size);
+}
+
+long ProcReader::ReadLink(const char* path, char* buffer, unsigned long size) const
+{
+    return ::readlink(path, buffer, size);
+}
+
 QString ProgramFolder()
 {
     std::string exe;
-    if (!ReadLink("/proc/self/exe", exe))
+    if (!ReadLink(SystemReader(), "/proc/self/exe", exe))
         return {};
     const size_t slash = exe.rfind('/');
     if (slash == std::string::npos)
@@ -142,6 +188,11 @@ QStringList ReadNameList(const QString& path)
 
 std::optional<QStringList> ListRunningProcesses(const std::string& procRoot)
 {
+    return ListRunningProcesses(procRoot, SystemReader());
+}
+
+std::optional<QStringList> ListRunningProcesses(const std::string& procRoot, const ProcReader& reader)
+{
     DIR* dir = ::opendir(procRoot.c_str());
     if (!dir)
         return std::nullopt;
@@ -162,7 +213,7 @@ std::optional<QStringList> ListRunningProcesses(const std::string& procRoot)
     std::sort(ids.begin(), ids.end());
     QStringList processes;
     for (const auto& id : ids) {
-        QString name = ProcessName(procRoot + "/" + id.second);
+        QString name = ProcessName(reader, procRoot + "/" + id.second);
         if (!name.isEmpty())
             processes.append(std::move(name));
     }
@@ -176,6 +227,11 @@ int CountEqual(const QStringList& names, const QString& name)
 
 int RunDalvesk(const QString& folder, const std::string& procRoot)
 {
+    return RunDalvesk(folder, procRoot, SystemReader());
+}
+
+int RunDalvesk(const QString& folder, const std::string& procRoot, const ProcReader& reader)
+{
     int exitCode = 0;
     const QString okPath = folder + QStringLiteral("OK.txt");
     const QString ngPath = folder + QStringLiteral("NG.txt");
@@ -188,7 +244,7 @@ int RunDalvesk(const QString& folder, const std::string& procRoot)
     }
 
     const QStringList names = ReadNameList(folder + QStringLiteral("Dalvesk.txt"));
-    const std::optional<QStringList> processes = ListRunningProcesses(procRoot);
+    const std::optional<QStringList> processes = ListRunningProcesses(procRoot, reader);
     if (!processes) {
         std::fputs("致命的なエラー: 実行中のプロセスの一覧を取得できませんでした。\n", stderr);
         return 1;

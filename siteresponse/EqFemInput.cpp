@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -44,38 +45,54 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// What a scan found at the start of the text.
+enum class Scan {
+    None,       // no number: the line is skipped
+    Number,     // a number, stored
+    NotFinite,  // "nan", "inf" or a magnitude past the largest double: the file is damaged
+};
+
 // The scanf conversions the files are read with, in the "C" locale whatever
 // the process's locale: "%lf" and "%d" skip leading white space and read the
-// longest number there. An int that does not fit does not scan.
+// longest number there. An int that does not fit does not scan; a double that
+// is not finite is reported as such, since no input of the analysis may be.
 template <class T>
-bool ScanNumber(const char*& p, const char* end, T& value)
+Scan ScanNumber(const char*& p, const char* end, T& value)
 {
     while (p < end && IsBlank(*p))
         ++p;
     const char* start = p;
     if (start < end && *start == '+')
         ++start;
+    if (start != p && start < end && *start == '-')
+        return Scan::None;
     T v;
     const auto r = std::from_chars(start, end, v);
-    if (r.ec != std::errc() || (start != p && start < end && *start == '-'))
-        return false;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && !std::isfinite(v))) {
+            p = r.ptr;
+            return Scan::NotFinite;
+        }
+    }
+    if (r.ec != std::errc())
+        return Scan::None;
     value = v;
     p = r.ptr;
-    return true;
+    return Scan::Number;
 }
 
-bool ScanDouble(const char*& p, const char* end, double& value)
+Scan ScanDouble(const char*& p, const char* end, double& value)
 {
     return ScanNumber(p, end, value);
 }
 
 bool ScanInt(const char*& p, const char* end, int& value)
 {
-    return ScanNumber(p, end, value);
+    return ScanNumber(p, end, value) == Scan::Number;
 }
 
 // The leading number of a line, as "%lf" reads it.
-bool ScanFirstDouble(const std::string& line, double& value)
+Scan ScanFirstDouble(const std::string& line, double& value)
 {
     const char* p = line.data();
     return ScanDouble(p, line.data() + line.size(), value);
@@ -93,16 +110,22 @@ int ScanInts(const std::string& line, int* values, int count)
     return got;
 }
 
-// The leading numbers of every non-comment line, in order.
-std::vector<double> CollectNumbers(const std::vector<std::string>& lines)
+// The leading numbers of every non-comment line, in order. False when one of
+// them is not finite.
+bool CollectNumbers(const std::vector<std::string>& lines, std::vector<double>& numbers)
 {
-    std::vector<double> numbers;
+    numbers.clear();
     for (const std::string& line : lines) {
         double v;
-        if (!IsComment(line) && ScanFirstDouble(line, v))
+        if (IsComment(line))
+            continue;
+        const Scan scan = ScanFirstDouble(line, v);
+        if (scan == Scan::NotFinite)
+            return false;
+        if (scan == Scan::Number)
             numbers.push_back(v);
     }
-    return numbers;
+    return true;
 }
 
 void Say(const char* text)
@@ -130,8 +153,8 @@ bool ReadConstantData(CEqFemModel& model, const std::string& path)
     std::vector<std::string> lines;
     if (!ReadInputLines(path, "dConstantData:Reading error", lines))
         return false;
-    const std::vector<double> v = CollectNumbers(lines);
-    if (v.size() < 12) {
+    std::vector<double> v;
+    if (!CollectNumbers(lines, v) || v.size() < 12) {
         Say("dConstantData:Reading error");
         return false;
     }
@@ -178,7 +201,12 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
                 Say("SesmicData:Reading error");
                 return false;
             }
-            if (!ScanFirstDouble(fields[2], scale))
+            const Scan scan = ScanFirstDouble(fields[2], scale);
+            if (scan == Scan::NotFinite) {
+                Say("SesmicData:Reading error");
+                return false;
+            }
+            if (scan == Scan::None)
                 scale = 0.0;
             haveHeader = true;
             continue;
@@ -186,13 +214,21 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
         const char* p = line.data();
         const char* end = p + line.size();
         double t, a;
-        if (!ScanDouble(p, end, t) || p >= end || *p != ',')
+        const Scan time = ScanDouble(p, end, t);
+        const Scan value = time == Scan::Number && p < end && *p == ',' ? ScanDouble(++p, end, a) : Scan::None;
+        if (time == Scan::NotFinite || value == Scan::NotFinite) {
+            Say("SesmicData:Reading error");
+            return false;
+        }
+        if (value != Scan::Number)
             continue;
-        ++p;
-        if (!ScanDouble(p, end, a))
-            continue;
+        const double acceleration = a * 0.01 * scale;  // gal to m/s2, scaled
+        if (!std::isfinite(acceleration)) {
+            Say("SesmicData:Reading error");
+            return false;
+        }
         times.push_back(t);
-        accelerations.push_back(a * 0.01 * scale);
+        accelerations.push_back(acceleration);
     }
     EqFemRecord record;
     if (times.empty() || !record.Prepare(accelerations, times, model.dt, 0.0, times.back())) {
@@ -231,7 +267,13 @@ bool ReadNodeData(CEqFemModel& model, const std::string& path)
         const char* p = line.data();
         const char* end = p + line.size();
         double x, y;
-        if (!ScanDouble(p, end, x) || !ScanDouble(p, end, y))
+        const Scan first = ScanDouble(p, end, x);
+        const Scan second = first == Scan::Number ? ScanDouble(p, end, y) : Scan::None;
+        if (first == Scan::NotFinite || second == Scan::NotFinite) {
+            Say("NodeData:Reading error");
+            return false;
+        }
+        if (second != Scan::Number)
             continue;
         OneDimEqFEM::CNode node(x, y, 0.0);
         node.ResizeResponses(count);
@@ -283,7 +325,12 @@ bool ReadMaterialData(CEqFemModel& model, const std::string& path)
     std::vector<std::string> lines;
     if (!ReadInputLines(path, "dConstantData:Reading error", lines))
         return false;
-    NumberStream in(CollectNumbers(lines));
+    std::vector<double> numbers;
+    if (!CollectNumbers(lines, numbers)) {
+        Say("dConstantData:Reading error");
+        return false;
+    }
+    NumberStream in(std::move(numbers));
     const int blocks = SaturateToInt(in.Next());
     // Each block holds at least seven numbers: a count the file cannot hold is
     // a damaged file, not a reason to allocate.

@@ -6,10 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-namespace {
-constexpr double kMaxSamples = 1073741824.0;  // 2^30: N stays an int
-}
-
 bool EqFemRecord::Prepare(const std::vector<double>& accelerations, const std::vector<double>& times,
                           double timeStep, double start, double end)
 {
@@ -17,7 +13,8 @@ bool EqFemRecord::Prepare(const std::vector<double>& accelerations, const std::v
     samples.clear();
     count = 0;
     const double steps = std::ceil((end - start) / dt);
-    if (!(steps >= 0.0) || steps + 1.0 > kMaxSamples)
+    // n <= kMaxLength, a power of two, keeps N = NextPowerOfTwo(n) within it.
+    if (!(steps >= 0.0) || steps + 1.0 > static_cast<double>(kMaxLength))
         return false;
     count = SaturateToInt(steps) + 1;
     samples.assign(static_cast<size_t>(count), 0.0);

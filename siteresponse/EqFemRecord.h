@@ -6,9 +6,15 @@
 
 class EqFemRecord {
 public:
+    // 2^20 samples (8 MB a series): far above any record the waveform editor
+    // makes (30000 samples), and small enough that a damaged file cannot make
+    // the analysis ask for gigabytes.
+    static constexpr int kMaxLength = 1 << 20;
+
     // Builds the record over [start, end] at dt from the read accelerations and
     // times: n = ceil((end - start)/dt) + 1 samples, then zeros up to N. False,
-    // with an empty record, when n is not between 1 and 2^30.
+    // with an empty record and before anything is allocated, when n is below 1
+    // or N would exceed kMaxLength.
     bool Prepare(const std::vector<double>& accelerations, const std::vector<double>& times, double timeStep,
                  double start, double end);
     // The resampling alone, into the n samples already sized.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <numbers>
@@ -67,12 +68,31 @@ void FillSymmetric(std::vector<cd>& s, int n, int last, cd zeroEntry, Make make)
     }
 }
 
+// The largest |real part| of the first count values; NaN when one of them is
+// not finite (std::max alone would drop a NaN and report a quiet column).
 double PeakOfRealPart(const std::vector<cd>& v, size_t count)
 {
     double peak = 0.0;
-    for (size_t j = 0; j < count && j < v.size(); ++j)
-        peak = std::max(peak, std::fabs(v[j].real()));
+    for (size_t j = 0; j < count && j < v.size(); ++j) {
+        const double a = std::fabs(v[j].real());
+        if (!std::isfinite(a))
+            return std::numeric_limits<double>::quiet_NaN();
+        peak = std::max(peak, a);
+    }
     return peak;
+}
+
+// A run whose numbers overflow or lose their meaning (a damping ratio above 1,
+// a modulus of 0, ...) ends with this line instead of a result.
+bool ReportNotFinite()
+{
+    std::printf("ERROR:NotFinite\n");
+    return false;
+}
+
+bool AllFinite(const std::vector<double>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 } // namespace
@@ -228,6 +248,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             break;
         std::printf("\n等価線形化計算 %d 回目", pass);
         std::vector<double> changes(static_cast<size_t>(elementCount), 0.0);
+        std::atomic<bool> notFinite{false};
         if (Stopped(stop))
             return false;
         if (updated.empty())
@@ -246,15 +267,23 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
             DAT_Material& m = *e.material;
             const double g = m.g0 * m.ShearModulusRatio(effective);
-            changes[static_cast<size_t>(updated[static_cast<size_t>(index)])] = std::fabs(g - m.g) / g;
-            m.StoreState(g, m.poisson, m.DampingRatio(effective));
+            const double h = m.DampingRatio(effective);
+            const double change = std::fabs(g - m.g) / g;
+            if (!std::isfinite(effective) || !std::isfinite(g) || !std::isfinite(h) || !std::isfinite(change))
+                notFinite.store(true, std::memory_order_relaxed);
+            changes[static_cast<size_t>(updated[static_cast<size_t>(index)])] = change;
+            m.StoreState(g, m.poisson, h);
         });
         if (Stopped(stop))
             return false;
+        if (notFinite.load())
+            return ReportNotFinite();
         double sum = 0.0;
         for (double c : changes)
             sum += c;
         const double average = sum / static_cast<double>(updated.size());
+        if (!std::isfinite(average))
+            return ReportNotFinite();
         if (averageChange)
             averageChange->store(average, std::memory_order_relaxed);
         if (model.tolerance > average)
@@ -268,9 +297,14 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     if (model.pullBack) {
         std::vector<cd> motion;
         TransformBackwardCopy(model.plan, input, motion);
+        std::vector<double> gal;
+        gal.reserve(motion.size());
+        for (const cd& v : motion)
+            gal.push_back(100.0 * v.real());
+        if (!AllFinite(gal))
+            return ReportNotFinite();
         if (result)
-            for (const cd& v : motion)
-                result->push_back(100.0 * v.real());
+            result->insert(result->end(), gal.begin(), gal.end());
         return true;
     }
     if (!m_ratioOutput)
@@ -288,6 +322,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         TransformBackward(model.plan, history);
         peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
     });
+    if (!AllFinite(peaks))
+        return ReportNotFinite();
     if (result)
         result->insert(result->end(), peaks.begin(), peaks.end());
     return true;

@@ -30,7 +30,8 @@ public:
     // input motion in gal (N values) for a pull-back run, or the peak absolute
     // acceleration of every node in m/s2, top first, for a response run with
     // the ratio output. False when stopped, when the input cannot be read, when
-    // a solve fails, or for a response run without the ratio output.
+    // a solve fails, when a number of the run is not finite ("ERROR:NotFinite"),
+    // or for a response run without the ratio output.
     bool Run(const std::atomic<bool>* stop, std::atomic<int>* progress, std::atomic<double>* averageChange,
              std::vector<double>* result) const;
 

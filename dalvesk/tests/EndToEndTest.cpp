@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -133,6 +134,33 @@ TEST_F(DalveskEndToEndTest, AJapaneseNameOfSeveralProcessesGivesOneNg)
     EXPECT_EQ(Answer(), "NG\r\n");
     EndProbe(*first);
     EndProbe(*second);
+}
+
+// Processes that end while dalvesk reads their entries are left out, never a
+// reason to stop: many scans while short processes keep starting and ending
+// each answer NG for the probe that runs throughout.
+TEST_F(DalveskEndToEndTest, AnswersWhileProcessesComeAndGo)
+{
+    std::unique_ptr<QProcess> probe = StartProbe(ProbeName());
+    const QString shell = QStandardPaths::findExecutable("sh");
+    const QString brief = QStandardPaths::findExecutable("true");
+    ASSERT_FALSE(shell.isEmpty() || brief.isEmpty());
+    std::vector<std::unique_ptr<QProcess>> churners;
+    for (int i = 0; i < 3; ++i) {
+        churners.push_back(std::make_unique<QProcess>());
+        churners.back()->start(shell, {"-c", "while :; do \"$0\"; \"$0\" & done", brief});
+        ASSERT_TRUE(churners.back()->waitForStarted());
+    }
+    const QByteArray list = ProbeName().toLatin1() + "\r\n";
+    for (int run = 0; run < 50; ++run) {
+        ASSERT_EQ(Run(list), 0) << "run " << run;
+        ASSERT_EQ(Answer(), "NG\r\n") << "run " << run;
+    }
+    for (auto& churner : churners) {
+        churner->kill();
+        EXPECT_TRUE(churner->waitForFinished(10000));
+    }
+    EndProbe(*probe);
 }
 
 TEST_F(DalveskEndToEndTest, UsesItsOwnFolderWhateverTheCurrentDirectoryAndArguments)

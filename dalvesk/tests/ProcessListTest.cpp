@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
+#include <set>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -80,6 +83,62 @@ TEST(ProcessListTest, NamesComeFromExeLinkThenCommandLineThenKernelName)
     // In process-id order, as a snapshot lists them.
     EXPECT_EQ(*names, (QStringList{"alpha", "beta", "gamma", "kworker/0:1", "delta", "epsilon",
                                    "daemon", QStringLiteral("計算.bin"), "Sleep"}));
+}
+
+// The reads of a process that ends while it is read: its entries still open,
+// then fail, as the kernel fails them, with ESRCH after the first byte.
+class EndingProcessReader : public ProcReader {
+public:
+    explicit EndingProcessReader(std::string endingDir) : m_endingDir(std::move(endingDir)) {}
+
+    long Read(int fd, char* buffer, unsigned long size) const override
+    {
+        if (!Ending(FdPath(fd)))
+            return ProcReader::Read(fd, buffer, size);
+        if (m_firstRead.insert(fd).second)
+            return ProcReader::Read(fd, buffer, 1);
+        m_firstRead.erase(fd);  // the descriptor number may come back for the next file
+        errno = ESRCH;
+        return -1;
+    }
+    long ReadLink(const char* path, char* buffer, unsigned long size) const override
+    {
+        if (Ending(path)) {
+            errno = ESRCH;
+            return -1;
+        }
+        return ProcReader::ReadLink(path, buffer, size);
+    }
+
+private:
+    bool Ending(const std::string& path) const { return path.starts_with(m_endingDir); }
+    static std::string FdPath(int fd)
+    {
+        char target[4096];
+        const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target);
+        return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+    }
+
+    std::string m_endingDir;
+    mutable std::set<int> m_firstRead;
+};
+
+TEST(ProcessListTest, AProcessThatEndsWhileItIsReadIsLeftOut)
+{
+    FakeProc proc;
+    using B = QByteArray;
+    proc.Add({"1", B("/usr/bin/alpha"), std::nullopt, std::nullopt});
+    // Each source of the ending process fails: exe link, command line, kernel name.
+    proc.Add({"2", B("/usr/bin/ending"), B("/usr/bin/ending\0-x\0", 19), B("ending\n")});
+    proc.Add({"3", std::nullopt, B("/usr/bin/gamma\0", 15), B("gamma\n")});
+    const EndingProcessReader reader(proc.Root() + "/2/");
+    EXPECT_EQ(ListRunningProcesses(proc.Root(), reader), (QStringList{"alpha", "gamma"}));
+    // The whole run answers as if it had ended before the scan.
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath("Dalvesk.txt"), "ending\r\n");
+    EXPECT_EQ(RunDalvesk(folder.path() + "/", proc.Root(), reader), 0);
+    EXPECT_EQ(ReadBytes(folder.filePath("OK.txt")), QByteArray("OK\r\n"));
+    EXPECT_FALSE(QFile::exists(folder.filePath("NG.txt")));
 }
 
 TEST(ProcessListTest, AFileTrulyNamedWithTheDeletedMarkKeepsItsName)

@@ -19,14 +19,25 @@ unsigned NextPowerOfTwo(unsigned n)
     return p;
 }
 
+namespace {
+
+// The series a spectrum can be taken of: two samples at least, all finite (one
+// NaN would spread over every frequency), at a finite positive dt.
+bool IsSpectrumInput(const std::vector<double>& series, double dt)
+{
+    return series.size() >= 2 && series.size() <= 0x7fffffffu && dt > 0.0 && std::isfinite(dt)
+           && std::all_of(series.begin(), series.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
 void ComputeFourierSpectrum(std::vector<double>& frequencies, std::vector<double>& amplitudes,
                             const std::vector<double>& acceleration, double dt, double& lower,
                             double& upper, double& middle)
 {
-    const size_t size = acceleration.size();
-    if (size < 2 || size > 0x7fffffffu || !(dt > 0.0) || !std::isfinite(dt))
+    if (!IsSpectrumInput(acceleration, dt))
         return;
-    const int n = static_cast<int>(size);
+    const int n = static_cast<int>(acceleration.size());
     RealFft fft;
     if (!fft.Setup(n) || !fft.Forward(acceleration))
         return;
@@ -157,10 +168,9 @@ void ComputeResponseSpectrum(std::vector<double>& frequencies, std::vector<doubl
 {
     frequencies.clear();
     values.clear();
-    const size_t size = acceleration.size();
-    if (size < 2 || size > 0x7fffffffu || !(dt > 0.0) || !std::isfinite(dt))
+    if (!IsSpectrumInput(acceleration, dt))
         return;
-    const int n = static_cast<int>(size);
+    const int n = static_cast<int>(acceleration.size());
     const int half = n / 2;
     const double df = 1.0 / (n * dt);
     frequencies.resize(static_cast<size_t>(half));

@@ -12,8 +12,8 @@ unsigned NextPowerOfTwo(unsigned n);
 
 // Frequencies k/(N dt) and amplitudes (N dt / 2)|X[k]| for k = 1 .. N/2, in the
 // series' unit times seconds; then lower, upper and middle of the band (set to
-// 0 first). A series of fewer than 2 samples, or a dt that is not positive,
-// changes nothing.
+// 0 first). A series of fewer than 2 samples or holding a value that is not
+// finite, or a dt that is not positive, changes nothing.
 void ComputeFourierSpectrum(std::vector<double>& frequencies, std::vector<double>& amplitudes,
                             const std::vector<double>& acceleration, double dt, double& lower,
                             double& upper, double& middle);
@@ -22,6 +22,7 @@ void ComputeFourierSpectrum(std::vector<double>& frequencies, std::vector<double
 // acceleration of a damped oscillator (damping ratio 0.05) driven by the series,
 // in the unit of the series. The frequencies are spread over threadCount
 // threads (0: one less than the processors); the results do not depend on it.
-// A dt that is not positive gives empty lists.
+// A series of fewer than 2 samples or holding a value that is not finite, or a
+// dt that is not positive, gives empty lists.
 void ComputeResponseSpectrum(std::vector<double>& frequencies, std::vector<double>& values,
                              const std::vector<double>& acceleration, double dt, int threadCount = 0);

@@ -154,6 +154,29 @@ TEST(EqFemInput, FailuresSayWhichFile)
          "Input GAL\n時間間隔が設定されておりません\n", false},
         {"record without samples", "AcceralationX.inp", "seismic,0.01,1.0\r\n", "SesmicData:Reading error\n", false},
         {"record header short", "AcceralationX.inp", "seismic,0.01\r\n0,1\r\n", "SesmicData:Reading error\n", false},
+        // Numbers that are not finite make a file damaged, wherever they stand.
+        {"NaN sample", "AcceralationX.inp", "seismic,0.01,1.0\r\n0,1\r\n0.01,nan\r\n0.02,1\r\n",
+         "SesmicData:Reading error\n", false},
+        {"infinite time", "AcceralationX.inp", "seismic,0.01,1.0\r\n0,1\r\ninf,2\r\n", "SesmicData:Reading error\n",
+         false},
+        {"sample beyond the doubles", "AcceralationX.inp", "seismic,0.01,1.0\r\n0,1\r\n0.01,-1e999\r\n",
+         "SesmicData:Reading error\n", false},
+        {"infinite scale", "AcceralationX.inp", "seismic,0.01,INF\r\n0,1\r\n0.01,2\r\n", "SesmicData:Reading error\n",
+         false},
+        {"scaled sample overflows", "AcceralationX.inp", "seismic,0.01,1e300\r\n0,1e300\r\n0.01,2\r\n",
+         "SesmicData:Reading error\n", false},
+        // 3e6 s at 0.01 s would be 3e8 samples: refused before anything is allocated.
+        {"record too long", "AcceralationX.inp", "seismic,0.01,1.0\r\n0,1\r\n3e6,1\r\n", "SesmicData:Reading error\n",
+         false},
+        {"NaN constant", "ConstantData_EQFEM_FF.inp",
+         "nan\r\n0\r\n0.01\r\n0.05\r\n0.65\r\n10\r\n0\r\n0\r\n0.002\r\n600\r\n0.02\r\n0\r\n",
+         "dConstantData:Reading error\n", false},
+        {"NaN elevation", "NodeData_FF.inp", "0\t0\r\n-2\t0\r\nnan\t0\r\n-9\t0\r\n", "NodeData:Reading error\n", false},
+        // One elastic block with an infinite G0: read, the elements of blocks 1
+        // and 2 would fail on their material instead.
+        {"infinite modulus", "ElemConstData_EQFEM_FF.inp",
+         "1\r\n5\r\n0.0018\r\n0.0018\r\n0.001\r\ninfinity\r\n0.45\r\n0.04\r\n0.45\r\n",
+         "dConstantData:Reading error\n", false},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
@@ -299,6 +322,21 @@ TEST(EqFemRecord, PreparationAndItsReport)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(r.count, 5);
     EXPECT_FALSE(r.Prepare(a, t, 1e-12, 0.0, 1e6));  // more samples than an analysis can hold
+}
+
+TEST(EqFemRecord, LengthLimit)
+{
+    // n = end/dt + 1 up to 2^20 = 1048576 samples is prepared; one more would
+    // need N = 2^21 and is refused, the record left empty.
+    const std::vector<double> t{0.0, 1.0}, a{1.0, 1.0};
+    EqFemRecord r;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(r.Prepare(a, t, 1.0, 0.0, 1048575.0));
+    EXPECT_EQ(r.Length(), 1048576);
+    EXPECT_FALSE(r.Prepare(a, t, 1.0, 0.0, 1048576.0));
+    EXPECT_EQ(r.Length(), 0);
+    EXPECT_EQ(r.count, 0);
+    testing::internal::GetCapturedStdout();
 }
 
 TEST(EqFemRecord, FrequencyCountAndSpectrum)

@@ -41,6 +41,7 @@ struct RunOutput {
     std::string text;
     int passes = 0;
     double averageChange = -9e32;
+    int progress = -1;  // as the run left it
 };
 
 RunOutput RunColumn(const TestColumn& column, bool equivalentLinear, bool ratioOutput, int threads = 0,
@@ -63,6 +64,7 @@ RunOutput RunColumn(const TestColumn& column, bool equivalentLinear, bool ratioO
     for (size_t at = 0; (at = out.text.find("等価線形化計算", at)) != std::string::npos; ++at)
         ++out.passes;
     out.averageChange = change.load();
+    out.progress = progress.load();
     return out;
 }
 
@@ -113,6 +115,91 @@ TestColumn HdColumn(int elements, const std::vector<double>& record)
     c.tolerance = 0.01;
     c.maxIterations = 20;
     return c;
+}
+
+// What the update of a pass must give every element of an HD column (GHE
+// with all C values 1, as HdColumn writes it) analysed with its current G and h:
+// its own linear solve (a tridiagonal system of the horizontal freedoms), the
+// strain histories by a plain inverse DFT, then G0 / (1 + ge / gr) and
+// hmax (1 - G/G0)^betaH at ge = ratio x peak strain, gr = tauF / G0 with tauF
+// from the stresses at the element's middle under g = 9.80665.
+struct ElementUpdate {
+    double g, h;
+};
+
+std::vector<ElementUpdate> IndependentUpdate(const TestColumn& c, const CEqFemModel& model)
+{
+    const size_t ne = c.elements.size(), nodes = ne + 1;
+    const std::vector<double>& x = model.records.front().samples;
+    const size_t n = x.size();
+    std::vector<cd> twiddle(n);  // e^(2 pi i m / N)
+    for (size_t m = 0; m < n; ++m)
+        twiddle[m] = std::polar(1.0, 2.0 * kPi * double(m) / double(n));
+    const size_t nf = static_cast<size_t>(model.nf);
+    std::vector<cd> spectrum(nf);
+    for (size_t k = 1; k < nf; ++k) {
+        for (size_t j = 0; j < n; ++j)
+            spectrum[k] += x[j] * std::conj(twiddle[j * k % n]);
+        spectrum[k] /= double(n);
+    }
+    const cd baseG = ComplexModulus(c.baseRho * c.baseVs * c.baseVs, c.baseH);
+    const cd impedance = c.baseRho * std::sqrt(baseG / c.baseRho);
+
+    std::vector<double> thickness(ne), mass(ne);
+    std::vector<cd> stiffness(ne);
+    for (size_t e = 0; e < ne; ++e) {
+        const DAT_Material& m = *model.elements[e].material;
+        thickness[e] = c.elevations[e] - c.elevations[e + 1];
+        stiffness[e] = ComplexModulus(m.g, m.h) / thickness[e];
+        mass[e] = c.blocks[c.elements[e].block].values[0] * thickness[e];
+    }
+    // responses[k][i]: relative displacement of node i for a unit input acceleration.
+    std::vector<std::vector<cd>> responses(nf, std::vector<cd>(nodes));
+    for (size_t k = 1; k < nf; ++k) {
+        const double w = 2.0 * kPi * double(k) / (double(n) * c.dt);
+        std::vector<cd> diag(nodes), off(ne), load(nodes);
+        for (size_t e = 0; e < ne; ++e) {
+            diag[e] += stiffness[e] - w * w * mass[e] / 3.0;
+            diag[e + 1] += stiffness[e] - w * w * mass[e] / 3.0;
+            off[e] = -stiffness[e] - w * w * mass[e] / 6.0;
+            load[e] -= mass[e] / 2.0;
+            load[e + 1] -= mass[e] / 2.0;
+        }
+        diag[ne] += cd(0.0, w) * impedance;
+        for (size_t i = 1; i < nodes; ++i) {  // Thomas algorithm
+            const cd f = off[i - 1] / diag[i - 1];
+            diag[i] -= f * off[i - 1];
+            load[i] -= f * load[i - 1];
+        }
+        responses[k][ne] = load[ne] / diag[ne];
+        for (size_t i = ne; i-- > 0;)
+            responses[k][i] = (load[i] - off[i] * responses[k][i + 1]) / diag[i];
+    }
+
+    std::vector<ElementUpdate> out;
+    double above = 0.0;
+    for (size_t e = 0; e < ne; ++e) {
+        const std::vector<double>& v = c.blocks[c.elements[e].block].values;
+        const double rho = v[0], g0 = v[3], phi = v[6] * kPi / 180.0, cohesion = v[7], betaH = v[14],
+                     hmax = v[15], k0 = v[17] / (1.0 - v[17]);
+        const double unit = rho * 9.80665;
+        const double sv = above + unit * thickness[e] / 2.0;
+        above += unit * thickness[e];
+        const double p = sv * (1.0 + k0) / 2.0, q = sv * (1.0 - k0) / 2.0;
+        const double reference = (cohesion + (p - q * std::sin(phi)) * std::tan(phi)) / v[16] / g0;
+        double peak = 0.0;
+        for (size_t j = 0; j < n; ++j) {
+            double strain = 0.0;  // the real part of sum S[k] e^(2 pi i jk/N) over k and N - k
+            for (size_t k = 1; k < nf; ++k) {
+                const cd sk = (responses[k][e + 1] - responses[k][e]) / thickness[e] * spectrum[k];
+                strain += (2 * k == n ? 1.0 : 2.0) * (sk * twiddle[j * k % n]).real();
+            }
+            peak = std::max(peak, std::fabs(strain));
+        }
+        const double ratio = 1.0 / (1.0 + c.strainRatio * peak / reference);
+        out.push_back({g0 * ratio, hmax * std::pow(1.0 - ratio, betaH)});
+    }
+    return out;
 }
 
 } // namespace
@@ -218,9 +305,53 @@ TEST(EqFemSolver, ThreadsChangeNoDigit)
     EXPECT_EQ(RunColumn(column, true, false, 1).result, RunColumn(column, true, false, 3).result);
 }
 
-TEST(EqFemSolver, EquivalentLinearRunConvergesAndSoftensWithAmplitude)
+TEST(EqFemSolver, EquivalentLinearRunMatchesAnIndependentComputation)
 {
-    // The moduli and damping ratios that the last pass found at the effective strains.
+    // Three HD elements, 40 samples rising to the end, so that the column
+    // rings on in the appended zeros. From
+    //   python3 siteresponse/tests/scripts/equivalent_linear_reference.py
+    // nf 26 passes 3 average change 0.0086547252091525185
+    // analysed G 28.635710290207491 30.196710372133044 36.834683290849149
+    // analysed h 0.058589084986629673 0.068937889009839215 0.058382609416189335
+    // updated G 28.413313843323241 29.792878341034655 37.004249135836993
+    // updated h 0.059687339045317339 0.070690632200370418 0.057730683829923128
+    // peaks over n 2.035996637692925 1.7502444796560903 2.2498240998752941 2.0513132506901508
+    // peaks over N 5.9348240999624844 3.8753051212112415 2.2973030832688472 2.0513132506901508
+    std::vector<double> record;
+    for (int j = 0; j < 40; ++j)
+        record.push_back(300.0 * std::pow(j / 39.0, 3) * std::sin(2.0 * kPi * 6.0 * j / 128.0));
+    TestColumn column = HdColumn(3, record);
+    CEqFemModel model;
+    const RunOutput out = RunColumn(column, true, true, 0, &model);
+    ASSERT_TRUE(out.ok) << out.text;
+    EXPECT_EQ(out.passes, 3);
+    EXPECT_NEAR(out.averageChange, 0.0086547252091525185, 1e-12);
+    const double analysedG[] = {28.635710290207491, 30.196710372133044, 36.834683290849149};
+    const double analysedH[] = {0.058589084986629673, 0.068937889009839215, 0.058382609416189335};
+    const double updatedG[] = {28.413313843323241, 29.792878341034655, 37.004249135836993};
+    const double updatedH[] = {0.059687339045317339, 0.070690632200370418, 0.057730683829923128};
+    ASSERT_EQ(model.elements.size(), 3u);
+    for (size_t e = 0; e < 3; ++e) {
+        const DAT_Material& m = *model.elements[e].material;
+        EXPECT_NEAR(m.g, analysedG[e], 1e-9 * analysedG[e]) << e;
+        EXPECT_NEAR(m.h, analysedH[e], 1e-9 * analysedH[e]) << e;
+        EXPECT_NEAR(m.pendingG, updatedG[e], 1e-9 * updatedG[e]) << e;  // converged: stored, not committed
+        EXPECT_NEAR(m.pendingH, updatedH[e], 1e-9 * updatedH[e]) << e;
+    }
+    // The peaks over the 40 recorded samples, not over all 64.
+    const double peaks[] = {2.035996637692925, 1.7502444796560903, 2.2498240998752941, 2.0513132506901508};
+    ASSERT_EQ(out.result.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(out.result[i], peaks[i], 1e-9 * peaks[i]) << i;
+    // The last pass analysed k = 1 .. 25 of Nf = 26: 25 / 26 x 100 = 96.15, never 100.
+    EXPECT_EQ(out.progress, 96);
+}
+
+TEST(EqFemSolver, EquivalentLinearRunEndsAtTheFixedPointOfItsCurves)
+{
+    // Whatever the amplitude: one linear solve with the G and h of the last
+    // pass gives, through ratio x peak strain and the curves, the values the
+    // update stored; the column softens and damps more as the record grows.
     double previousRatio = 1.0, previousDamping = 0.0;
     for (double peak : {20.0, 150.0, 600.0}) {
         TestColumn column = HdColumn(10, Burst(1024, peak, 7));
@@ -228,20 +359,26 @@ TEST(EqFemSolver, EquivalentLinearRunConvergesAndSoftensWithAmplitude)
         const RunOutput out = RunColumn(column, true, true, 0, &model);
         ASSERT_TRUE(out.ok) << out.text;
         EXPECT_LT(out.passes, column.maxIterations) << peak;
-        EXPECT_LT(out.averageChange, column.tolerance) << peak;
-        double ratio = 0.0, damping = 0.0;
+        const std::vector<ElementUpdate> expected = IndependentUpdate(column, model);
+        double ratio = 0.0, damping = 0.0, change = 0.0;
         for (size_t i = 0; i < model.elements.size(); ++i) {
             const DAT_Material& m = *model.elements[i].material;
             EXPECT_NE(model.elements[i].material, model.materials[i]);  // a private copy
+            EXPECT_NEAR(m.pendingG, expected[i].g, 1e-9 * expected[i].g) << peak << " element " << i;
+            EXPECT_NEAR(m.pendingH, expected[i].h, 1e-9 * expected[i].h + 1e-15) << peak << " element " << i;
+            change += std::fabs(m.pendingG - m.g) / m.pendingG;
             ratio += m.pendingG / m.g0;
             damping += m.pendingH;
         }
-        ratio /= double(model.elements.size());
-        damping /= double(model.elements.size());
-        EXPECT_LT(ratio, previousRatio) << peak;
-        EXPECT_GT(damping, previousDamping) << peak;
-        previousRatio = ratio;
-        previousDamping = damping;
+        const double count = double(model.elements.size());
+        // The mean change of the last pass, relative to the new modulus, is
+        // what was reported, and it is below the tolerance.
+        EXPECT_NEAR(out.averageChange, change / count, 1e-12) << peak;
+        EXPECT_LT(out.averageChange, column.tolerance) << peak;
+        EXPECT_LT(ratio / count, previousRatio) << peak;
+        EXPECT_GT(damping / count, previousDamping) << peak;
+        previousRatio = ratio / count;
+        previousDamping = damping / count;
     }
     EXPECT_LT(previousRatio, 0.8);  // the strongest record softens the column clearly
 }
@@ -335,14 +472,23 @@ TEST(EqFemSolver, StopFlag)
     EXPECT_TRUE(result.empty());
 
     // Stopped while a later pass runs: the first average change is the sign.
+    // The wait is bounded: a run that ends or stalls without a pass fails the
+    // test instead of hanging it.
     stop = false;
     bool ok = true;
-    std::thread worker([&] { ok = job.Run(&stop, &progress, &change, &result); });
-    while (change.load() == -9e32)
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        ok = job.Run(&stop, &progress, &change, &result);
+        finished = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (change.load() == -9e32 && !finished.load() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const bool passEnded = change.load() != -9e32;
     stop = true;
     worker.join();
     const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(passEnded) << "no pass ended within 60 s";
     EXPECT_FALSE(ok);
     EXPECT_TRUE(result.empty());
     EXPECT_LT(progress.load(), 100);
@@ -367,7 +513,12 @@ TEST(EqFemSolver, ColumnsItCannotAnalyse)
     observed.inputNode = 9;
     TestColumn weak = HdColumn(3, record);
     weak.blocks[0] = HdBlock(0.0018, 150.0, 0.0, 0.0, 0.2, 1.0);
+    // A laboratory table whose modulus ratio is 0 everywhere: the first update
+    // gives G = 0 and an infinite relative change.
+    TestColumn table = HdColumn(3, record);
+    table.blocks[1] = {2, {0.0018, 0.0018, 0.001, 60.0, 0.45, 0.02, 0.45, 2, 1e-6, 1e-3, 0.0, 0.0, 0.02, 0.1}};
     Case cases[] = {
+        {"modulus ratio 0", table, true, "ERROR:NotFinite\n"},
         {"singular system", singular, false, "0 pivotがあります。factorizationが問題です\nSolve Error : -4 開発元にご連絡下さい\n"},
         {"element without thickness", flat, false, "ERROR:ElemThickness\n"},
         {"observation node outside", observed, false, "ERROR:InputNode\n"},

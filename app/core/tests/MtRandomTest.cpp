@@ -2,16 +2,25 @@
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <random>
 
-// Runs first in this executable: nothing has drawn from the generator yet.
-TEST(MtRandom, UnseededStartsAtTheReferenceSequenceOf5489)
+// The generator's state is the process's, so whatever ran before in this
+// program may have drawn from it: the unseeded start is checked in a fresh run
+// of the program (the "threadsafe" style starts it anew for the one check).
+TEST(MtRandomDeathTest, UnseededStartsAtTheReferenceSequenceOf5489)
 {
-    EXPECT_EQ(MtRandUInt32(), 3499211612u);
-    std::mt19937 reference(5489u);
-    reference();
-    for (int i = 0; i < 2000; ++i)
-        ASSERT_EQ(MtRandUInt32(), reference()) << i;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool same = MtRandUInt32() == 3499211612u;  // the first output of MT19937 seeded 5489
+            std::mt19937 reference(5489u);
+            reference();
+            for (int i = 0; i < 2000; ++i)
+                same = same && MtRandUInt32() == reference();
+            std::exit(same ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(MtRandom, SeedRepeatsAndRealsHaveTheirRanges)

@@ -90,7 +90,9 @@ TEST(ResponseSpectrum, ZeroSeriesAndTrivialInput)
     ComputeResponseSpectrum(f, s, std::vector<double>(16, 0.0), 0.01);
     EXPECT_EQ(f.size(), 8u);
     EXPECT_EQ(s, std::vector<double>(8, 0.0));
-    for (const auto& [x, dt] : {std::pair<std::vector<double>, double>{{3.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0}}) {
+    // Too short, no time step, or a value that is not finite: nothing.
+    for (const auto& [x, dt] : {std::pair<std::vector<double>, double>{{3.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0},
+                                {{1.0, std::nan(""), 0.0, 0.0}, 0.01}, {{0.0, 0.0, 0.0, HUGE_VAL}, 0.01}}) {
         f = {1.0};
         s = {1.0};
         ComputeResponseSpectrum(f, s, x, dt);

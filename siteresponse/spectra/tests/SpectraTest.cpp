@@ -126,6 +126,9 @@ TEST(FourierSpectrum, RefusedInputChangesNothing)
 {
     const struct { std::vector<double> x; double dt; } cases[] = {
         {{5.0}, 0.01}, {{}, 0.01}, {{1.0, 2.0}, 0.0}, {{1.0, 2.0}, -0.01},
+        {{1.0, 2.0, std::nan(""), 4.0}, 0.01},
+        {{1.0, 2.0, 3.0, -HUGE_VAL}, 0.01},
+        {{HUGE_VAL, 2.0}, 0.01},
     };
     for (const auto& c : cases) {
         std::vector<double> f{7.0}, a{8.0, 9.0};
