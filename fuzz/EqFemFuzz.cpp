@@ -7,11 +7,7 @@
 #include "EqFemInput.h"
 #include "FuzzScratch.h"
 
-#include <QList>
-
 #include <array>
-#include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -20,36 +16,11 @@ const std::array<const char*, 6> kNames = {
     "EleData_FF.inp", "ElemConstData_EQFEM_FF.inp", "TwoDNodeNum_FF.inp",
 };
 
-// Limits of this harness for faults that are mended elsewhere: records longer
-// than 2^20 samples and non-finite numbers are left out.
-bool WithinKnownLimits(const std::vector<QByteArray>& parts)
-{
-    for (const QByteArray& p : parts) {
-        const QByteArray lower = p.toLower();
-        if (lower.contains("inf") || lower.contains("nan"))
-            return false;
-    }
-    CEqFemModel constants;
-    const QString path = WriteFuzzFile(QStringLiteral("limits.inp"), parts[1]);
-    if (!ReadConstantData(constants, path.toStdString()))
-        return true;
-    if (!(constants.dt > 0.0))
-        return true;
-    for (const QByteArray& line : parts[2].split('\n')) {
-        const double t = std::strtod(line.constData(), nullptr);
-        if (!(std::fabs(t) / constants.dt < 1048576.0))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::vector<QByteArray> parts = SplitFuzzParts(data, size, 7);
-    if (!WithinKnownLimits(parts))
-        return 0;
     const QString list = WriteFuzzFile(QStringLiteral("input_EQFEM_FF.inp"), parts[0]);
     for (size_t i = 0; i < kNames.size(); ++i)
         WriteFuzzFile(QString::fromLatin1(kNames[i]), parts[i + 1]);
