@@ -84,16 +84,6 @@ CDPoint MapToRect(double x, double y, const ValueRect& range, const CRect& rect)
     return CDPoint(mx, my);
 }
 
-double AxisStep(double span)
-{
-    static const double steps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200,
-        500, 1000, 2000, 5000};
-    for (double s : steps)
-        if (s > span)
-            return s / 10;
-    return 1000;
-}
-
 namespace {
 
 // The width class of one UTF-16 unit, in the order of the character-type rules

@@ -37,8 +37,7 @@ inline CDPoint MapToRect(const CDPoint& p, const ValueRect& range, const CRect& 
     return MapToRect(p.x, p.y, range, rect);
 }
 
-// A tenth of the first value of 0.01, 0.02, 0.05 ... 5000 above span; 1000 beyond.
-double AxisStep(double span);
+// AxisStep (ValueRange.h) is the axis step of the fitting graphs.
 
 // Full-width and half-width characters of text (UTF-16 units).
 void CountTextWidths(const QString& text, int& full, int& half);

@@ -13,4 +13,16 @@ int JobNotAvailable()
 int RunSrnFormJob(const QString&, int) { return JobNotAvailable(); }
 int RunStrainFormJob(const QString&, int, int) { return JobNotAvailable(); }
 int RunResWaveJob() { return JobNotAvailable(); }
-int RunPrintJob(CVantrelApp&, int) { return JobNotAvailable(); }
+int RunPrintJob(CVantrelApp& app, int mode)
+{
+    // The host's data first: data that cannot be read end the job here, through
+    // the job handler's message.
+    CPrintReport& report = app.m_PrintReport;
+    report.SetMessageHandler([](const QString& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
+    if (mode == MODE_PRINT)
+        report.ReadPrintData();
+    else
+        report.ReadMaterialData();
+    // The print preview is not part of this build.
+    return JobNotAvailable();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: one job per process for the host program Orvad.
 #include "CommandFile.h"
+#include "PrintReport.h"
 #include "WinTypes.h"
 #include <QString>
 #include <climits>
@@ -33,6 +34,8 @@ public:
     int m_nLanguage = INT_MIN;
     int m_nHostOption = INT_MIN;
     int m_nHostFlag = 1;
+    // The report object of the print jobs, for the whole run.
+    CPrintReport m_PrintReport;
 
 private:
     int RunJob();

@@ -194,3 +194,13 @@ void MakeLogTicks(std::vector<double>& ticks, double lo, double hi)
         v = v * 10;
     }
 }
+
+double AxisStep(double span)
+{
+    static const double steps[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200,
+        500, 1000, 2000, 5000};
+    for (double s : steps)
+        if (s > span)
+            return s / 10;
+    return 1000;
+}

@@ -74,3 +74,6 @@ constexpr double kMaxAxisSteps = 10000;
 // kMaxAxisSteps in the range, or for a bound that is not finite.
 void MakeLinearTicks(QLB::Vector<double>& ticks, double a, double b, double step, double origin);
 void MakeLogTicks(std::vector<double>& ticks, double lo, double hi);
+// The tick step of the fitting graphs: a tenth of the first value of 0.01,
+// 0.02, 0.05 ... 5000 strictly above span; 1000 when none is.
+double AxisStep(double span);

@@ -96,4 +96,47 @@ TEST_F(EndToEnd, EveryKeywordRunsAndEndsCancelled)
     }
 }
 
+TEST_F(EndToEnd, TheBundledPrintSamplesAreReadAndTheJobEndsWithoutThePreview)
+{
+    for (const char* sample : {"print", "printmat"}) {
+        QFile in(QStringLiteral(VANTREL_EXAMPLES_DIR "/%1/temp.txt").arg(QString::fromLatin1(sample)));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        Write(QStringLiteral("temp.txt"), in.readAll());
+        QFile::remove(dir.filePath(QStringLiteral("writed")));
+        const auto hostFolders = [] { return QDir(QDir::tempPath()).entryList({QStringLiteral("C:*")}, QDir::Dirs); };
+        const QStringList before = hostFolders();
+        const QStringList boxes = Run();
+        // Only the message that the preview is not part of this build.
+        ASSERT_EQ(boxes.size(), 1) << sample;
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("このビルドでは使用できません"))) << boxes[0].toStdString();
+        EXPECT_EQ(Read(QStringLiteral("temp.txt")), QByteArray("ToOrvad\r\nCANCEL"));
+        EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray());
+        // The sample's project folder is a folder of the host's machine: the
+        // program, run from the temporary folder, creates nothing for it there.
+        EXPECT_EQ(hostFolders(), before);
+    }
+}
+
+TEST_F(EndToEnd, PrintDataThatCannotBeReadEndTheJobCancelled)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"ToPrint\r\nC:\\data\r\n0\r\n[Print]1 82\r\nnot a switch\r\n", "印刷データを読み込めませんでした"},
+        {"ToPrintMat\r\nC:\\data\r\n0\r\n[Material]1\r\nname\r\ncomment\r\nthird\r\n# type\r\nthree\r\n",
+            "材料データを読み込めませんでした"},
+    };
+    for (const auto& c : cases) {
+        // The host's texts are CP932; these are ASCII.
+        Write(QStringLiteral("temp.txt"), QByteArray(c.text));
+        QFile::remove(dir.filePath(QStringLiteral("writed")));
+        const QStringList boxes = Run();
+        ASSERT_EQ(boxes.size(), 1) << c.text;
+        EXPECT_TRUE(boxes[0].contains(QString::fromUtf8(c.message))) << boxes[0].toStdString();
+        EXPECT_EQ(Read(QStringLiteral("temp.txt")), QByteArray("ToOrvad\r\nCANCEL"));
+        EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray());
+    }
+}
+
 } // namespace

@@ -1,0 +1,314 @@
+// The bundled samples built into the real layout library with the real page
+// forms: the analysis report of examples/print and the material sheet of
+// examples/printmat, their fields checked against the sample data by hand, and
+// every page drawn to <build>/screenshots/report/ (PDF and PNG) to be looked
+// at, with the picture frames outlined.
+#include "ReportFixture.h"
+
+#include "KoSliceQuant.h"
+#include "ReportForms.h"
+#include "SlipCircleResults.h"
+
+#include <QFile>
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+using SampleReportTest = ReportTest;
+
+// The field texts of a page of the real layout, by field number, in placing order.
+QStringList FieldTexts(const CInsPage* page, int field)
+{
+    QStringList out;
+    for (const CInsItem& item : page->items) {
+        if (item.type == INS_ITEM_FIELD && item.field == field)
+            out << item.text;
+    }
+    return out;
+}
+
+// A page as the layout draws it, its picture frames (which the page painter
+// fills) outlined and named in grey.
+void DrawPage(CInsAll3& layout, CDC& dc, int page)
+{
+    layout.DrawPage(&dc, page, page);
+    CPen grey(PS_DOT, 0, RGB(150, 150, 150));
+    CFont small;
+    small.CreateFont(-160, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
+    CPen* oldPen = dc.SelectObject(&grey);
+    CBrush* oldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
+    CFont* oldFont = dc.SelectObject(&small);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(130, 130, 130));
+    for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
+        dc.Rectangle(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
+        dc.TextOut(f.rect.left + 100, f.rect.top - 100, f.name);
+    }
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+// Every page to <name>.pdf and <name>-NN.png.
+void Render(CInsAll3& layout, const QString& name)
+{
+    const QString dir = ScreenshotFolder();
+    const QString pdf = dir + "/" + name + ".pdf";
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(600);
+        layout.SetDrawPaper(&writer, 1);
+        CDC dc(&writer);
+        for (int page = 1; page <= layout.pageCount; ++page) {
+            if (page > 1) {
+                layout.SetDrawPaper(&writer, page);
+                ASSERT_TRUE(dc.StartPage());
+            }
+            dc.SetMapMode(MM_TWIPS);
+            DrawPage(layout, dc, page);
+            dc.EndPage();
+        }
+    }
+    for (int page = 1; page <= layout.pageCount; ++page) {
+        const CSize paper = layout.GetPage(page)->PaperTwips();
+        QImage image(paper.cx * 110 / 1440, paper.cy * 110 / 1440, QImage::Format_RGB32);
+        image.setDotsPerMeterX(4331);  // 110 pixels an inch
+        image.setDotsPerMeterY(4331);
+        image.fill(Qt::white);
+        {
+            CDC dc(&image);
+            dc.SetMapMode(MM_TWIPS);
+            DrawPage(layout, dc, page);
+        }
+        ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
+    }
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
+                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
+    }
+}
+
+TEST_F(SampleReportTest, TheSampleResultFilesReadAsTheHostWritesThem)
+{
+    UseExample("print");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    const clsKoProject& project = m_report.m_Project;
+    for (const QString& path : project.m_ResultTexts)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    // Six trial circles around three centres, each meeting the ground surface
+    // twice; the critical file's note limits the initial Khy to 0.25, which all
+    // six keep, and the largest displacement is that of the second circle.
+    SlipCircleResults slips;
+    slips.Read(project);
+    ASSERT_EQ(slips.m_Initial.size(), 3u);
+    EXPECT_EQ(slips.m_Initial[0].m_Rows.size(), 3u);
+    EXPECT_EQ(slips.m_Initial[1].m_Rows.size(), 2u);
+    EXPECT_EQ(slips.m_InitialCount, 6);
+    EXPECT_EQ(slips.m_CriticalCount, 6);
+    EXPECT_DOUBLE_EQ(slips.m_Khy0Limit, 0.25);
+    EXPECT_DOUBLE_EQ(slips.m_MaxDisplacement, 68.42);
+    EXPECT_DOUBLE_EQ(slips.m_Initial[0].GetMinSafetyFactor(), 1.35);
+
+    // Three slices of 20 steps of 0.05 s.
+    clsKoSliceQuant slices;
+    ASSERT_TRUE(slices.Open(project.m_ResultTexts[6]));
+    EXPECT_EQ(slices.GetSliceCount(), 3);
+    ASSERT_TRUE(slices.ReadSlice(3));
+    EXPECT_DOUBLE_EQ(slices.GetSeries(0).m_XEnd, 1.0);
+    ASSERT_TRUE(slices.ReadSlice(1));
+    slices.Close();
+}
+
+TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
+{
+    UseExample("print");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    const QString common = ReportForms::Common();
+    const QString kindModel = ReportForms::KindModel();
+    const QString soilWater = ReportForms::SoilWater();
+
+    const RecordedBlock cover = m_layout.Of(ReportForms::Cover(), "0").at(0);
+    const QStringList coverTexts = {QStringLiteral(u"盛土の耐震性能照査"), QStringLiteral(u"サンプル堤防"),
+                                    QStringLiteral(u"サンプル地区"), QStringLiteral(u"2024年4月1日"),
+                                    QStringLiteral(u"株式会社サンプル"), QStringLiteral(u"表紙の追記"),
+                                    "03-0000-0000", "03-0000-0001"};
+    for (int f = 1; f <= 8; ++f)
+        EXPECT_EQ(cover.Field(f), coverTexts[f - 1]) << f;
+
+    // "[ProjectSetting]": modified Fellenius (0), displacement method 3.
+    const RecordedBlock kind = m_layout.Of(kindModel, "3").at(0);
+    EXPECT_EQ(kind.Field(1), QStringLiteral(u"サンプル堤防 No.1"));
+    EXPECT_EQ(kind.Field(2), QStringLiteral(u"修正フェレニウス法"));
+    EXPECT_EQ(kind.Field(3), QStringLiteral(u"ニューマークD法"));
+    EXPECT_EQ(kind.Field(12), QStringLiteral(u"応答倍率"));
+    EXPECT_TRUE(kind.Field(800).startsWith("Orvad ("));
+    EXPECT_EQ(kind.Field(4), QStringLiteral(u"コメント1"));
+    EXPECT_EQ(kind.Field(11), QStringLiteral(u"コメント8"));
+
+    // The model figure ends its page: the soils start body page 2.
+    EXPECT_EQ(m_layout.Of(kindModel, "4").size(), 1u);
+    EXPECT_EQ(m_report.m_PictureCounter, 1);
+
+    // Two soils; drainage 2 with the drained soils 1 and 2.
+    const auto soils = m_layout.Of(soilWater, "1");
+    ASSERT_EQ(soils.size(), 2u);
+    const QStringList soil1 = {"1", "", "18.00", "19.00", "30.00", "10.00", QStringLiteral(u"○")};
+    const int soilFields[] = {50, 51, 52, 53, 54, 55, 56};
+    for (int k = 0; k < 7; ++k) {
+        if (soilFields[k] != 51) {
+            EXPECT_EQ(soils[0].Field(soilFields[k]), soil1[k]) << soilFields[k];
+        }
+    }
+    EXPECT_EQ(soils[0].Field(999), QStringLiteral(u"盛土"));
+    EXPECT_EQ(soils[1].Field(999), QStringLiteral(u"基礎地盤"));
+    EXPECT_EQ(soils[1].Field(54), "35.00");
+    EXPECT_EQ(soils[1].Field(56), "");
+    EXPECT_EQ(soils[0].Field(998), QStringLiteral(u"○"));
+    EXPECT_EQ(soils[1].Field(998), QStringLiteral(u"○"));
+
+    // Eight nodes in one column from line 12.
+    const auto nodes = m_layout.Of(kindModel, "6");
+    ASSERT_EQ(nodes.size(), 8u);
+    EXPECT_EQ(nodes[6].Field(10), "7");
+    EXPECT_EQ(nodes[6].Field(11), "10.000");
+    EXPECT_EQ(nodes[6].Field(12), "5.000");
+
+    // The layers and the water level follow on the same page.
+    const auto layers = m_layout.Of(kindModel, "12");
+    ASSERT_EQ(layers.size(), 2u);
+    EXPECT_EQ(layers[0].Field(17), "5,7,8,4");
+    EXPECT_EQ(layers[1].Field(16), "2");
+    EXPECT_EQ(layers[1].Field(17), "6,5,4,3,2,1");
+    EXPECT_EQ(layers[0].page, nodes[0].page);
+    EXPECT_EQ(nodes[0].page, soils[0].page);
+
+    EXPECT_EQ(m_layout.Of(soilWater, "4").at(0).Field(26), "-2.50000");
+    const auto water = m_layout.Of(soilWater, "6");
+    ASSERT_EQ(water.size(), 3u);
+    EXPECT_EQ(water[1].Field(31), "15.000");
+    EXPECT_EQ(water[1].Field(32), "1.000");
+
+    // The contents: items 2 to 5 on body page 1, 6 to 9 on page 2.
+    const std::vector<std::pair<int, int>> contents = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
+    ASSERT_EQ(m_report.m_Contents.size(), contents.size());
+    for (size_t i = 0; i < contents.size(); ++i) {
+        EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first);
+        EXPECT_EQ(m_report.m_Contents[i].page, contents[i].second);
+    }
+    const auto lines = m_layout.Of(common, "9");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.back().Field(102).startsWith(QStringLiteral(u"水位線    ･")));
+    EXPECT_EQ(lines.back().Field(482), "2");
+    EXPECT_EQ(m_layout.calls.last(), "Move 3 1");
+}
+
+TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
+{
+    UseExample("print");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    CInsAll3 layout;
+    layout.SetSpace(0, 0);
+    layout.SetSoejiFlag(1);
+    layout.SetPrintPageNum(0);
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    ASSERT_EQ(layout.pageCount, 4);
+    EXPECT_EQ(layout.GetPage(1)->blocks.at(0).form, ReportForms::Cover());
+    EXPECT_EQ(layout.GetPage(2)->blocks.at(0).form, ReportForms::Common());
+    EXPECT_EQ(layout.GetPage(2)->blocks.at(0).key, "6");
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 1), QStringList{QStringLiteral(u"盛土の耐震性能照査")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 100), QStringList{QStringLiteral(u"入力データ")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(3), 102), QStringList{QStringLiteral(u"モデル図")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 102).size(), 4);  // soils, nodes, layers, water level
+    ASSERT_EQ(layout.GetPage(3)->GraphFrames().size(), 1u);
+    EXPECT_EQ(layout.GetPage(3)->GraphFrames()[0].name, QStringLiteral(u"地形モデル"));
+    Render(layout, "analysis-report");
+    m_report.AttachPrinter(nullptr);
+}
+
+TEST_F(SampleReportTest, TheSampleMaterialSheetIsDrawnOnThreePages)
+{
+    UseExample("printmat");
+    ASSERT_TRUE(m_report.ReadMaterialData());
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+    ASSERT_TRUE(m_report.BuildMaterialSheet());
+    ASSERT_EQ(layout.pageCount, 3);
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 20), QStringList{QStringLiteral(u"砂礫土C")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 1), (QStringList{"DA 2", "DA 5", "DA 10"}));
+    std::vector<QString> frames;
+    for (int page = 1; page <= 3; ++page) {
+        for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames())
+            frames.push_back(f.name);
+    }
+    EXPECT_EQ(frames, (std::vector<QString>{QStringLiteral(u"両振幅ひずみグラフ"), QStringLiteral(u"SR-N関係グラフ"),
+                                            QStringLiteral(u"DA-αβC"), QStringLiteral(u"SR-N図")}));
+    Render(layout, "material-sheet");
+    m_report.AttachPrinter(nullptr);
+}
+
+TEST_F(SampleReportTest, LongTablesPageAsTheyAreCountedAndAreDrawn)
+{
+    // 46 soils, 150 nodes and a layer of 30 node numbers, on the real forms.
+    // Page 1: the chapter and terrain headings (line 4), the soil heading and
+    // head (10), soils 1 to 39 (a row needs line + 1 below 50). Page 2: soils
+    // 40 to 46 (line 11), a spacer and the node heading (15), the two-column
+    // head (17), 32 rows: nodes 1 to 32 beside 33 to 64. Page 3: 49 rows, 65 to
+    // 113 on the left beside 114 to 150 in the first 37. Page 4: the layers.
+    clsKoProject& project = m_report.m_Project;
+    project.m_Print.m_switches.assign(82, false);
+    for (int item : {2, 4, 6, 7, 8})
+        project.m_Print.m_switches[size_t(item)] = true;
+    for (int i = 0; i < 46; ++i) {
+        clsKoSoil soil;
+        soil.m_Name = QStringLiteral(u"土層%1").arg(i + 1);
+        soil.SetValue(0, 18.0);
+        soil.SetValue(1, 19.0);
+        soil.SetValue(3, 30.0 + i * 0.1);
+        soil.SetValue(4, 5.0);
+        project.m_Soils.Add(soil);
+    }
+    for (int i = 0; i < 150; ++i)
+        project.m_Nodes.Add(NodePoint(i * 0.5, (i % 7) * 0.25));
+    clsKoLayer layer;
+    for (int n = 100; n < 130; ++n)
+        layer.AddNodeNo(n);
+    project.m_Layers.Add(layer);
+
+    CInsAll3 layout;
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    ASSERT_EQ(layout.pageCount, 4);
+    EXPECT_EQ(FieldTexts(layout.GetPage(1), 50).size(), 39);
+    EXPECT_EQ(FieldTexts(layout.GetPage(2), 50).size(), 7);
+    const QStringList left2 = FieldTexts(layout.GetPage(2), 10);
+    const QStringList right2 = FieldTexts(layout.GetPage(2), 13);
+    ASSERT_EQ(left2.size(), 32);
+    EXPECT_EQ(left2.back(), "32");
+    EXPECT_EQ(right2.front(), "33");
+    EXPECT_EQ(right2.back(), "64");
+    const QStringList left3 = FieldTexts(layout.GetPage(3), 10);
+    const QStringList right3 = FieldTexts(layout.GetPage(3), 13);
+    ASSERT_EQ(left3.size(), 49);
+    EXPECT_EQ(left3.front(), "65");
+    EXPECT_EQ(left3.back(), "113");
+    ASSERT_EQ(right3.size(), 37);
+    EXPECT_EQ(right3.front(), "114");
+    EXPECT_EQ(right3.back(), "150");
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 17).size(), 2);
+    Render(layout, "long-tables");
+    m_report.AttachPrinter(nullptr);
+}
+
+} // namespace
