@@ -52,6 +52,19 @@ enum class Scan {
     NotFinite,  // "nan", "inf" or a magnitude past the largest double: the file is damaged
 };
 
+// Whether a decimal number too large in magnitude for a double is rather too
+// small: a negative exponent, or no exponent and no digit but 0 before the point.
+bool Underflows(const char* begin, const char* end)
+{
+    for (const char* c = begin; c < end; ++c)
+        if (*c == 'e' || *c == 'E')
+            return c + 1 < end && c[1] == '-';
+    for (const char* c = begin; c < end && *c != '.'; ++c)
+        if (*c >= '1' && *c <= '9')
+            return false;
+    return true;
+}
+
 // The scanf conversions the files are read with, in the "C" locale whatever
 // the process's locale: "%lf" and "%d" skip leading white space and read the
 // longest number there. An int that does not fit does not scan; a double that
@@ -69,6 +82,11 @@ Scan ScanNumber(const char*& p, const char* end, T& value)
     T v;
     const auto r = std::from_chars(start, end, v);
     if constexpr (std::is_floating_point_v<T>) {
+        if (r.ec == std::errc::result_out_of_range && Underflows(start, r.ptr)) {
+            value = *start == '-' ? -0.0 : 0.0;  // as "%lf" gives a magnitude below the smallest double
+            p = r.ptr;
+            return Scan::Number;
+        }
         if (r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && !std::isfinite(v))) {
             p = r.ptr;
             return Scan::NotFinite;

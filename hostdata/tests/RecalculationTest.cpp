@@ -42,6 +42,9 @@ TEST_F(RecalculationTest, SimpleResponseMagnificationByHand)
     EXPECT_NEAR(w.m_UpperFrequency, 7.8125, 1e-9);
     EXPECT_EQ(r.m_Max, 1500.0);
     EXPECT_EQ(r.m_TimeOfMax, 0.0);
+    // The smallest, -1500, first at n = 16 (40 x 16 / 256 = 2.5 periods): 0.32 s.
+    EXPECT_EQ(r.m_Min, -1500.0);
+    EXPECT_DOUBLE_EQ(r.m_TimeOfMin, 0.32);
     EXPECT_GT(w.m_MaxFourier, 0.0);
 
     // Stage 3.
@@ -162,6 +165,40 @@ TEST_F(RecalculationTest, StageFourAloneKeepsTheDerivedValues)
     EXPECT_EQ(r.m_BaseRatio, 0.5);
 }
 
+TEST_F(RecalculationTest, RatioRowsOfTheOtherDistributionModels)
+{
+    // Stage 4 alone with base 0.6 and crest 1.5 on the fixture's crest 5 and base 0.
+    r.m_BaseRatio = 0.6;
+    r.m_CrestRatio = 1.5;
+    struct Row {
+        double ratio, elevation;
+    };
+    const struct {
+        int model;
+        std::vector<Row> before, after;
+    } cases[] = {
+        // The average of crest and base, at the base.
+        {0, {{9, 9}}, {{1.05, 0}}},
+        {1, {{9, 9}, {9, 9}}, {{1.5, 5}, {0.6, 0}}},
+        // Free rows: the first and the last are set, the rows between keep theirs.
+        {3, {{9, 9}, {2, 3}, {3, 1}, {9, 9}}, {{1.5, 5}, {2, 3}, {3, 1}, {0.6, 0}}},
+    };
+    for (const auto& c : cases) {
+        clsKoResWave& w = r.m_ResWave;
+        w.m_Model = c.model;
+        w.m_Ratios.clear();
+        for (const Row& row : c.before)
+            w.m_Ratios.emplace_back(row.ratio, row.elevation, row.ratio);
+        r.Recalculate(4);
+        ASSERT_EQ(w.GetRatioCount(), static_cast<int>(c.after.size())) << c.model;
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_DOUBLE_EQ(w.m_Ratios[i].m_Ratio, c.after[i].ratio) << c.model << " row " << i;
+            EXPECT_DOUBLE_EQ(w.m_Ratios[i].m_Ratio2, c.after[i].ratio) << c.model << " row " << i;
+            EXPECT_DOUBLE_EQ(w.m_Ratios[i].m_Elevation, c.after[i].elevation) << c.model << " row " << i;
+        }
+    }
+}
+
 TEST_F(RecalculationTest, PositionDefaultsFromTheCrossSection)
 {
     clsKoResWave& w = r.m_ResWave;
@@ -189,6 +226,42 @@ TEST_F(RecalculationTest, PositionDefaultsFromTheCrossSection)
     EXPECT_DOUBLE_EQ(w.m_Position, 12.001);  // pulled onto the crest
     EXPECT_DOUBLE_EQ(w.m_ToeLeft, 3.0);
     EXPECT_DOUBLE_EQ(w.m_ToeRight, 12.001);  // 3.01, then out to the crest corner
+
+    // Crest corners on the toes: the toe gets its own 0.01, which the crest
+    // corner 3.001 does not reach.
+    w.m_CrestLeft = w.m_CrestRight = 3;
+    w.m_ToeLeft = w.m_ToeRight = 3;
+    r.UpdatePositionDefaults();
+    EXPECT_DOUBLE_EQ(w.m_CrestRight, 3.001);
+    EXPECT_DOUBLE_EQ(w.m_Position, 3.001);
+    EXPECT_DOUBLE_EQ(w.m_ToeLeft, 3.0);
+    EXPECT_DOUBLE_EQ(w.m_ToeRight, 3.01);
+}
+
+TEST_F(RecalculationTest, SurfaceTopToesAndCrestMiddle)
+{
+    // Surface nodes (-10,0) (0,0) (5,2.5) (10,5) (20,5) (25,2.5) (30,0) (40,0).
+    EXPECT_EQ(r.GetSurfaceTopY(), 5.0);
+    EXPECT_EQ(r.GetSurfaceToeY(), 0.0);
+    // The nodes at or above the crest: at 5 the two crest corners count.
+    r.m_ResWave.m_CrestY = 5;
+    EXPECT_EQ(r.GetCrestMidX(), 15.0);
+    r.m_ResWave.m_CrestY = 5.5;
+    EXPECT_EQ(r.GetCrestMidX(), 0.0);
+    // Moved 20 m down and 100 m right, the asymmetric crest (110,-15) (120,-14):
+    // the top never goes below 0, the toes follow the outer nodes.
+    clsKoNodeCol moved;
+    for (int i = 0; i < r.m_Nodes.GetCount(); ++i) {
+        const NodePoint& p = r.m_Nodes.GetAt(i);
+        moved.Add({p.x + 100, p.y - 20 + (p.x == 20 && p.y == 5 ? 1 : 0)});
+    }
+    r.m_Nodes = moved;
+    EXPECT_EQ(r.GetSurfaceTopY(), 0.0);
+    EXPECT_EQ(r.GetSurfaceToeY(), -20.0);
+    r.m_ResWave.m_CrestY = -15;
+    EXPECT_EQ(r.GetCrestMidX(), 115.0);
+    r.m_ResWave.m_CrestY = -14;
+    EXPECT_EQ(r.GetCrestMidX(), 120.0);
 }
 
 TEST_F(RecalculationTest, LayerAreasWaterLevelAndSoilColumn)

@@ -215,12 +215,15 @@ TEST(EqFemInput, LineRulesOfTheRecordAndMaterials)
     model.fmax = 100.0;
     // Header time step ignored, scale 2; a semicolon line is skipped, a blank
     // after the comma is read, comments are skipped anywhere.
-    WriteText(folder.File("a.inp"), "//c\r\nseismic,7.0,2.0\r\n0,100\r\n//c\r\n0.5;300\r\n0.5, 50\r\n1.0,abc\r\n1.5,25\r\n");
+    // A magnitude below the smallest double reads as 0, one above the largest
+    // fails the file (its case among the failures).
+    WriteText(folder.File("a.inp"),
+              "//c\r\nseismic,7.0,2.0\r\n0,100\r\n//c\r\n0.5;300\r\n0.5, 50\r\n1.0,abc\r\n1.5,25\r\n2.0,-1e-400\r\n");
     testing::internal::CaptureStdout();
     ASSERT_TRUE(ReadAcceleration(model, folder.File("a.inp")));
     testing::internal::GetCapturedStdout();
     ASSERT_EQ(model.records.size(), 1u);
-    EXPECT_EQ(model.records[0].samples, (std::vector<double>{2.0, 1.0, 0.75, 0.5}));
+    EXPECT_EQ(model.records[0].samples, (std::vector<double>{2.0, 1.0, 0.75, 0.5, 0.0, 0.0, 0.0, 0.0}));  // N = 8
 
     auto table = [](int code) {
         return std::to_string(code) + "\r\n0.0018\r\n0.002\r\n0.001\r\n60\r\n0.45\r\n0.03\r\n0.35\r\n1\r\n1e-4\r\n0.9\r\n0.05\r\n";
