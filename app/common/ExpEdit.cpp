@@ -59,6 +59,12 @@ CExpEdit::CExpEdit(QWidget* parent) : QLineEdit(parent)
         connect(app, &QApplication::focusChanged, this, &CExpEdit::OnFocusChanged);
 }
 
+CExpEdit::~CExpEdit()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        disconnect(app, &QApplication::focusChanged, this, &CExpEdit::OnFocusChanged);
+}
+
 void CExpEdit::SetTextInput(int maxLength)
 {
     m_inputMode = TextInput;

@@ -21,6 +21,9 @@ public:
     enum { Good = 0, NotANumber = 1, OutOfRange = 2, TooManyDecimals = 3 };
 
     explicit CExpEdit(QWidget* parent = nullptr);
+    // Stops listening to the application's focus changes: a focused field
+    // that goes hands its focus on while it is being destroyed.
+    ~CExpEdit() override;
 
     void SetTextInput(int maxLength);
     void SetIntInput(int maxLength, int minimum, int maximum, int emptyValue);

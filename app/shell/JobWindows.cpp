@@ -1,6 +1,7 @@
 #include "JobWindows.h"
 #include "MessageBox.h"
 #include "ResourceIds.h"
+#include "SrnFormDlg.h"
 #include "UiLocale.h"
 #include "VantrelApp.h"
 
@@ -10,7 +11,7 @@ int JobNotAvailable()
     return IDCANCEL;
 }
 
-int RunSrnFormJob(const QString&, int) { return JobNotAvailable(); }
+int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
 int RunStrainFormJob(const QString&, int, int) { return JobNotAvailable(); }
 int RunResWaveJob() { return JobNotAvailable(); }
 int RunPrintJob(CVantrelApp& app, int mode)

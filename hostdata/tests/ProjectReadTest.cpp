@@ -80,7 +80,7 @@ TEST(ProjectReadTest, ReadsTheSampleProject)
     EXPECT_EQ(p.m_Dynpath.m_SecondText, QStringLiteral("result.dat"));
 
     const clsKoResData& r = p.m_ResData;
-    EXPECT_EQ(r.m_ResWave.m_Wave.size(), 8u);
+    EXPECT_EQ(r.m_ResWave.m_Wave.size(), 256u);
     EXPECT_EQ(r.m_ResWave.m_Model, 2);
     EXPECT_EQ(r.m_ResWave.GetRatioCount(), 3);
     EXPECT_EQ(r.m_ResWave.m_ShearInput, 1);
@@ -106,13 +106,14 @@ TEST(ProjectReadTest, ReadsTheSampleProject)
     EXPECT_FALSE(p.m_FixedCentre);
     EXPECT_EQ(p.m_ResultInt2, 3);
     EXPECT_EQ(p.m_Graphs[2].m_YLabel, QStringLiteral(u"すべり変位量"));
-    EXPECT_EQ(p.m_Graphs[6].m_Values.size(), 8u);
+    EXPECT_EQ(p.m_Graphs[6].m_Values.size(), 100u);
     EXPECT_EQ(p.m_Graphs[0].m_Texts1.size(), 1);
-    ASSERT_EQ(p.m_Conter.GetCellCount(), 2);
+    ASSERT_EQ(p.m_Conter.GetCellCount(), 24);
     ASSERT_EQ(p.m_Conter.GetResultCount(), 2);
-    EXPECT_EQ(p.m_Conter.GetResult(1).m_Values, (std::vector<double>{1.5, -3.0}));
-    EXPECT_EQ(p.m_Conter.GetMaxX(), 20.0);
-    EXPECT_EQ(p.m_LayerColors.GetAt(0), 8421504);
+    EXPECT_EQ(p.m_Conter.GetResult(1).m_Values.size(), 24u);
+    EXPECT_EQ(p.m_Conter.GetResult(1).m_Bound2, 3.0);
+    EXPECT_EQ(p.m_Conter.GetMaxX(), 30.0);
+    EXPECT_EQ(p.m_LayerColors.GetAt(0), 9226470);
 
     const QLB::Poses s = p.GetSurfacePolyline();
     ASSERT_EQ(s.GetCount(), 6);
@@ -143,15 +144,15 @@ const std::vector<std::function<bool(const clsKoProject&)>>& StepData()
         [](const clsKoProject& p) { return p.m_DamageB.GetCount() == 2; },
         [](const clsKoProject& p) { return p.m_DamageA.GetCount() == 2; },
         [](const clsKoProject& p) { return p.m_Dynpath.m_Flag; },
-        [](const clsKoProject& p) { return p.m_ResData.m_ResWave.m_Wave.size() == 8; },
+        [](const clsKoProject& p) { return p.m_ResData.m_ResWave.m_Wave.size() == 256; },
         [](const clsKoProject& p) { return !p.m_ResData.m_ProjectFolder.isEmpty(); },
         [](const clsKoProject& p) { return p.m_ResData.m_Soils.GetCount() == 2; },
         [](const clsKoProject& p) { return p.m_ComputeInts[0] == 2; },
         [](const clsKoProject& p) { return p.m_ZeroCross.m_Flag; },
         [](const clsKoProject& p) { return p.m_SlipCol.m_MapKind == 3; },
         [](const clsKoProject& p) { return !p.m_ResultTexts[0].isEmpty(); },
-        [](const clsKoProject& p) { return p.m_Graphs[6].m_Values.size() == 8; },
-        [](const clsKoProject& p) { return p.m_Conter.GetCellCount() == 2; },
+        [](const clsKoProject& p) { return p.m_Graphs[6].m_Values.size() == 100; },
+        [](const clsKoProject& p) { return p.m_Conter.GetCellCount() == 24; },
         [](const clsKoProject& p) { return p.m_LayerColors.GetCount() == 2; },
         [](const clsKoProject& p) { return p.m_ResData.m_LayerColors.GetCount() == 20; },
     };
@@ -202,10 +203,10 @@ TEST(ProjectReadTest, EachDamagedSectionStopsTheReadAtItsStep)
         {"[SlipCol] 12", "[SlipCol] 11", 17},
         {"[AnalysisResult]", "[Analysis Result]", 18},
         {"[GraphData]", "[Graph Data]", 19, true},
-        {"[ConterCol] 2 2", "[ConterCol] 2", 20},
+        {"[ConterCol] 24 2", "[ConterCol] 24", 20},
         {"[LayerColor] 2", "[Layer Color] 2", 21},
         // One colour for two layers.
-        {"[LayerColor] 2\n8421504\n65280", "[LayerColor] 1\n8421504", 21},
+        {"[LayerColor] 2\n9226470\n11849150", "[LayerColor] 1\n9226470", 21},
     };
     QString text = ExampleText();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

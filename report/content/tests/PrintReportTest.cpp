@@ -100,8 +100,8 @@ TEST_F(PrintReportTest, ReadPrintDataReadsTheSampleProjectAndAddsTwentyWhiteLaye
     // The analysis settings are bound to the project's response data.
     EXPECT_EQ(m_report.m_ResponseSettings.m_hostData, &m_report.m_Project.m_ResData);
     // The sample's response data use the simple method (0): the wave
-    // statistics are rebuilt from the record 0, 120.5, -80.25, 300, -250, 60,
-    // -10, 0; the settings are loaded but not rebuilt (no column).
+    // statistics are rebuilt from the record, whose largest value is 300 and
+    // smallest -250; the settings are loaded but not rebuilt (no column).
     EXPECT_DOUBLE_EQ(m_report.m_Project.m_ResData.m_Max, 300.0);
     EXPECT_DOUBLE_EQ(m_report.m_Project.m_ResData.m_Min, -250.0);
     EXPECT_TRUE(m_report.m_ResponseSettings.m_materials.empty());

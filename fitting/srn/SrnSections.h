@@ -1,0 +1,71 @@
+#pragma once
+// The host's sections of the SR-N job and the laboratory-data file, as pure
+// text codecs over SrnJobData.
+//
+// Host sections ("temp.txt" after the command lines, and .fit2 files):
+//   [SrnParameter]1 <n>
+//   n blocks: [SrnData]1, name, three start values, a,b,c, residual,
+//             selected|not_selected, "[Table] <m>", m lines "N,SR", three
+//             minima, three maxima
+//   rand_ok|rand_ng, maximum trials, tolerance      (the SR-N fit)
+//   (empty line)
+//   "[DsParameter] ", "[Table] 9", nine rows of eight values (alpha start,
+//   minimum, maximum, then beta, then C), the three function choices,
+//   "[Table] 3", three rows "residual,p0,...,p7" (alpha, beta, C),
+//   rand_ok|rand_ng, maximum trials, tolerance      (the liquefaction fits)
+// Fixed numbers with 6 decimals, residuals and the SR-N tolerance in exponent
+// form with 6 decimals; an unset value is an empty field. The liquefaction
+// tolerance is written with as few mantissa decimals (0 to 3) as it needs to
+// read back unchanged, so 1e-6 stays "1E-6" as the host writes it.
+//
+// Experiment-data file: "[ExpData]", the set count, then per set its name, its
+// point count and one "N,SR" line a point.
+#include "SrnJobData.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+enum class SrnReadStatus {
+    ok,
+    fileNotOpened,
+    noSrnParameter,   // not on one of the first 19 lines
+    dataSetMissing,   // the file ends before all announced data sets
+    noDsParameter,    // not on the current line or the 19 after it
+};
+
+// Reads the three sections from the lines of "temp.txt" into data (what was
+// read before a failure stays). On success the unchanged flag is set, the
+// host-has-data-sets flag cleared for a count of 0 or less, and the SR-N
+// not-optimised flag cleared when liquefaction equations were given.
+SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data);
+SrnReadStatus ReadSrnSectionsFile(const QString& path, SrnJobData& data);
+
+enum class SrnWriteCheck {
+    ok,
+    srnEquationsIncomplete,        // not one SR-N equation per data set
+    liquefactionIncomplete,        // not exactly alpha, beta and C
+};
+SrnWriteCheck CheckSrnSectionsWritable(const SrnJobData& data);
+
+// The sections' text, "\n" line ends, the last line ended too. Needs
+// CheckSrnSectionsWritable to pass.
+QString SrnSectionsText(const SrnJobData& data);
+
+// The exponent text of the liquefaction tolerance (see above).
+QString FormatToleranceShortest(double tolerance);
+
+// The experiment-data file's lines. nullopt when the first line lacks "ExpData"
+// (or there is none). The counts are bounded by what the file holds; a point
+// line without two numbers is left out.
+std::optional<std::vector<SrnDataSet>> ReadExpData(const QStringList& lines);
+std::optional<std::vector<SrnDataSet>> ReadExpDataFile(const QString& path);
+QString ExpDataText(const std::vector<SrnDataSet>& sets);
+// False when the file could not be created or a write failed.
+bool WriteExpDataFile(const QString& path, const std::vector<SrnDataSet>& sets);
+
+// The lines of a text file (CP932), nullopt when it does not open.
+std::optional<QStringList> ReadTextLines(const QString& path);
+// Writes text to a file anew (CP932, CR LF); false when anything failed.
+bool WriteTextFile(const QString& path, const QString& text);

@@ -1,0 +1,238 @@
+#include "SrnOptimizeDlg.h"
+#include "AppFolder.h"
+#include "ExpEdit.h"
+#include "GraphColorSet.h"
+#include "GridCells.h"
+#include "NumberText.h"
+#include "SrnChartDrawing.h"
+#include "SrnStrings.h"
+#include "Spread7.h"
+#include "UiLocale.h"
+#include "WindowHelpers.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr COLORREF kPanel = 0xE5FFF5;      // RGB(245, 255, 229)
+constexpr COLORREF kLockedCell = 0xDCFAFA; // RGB(250, 250, 220)
+} // namespace
+
+CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
+    : SrnChartPage(parent),
+      m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
+      m_fitter(fitter ? fitter : m_ownFitter.get()),
+      m_initialGrid(new CSpread7(this)),
+      m_resultGrid(new CSpread7(this)),
+      m_initialCells(m_initialGrid),
+      m_resultCells(m_resultGrid)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ChartFrame(), 1);
+    QLabel* title = MakeTitle();
+    SetDlgCtrlID(title, 1031);
+    title->setText(LoadResString(IDS_SRN_RELATION) + QLatin1Char(' ') + LoadResString(IDS_SRN_OPTIMIZE));
+    layout->addWidget(title);
+
+    auto* grids = new QGridLayout;
+    auto* initialLabel = new QLabel(LoadResString(IDS_SRN_INITIAL_PARAMETERS), this);
+    SetDlgCtrlID(initialLabel, 1033);
+    auto* resultLabel = new QLabel(LoadResString(IDS_SRN_FITTED_PARAMETERS), this);
+    SetDlgCtrlID(resultLabel, 1034);
+    grids->addWidget(initialLabel, 0, 0);
+    grids->addWidget(resultLabel, 0, 1);
+
+    SetDlgCtrlID(m_initialGrid, 1011);
+    m_initialGrid->SetMaxCols(9);
+    m_initialGrid->SetMaxRows(0);
+    m_initialGrid->SetColHeaderRows(2);
+    const char* names[] = {"a", "b", "c"};
+    for (int p = 0; p < 3; ++p) {
+        SetCellText(m_initialGrid, 3 * p + 1, CSpread7::SpreadHeader, QStringLiteral(" "));
+        SetCellText(m_initialGrid, 3 * p + 2, CSpread7::SpreadHeader, QString::fromLatin1(names[p]));
+        SetCellText(m_initialGrid, 3 * p + 3, CSpread7::SpreadHeader, QStringLiteral(" "));
+        SetCellText(m_initialGrid, 3 * p + 1, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_INITIAL_VALUE));
+        SetCellText(m_initialGrid, 3 * p + 2, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_MIN_VALUE));
+        SetCellText(m_initialGrid, 3 * p + 3, CSpread7::SpreadHeader2, LoadResString(IDS_SRN_MAX_VALUE));
+    }
+    for (int col = 1; col <= 9; ++col)
+        m_initialGrid->SetColWidth(col, 66);
+    m_initialGrid->setWordWrap(false);
+    m_initialGrid->setMinimumSize(9 * 66 + 60, 160);
+    grids->addWidget(m_initialGrid, 1, 0);
+
+    SetDlgCtrlID(m_resultGrid, 1012);
+    m_resultGrid->SetMaxCols(5);
+    m_resultGrid->SetMaxRows(0);
+    for (int p = 0; p < 3; ++p)
+        SetCellText(m_resultGrid, p + 1, CSpread7::SpreadHeader, QString::fromLatin1(names[p]));
+    SetCellText(m_resultGrid, 4, CSpread7::SpreadHeader, LoadResString(IDS_SRN_RESIDUAL));
+    SetCellText(m_resultGrid, 5, CSpread7::SpreadHeader,
+                IsJapaneseUi() ? QStringLiteral("ORVADで使用") : QStringLiteral("Use for ORVAD"));
+    m_resultGrid->SetCol(5);
+    m_resultGrid->SetRow(-1);
+    m_resultGrid->SetCellType(CSpread7::TypeCheckBox);
+    SetBlockLock(m_resultGrid, 1, -1, 4, -1, TRUE);
+    m_resultGrid->SetLockBackColor(kLockedCell);
+    m_resultGrid->setWordWrap(false);
+    for (int col = 1; col <= 3; ++col)
+        m_resultGrid->SetColWidth(col, 96);
+    m_resultGrid->SetColWidth(4, 110);
+    m_resultGrid->SetColWidth(5, 110);
+    m_resultGrid->setMinimumSize(3 * 96 + 220 + 60, 160);
+    m_resultGrid->setMaximumHeight(220);
+    m_initialGrid->setMaximumHeight(220);
+    grids->addWidget(m_resultGrid, 1, 1);
+    layout->addLayout(grids);
+
+    auto* options = new QHBoxLayout;
+    m_random = new QCheckBox(LoadResString(IDS_SRN_RETRY), this);
+    SetDlgCtrlID(m_random, 1013);
+    m_random->setChecked(true);
+    options->addWidget(m_random);
+    m_maxTrialsLabel = new QLabel(LoadResString(IDS_SRN_MAX_TRIALS), this);
+    SetDlgCtrlID(m_maxTrialsLabel, 1026);
+    options->addWidget(m_maxTrialsLabel);
+    m_maxTrials = new CExpEdit(this);
+    SetDlgCtrlID(m_maxTrials, 1014);
+    m_maxTrials->SetIntInput(3, 1, 100, INT_MIN);
+    m_maxTrials->setAccessibleName(LoadResString(IDS_SRN_MAX_TRIALS));
+    m_maxTrials->setMaximumWidth(60);
+    options->addWidget(m_maxTrials);
+    auto* tolLabel = new QLabel(LoadResString(IDS_SRN_TOLERANCE), this);
+    SetDlgCtrlID(tolLabel, 1091);
+    options->addWidget(tolLabel);
+    m_tolerance = new CExpEdit(this);
+    SetDlgCtrlID(m_tolerance, 1079);
+    m_tolerance->SetTextInput(20);
+    m_tolerance->setAccessibleName(LoadResString(IDS_SRN_TOLERANCE));
+    m_tolerance->setMaximumWidth(110);
+    options->addWidget(m_tolerance);
+    options->addStretch();
+    m_start = new QPushButton(LoadResString(IDS_SRN_START), this);
+    SetDlgCtrlID(m_start, 1010);
+    options->addWidget(m_start);
+    layout->addLayout(options);
+
+    connect(m_start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
+    connect(m_random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
+    connect(m_maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
+    connect(m_tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
+    connect(m_resultGrid, &CSpread7::ButtonClicked, this, &CSrnOptimizeDlg::OnResultButtonClicked);
+    connect(m_initialGrid, &CSpread7::Change, this, &CSrnOptimizeDlg::OnInitialChange);
+    connect(m_initialGrid, &CSpread7::KeyDown, this, &CSrnOptimizeDlg::OnInitialKeyDown);
+    m_filling = false;
+}
+
+CSrnOptimizeDlg::~CSrnOptimizeDlg() = default;
+
+void CSrnOptimizeDlg::SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes)
+{
+    m_data = data;
+    m_colors = colors;
+    m_chartColors = colors;
+    m_axes = dataAxes;
+    m_optimizer = std::make_unique<SrnOptimizer>(*data, m_initialCells, m_resultCells, *m_fitter);
+}
+
+void CSrnOptimizeDlg::FillFromData()
+{
+    m_filling = true;
+    m_optimizer->FillFromData();
+    const OptimizeSetting& s = m_data->optimizeSetting;
+    m_tolerance->SetText(FormatExponent(s.tolerance, 3));
+    m_maxTrials->SetInt(std::max(1, s.maxTrials));
+    m_random->setChecked(s.randomRestarts != 0);
+    m_optimizer->ColorResiduals(TextToDouble(m_tolerance->GetText()));
+    UpdateStartButton();
+    update();
+    m_filling = false;
+}
+
+void CSrnOptimizeDlg::ClearResults() { m_data->srnEquations.clear(); }
+
+void CSrnOptimizeDlg::UpdateStartButton()
+{
+    m_maxTrials->setEnabled(m_random->isChecked());
+    m_maxTrialsLabel->setEnabled(m_random->isChecked());
+    m_start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
+}
+
+void CSrnOptimizeDlg::CheckInitialGrid()
+{
+    m_optimizer->CheckInitialGrid();
+    UpdateStartButton();
+}
+
+TrialLoopOptions CSrnOptimizeDlg::FieldOptions() const
+{
+    TrialLoopOptions o = TrialLoopOptions::From(m_data->optimizeSetting);
+    o.randomRestarts = m_random->isChecked();
+    return o;
+}
+
+void CSrnOptimizeDlg::OnStartOptimization()
+{
+    m_start->setEnabled(false);
+    m_optimizer->Run(FieldOptions(), [this] { RepaintChart(); });
+    m_start->setEnabled(true);
+    UpdateStartButton();
+    RepaintChart();
+}
+
+void CSrnOptimizeDlg::OnKillFocusMaxTrials()
+{
+    int v = m_maxTrials->GetInt();
+    if (v == m_data->optimizeSetting.maxTrials)
+        return;
+    if (v == INT_MIN || v <= 0) {
+        v = 1;
+        m_maxTrials->SetInt(1);
+    }
+    m_data->optimizeSetting.maxTrials = v;
+    m_data->unchanged = false;
+}
+
+void CSrnOptimizeDlg::OnKillFocusTolerance()
+{
+    const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    if (v == NO_VALUE || v < 1e-10 || v > 1000)
+        m_tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
+    else
+        m_data->optimizeSetting.tolerance = v;
+    FillFromData();
+    m_data->unchanged = false;
+}
+
+void CSrnOptimizeDlg::OnResultButtonClicked(int col, int row, int)
+{
+    if (m_filling || col != 5)
+        return;
+    m_optimizer->SelectUseRow(row);
+    m_data->unchanged = false;
+}
+
+void CSrnOptimizeDlg::OnInitialChange(int col, int row)
+{
+    m_optimizer->ApplyCellRule(col, row);
+    UpdateStartButton();
+}
+
+void CSrnOptimizeDlg::OnInitialKeyDown(int* key, int)
+{
+    if (!key || *key != 46)
+        return;
+    int c1, r1, c2, r2;
+    GetSelectedBlock(m_initialGrid, c1, r1, c2, r2);
+    ClearCells(m_initialGrid, c1, r1, c2, r2);
+    m_data->unchanged = false;
+}
+
+SrnChartInput CSrnOptimizeDlg::ChartInput() const
+{
+    return m_data ? SrnDataChart(*m_data, IsJapaneseUi()) : SrnChartInput();
+}

@@ -1,0 +1,438 @@
+// Drives the real SR-N window and its pages on the offscreen platform, with
+// the real fitting library in a scratch program folder.
+#include "AppFolder.h"
+#include "ExpEdit.h"
+#include "GridCells.h"
+#include "LiquidOptimizeDlg.h"
+#include "ResizeGraphDlg.h"
+#include "SetColorDlg.h"
+#include "MessageBoxRecorder.h"
+#include "Spread7.h"
+#include "SrnFormDlg.h"
+#include "SrnInputDataDlg.h"
+#include "SrnOptimizeDlg.h"
+#include "SrnSections.h"
+#include "UiLocale.h"
+#include "WindowHelpers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray SampleBytes() { return ReadBytes(QStringLiteral(VANTREL_SRN_SAMPLE)); }
+
+// The sample's sections: everything after its four command lines.
+QByteArray SampleSections()
+{
+    QByteArray b = SampleBytes();
+    for (int i = 0; i < 4; ++i)
+        b = b.mid(b.indexOf("\r\n") + 2);
+    return b;
+}
+
+// A host file with no data set and no liquefaction result.
+const QByteArray kEmptyHost = "ToSrnForm\r\n1 clay\r\n0\r\n0\r\n[SrnParameter]1 0\r\nrand_ok\r\n5\r\n1.000000E-6\r\n\r\n"
+                              "[DsParameter] \r\n[Table] 0\r\n1,1,1\r\n[Table] 0\r\nrand_ok\r\n5\r\n1E-6\r\n";
+
+void SaveScreenshot(QWidget* w, const QString& name)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/srnwindow");
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name);
+}
+
+class SrnWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
+        SetAppFolderForTesting(m_folder);
+        SetUiLocale(LOCALE_JAPANESE);
+        ClearRecordedBoxes();
+    }
+    void TearDown() override
+    {
+        SetAppFolderForTesting(QString());
+        SetUiLocale(LOCALE_JAPANESE);
+    }
+    QString File(const char* name) const { return m_folder + QLatin1String(name); }
+
+    // Opens the window on the host file as the start-up does.
+    std::unique_ptr<CSrnFormDlg> Open(const QByteArray& host, int mode = 1)
+    {
+        WriteBytes(File("temp.txt"), host);
+        auto dlg = std::make_unique<CSrnFormDlg>();
+        dlg->SetHostInput(QStringLiteral("3 砂質土"), mode);
+        if (!dlg->InitWindow())
+            return nullptr;
+        dlg->show();
+        dlg->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
+        return dlg;
+    }
+
+    static void TypeIntoCell(CSpread7* grid, int col, int row, const QString& text)
+    {
+        if (!grid->window()->isActiveWindow()) {
+            grid->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window(), 5000));
+        }
+        ASSERT_TRUE(grid->isEnabled());
+        grid->SetActiveCell(col, row);
+        grid->setFocus();
+        QTest::keyClicks(grid, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid) << "no editor opened";
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
+TEST_F(SrnWindow, HostResultsGoBackUnchangedWithTheColours)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    SaveScreenshot(dlg.get(), QStringLiteral("page1-input-host.png"));
+    dlg->OnSrnPage();
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page2-srn-host.png"));
+    dlg->OnLiquefactionPage();  // host results nobody changed: no new SR-N fit needed
+    ASSERT_EQ(dlg->CurrentPage(), 2);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page3-constants-host.png"));
+    dlg->LiquefactionPage()->SelectChart(1);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page3-srn-interpolated-host.png"));
+    dlg->OnOK();
+    EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
+    EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray());
+    // The default colours, in the layout of "color.txt", no line end at the end.
+    EXPECT_EQ(ReadBytes(File("color.txt")),
+              QByteArray("[ColorData]\r\n7895160\r\n16435200\r\n3328150\r\n3289855\r\n10000384\r\n6737151\r\n"
+                         "204\r\n8464964\r\n32506\r\n11184628\r\n13107400,0,16711680\r\n12490460\r\n"
+                         "5066239,47872,16744448\r\n10000384,6566600"));
+}
+
+TEST_F(SrnWindow, TruncatedHostFileFailsTheRead)
+{
+    QByteArray host = SampleBytes();
+    host.truncate(host.indexOf("[SrnData]1\r\n2\r\n"));  // four sets announced, one present
+    EXPECT_EQ(Open(host), nullptr);
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("近似曲線データの読み込みに失敗しました。"));
+}
+
+TEST_F(SrnWindow, OkChecksRefuseWhatIsNotFitted)
+{
+    auto dlg = Open(kEmptyHost);
+    ASSERT_TRUE(dlg);
+    dlg->OnLiquefactionPage();  // no data set from the host: an SR-N fit first
+    EXPECT_EQ(dlg->CurrentPage(), 0);
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("先にSR-N関係の最適化を行ってください。"));
+    dlg->OnOK();
+    ASSERT_EQ(RecordedBoxes().size(), 2u);
+    EXPECT_TRUE(RecordedBoxes()[1].text.startsWith(QStringLiteral("SR-N関係の最適化が終了していません。")));
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
+    EXPECT_TRUE(dlg->isVisible());
+    // The .fit2 save skips the fit checks but not the choice of a data set.
+    dlg->OnSaveFit2();
+    ASSERT_EQ(RecordedBoxes().size(), 3u);
+    EXPECT_TRUE(RecordedBoxes()[2].text.startsWith(QStringLiteral("利用データが選択されていません。")));
+}
+
+TEST_F(SrnWindow, UnfittedSetRefusesOkAndKeysNeverCloseTheWindow)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
+    // A data set whose fit gave no answer is not fitted: OK asks for the fit.
+    dlg->Data().srnEquations[3] = std::make_unique<CEq1Param>();
+    dlg->OnOK();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_TRUE(RecordedBoxes()[0].text.startsWith(QStringLiteral("SR-N関係の最適化が終了していません。")));
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
+}
+
+TEST_F(SrnWindow, Fit2NeedsEveryResult)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    dlg->Data().liquefactionEquations.pop_back();  // only alpha and beta
+    const QString path = File("result.fit2");
+    CSrnFormDlg::SetNextFit2PathForTesting(path);
+    dlg->OnSaveFit2();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(ReadBytes(path), QByteArray("<missing>"));
+    ClearRecordedBoxes();
+    // OK with two equations is refused as not fitted, never written.
+    dlg->OnOK();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_TRUE(RecordedBoxes()[0].text.startsWith(QStringLiteral("液状化強度曲線の最適化が終了していません。")));
+}
+
+TEST_F(SrnWindow, Fit2HoldsTheSectionsAndAFailedTempWriteIsReported)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    CSrnFormDlg::SetNextFit2PathForTesting(File("result.fit2"));
+    dlg->OnSaveFit2();
+    EXPECT_TRUE(RecordedBoxes().empty());
+    EXPECT_EQ(ReadBytes(File("result.fit2")), SampleSections());
+    // "temp.txt" cannot be replaced (a folder of that name): the message, then
+    // "writed" all the same.
+    QFile::remove(File("temp.txt"));
+    QDir().mkdir(File("temp.txt"));
+    dlg->OnOK();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("結果を temp.txt に書き込めませんでした。"));
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray());
+}
+
+TEST_F(SrnWindow, AddTypeStartAndOkWithTheFittingLibrary)
+{
+    auto dlg = Open(kEmptyHost);
+    ASSERT_TRUE(dlg);
+    CSrnInputDataDlg* input = dlg->InputPage();
+    // Two strain levels; the points follow SR = a N^-b + c closely.
+    const struct {
+        int level;
+        double a, b, c;
+    } sets[] = {{2, 0.36, 0.22, 0.09}, {5, 0.45, 0.25, 0.10}};
+    for (const auto& s : sets) {
+        QTimer::singleShot(0, [&s] {
+            auto* add = qobject_cast<CAddDataDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(add, nullptr);
+            add->Edit()->setText(QString::number(s.level));
+            add->OnOK();
+        });
+        input->OnAdd();
+        int row = 1;
+        for (double n : {2.0, 5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0}) {
+            TypeIntoCell(input->Grid(), 1, row, QString::number(n));
+            TypeIntoCell(input->Grid(), 2, row, QString::number(s.a * std::pow(n, -s.b) + s.c, 'f', 4));
+            ++row;
+        }
+    }
+    // Eleven points: the grid grew beyond its ten rows and kept them all.
+    ASSERT_EQ(dlg->Data().dataSets.size(), 2u);
+    EXPECT_EQ(dlg->Data().dataSets[1].points.size(), 11u);
+    SaveScreenshot(dlg.get(), QStringLiteral("page1-input-typed.png"));
+
+    dlg->OnSrnPage();
+    CSrnOptimizeDlg* srn = dlg->SrnPage();
+    ASSERT_TRUE(srn->StartButton()->isEnabled());
+    srn->RandomBox()->setChecked(false);
+    QTest::mouseClick(srn->StartButton(), Qt::LeftButton);
+    ASSERT_TRUE(dlg->Data().AllSrnFitted());
+    EXPECT_NEAR(dlg->Data().srnEquations[1]->Param(0), 0.45, 0.01);
+    EXPECT_NEAR(dlg->Data().srnEquations[1]->Param(1), 0.25, 0.01);
+    EXPECT_TRUE(dlg->Data().srnEquations[1]->selected);  // the set named 5
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page2-srn-fitted.png"));
+
+    dlg->OnLiquefactionPage();
+    ASSERT_EQ(dlg->CurrentPage(), 2);
+    CLiquidOptimizeDlg* liq = dlg->LiquefactionPage();
+    // Two points a curve: a straight line (polynomial with its other terms held at 0).
+    for (int c = 0; c < 3; ++c) {
+        SetCellComboIndex(liq->InitialGrid(), 9, 3 * c + 1, 0);
+        for (int col = 3; col <= 8; ++col)
+            for (int r = 1; r <= 3; ++r)
+                SetCellText(liq->InitialGrid(), col, 3 * c + r, QStringLiteral("0"));
+        SetCellText(liq->InitialGrid(), 1, 3 * c + 2, QStringLiteral("-1"));
+        SetCellText(liq->InitialGrid(), 2, 3 * c + 2, QStringLiteral("-1"));
+    }
+    liq->CheckInitialGrid();
+    QTest::mouseClick(liq->StartButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page3-constants-fitted.png"));
+    liq->SelectChart(1);
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page3-srn-interpolated-fitted.png"));
+    ASSERT_EQ(dlg->Data().liquefactionEquations.size(), 3u);
+    // alpha(DA) through (2, a2) and (5, a5): alpha(5) is the fitted a of set 5.
+    EXPECT_NEAR(dlg->Data().liquefactionEquations[0]->Evaluate(5), dlg->Data().srnEquations[1]->Param(0), 1e-3);
+
+    ClearRecordedBoxes();
+    QueuedAnswers().push_back(IDYES);  // a residual above the tolerance asks first
+    dlg->OnOK();
+    const QByteArray answer = ReadBytes(File("temp.txt"));
+    ASSERT_TRUE(answer.startsWith("ToOrvad\r\nOK\r\n[SrnParameter]1 2\r\n[SrnData]1\r\n2\r\n")) << answer.constData();
+    EXPECT_EQ(ReadBytes(File("writed")), QByteArray());
+    SrnJobData back;
+    const auto lines = ReadTextLines(File("temp.txt"));
+    ASSERT_TRUE(lines.has_value());
+    ASSERT_EQ(ReadSrnSections(*lines, back), SrnReadStatus::ok);
+    EXPECT_EQ(back.dataSets[1].points.size(), 11u);
+    EXPECT_TRUE(back.srnEquations[1]->selected);
+}
+
+TEST_F(SrnWindow, EnglishTexts)
+{
+    SetUiLocale(LOCALE_ENGLISH);
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(GetCellText(dlg->InputPage()->Grid(), 2, CSpread7::SpreadHeader),
+              QStringLiteral("Cyclic shear stress\namplitude ratio"));
+    EXPECT_TRUE(dlg->InputPage()->TableText().contains(QStringLiteral("Number of cycles\tCyclic shear stressamplitude ratio\t")));
+    SaveScreenshot(dlg.get(), QStringLiteral("page1-input-english.png"));
+    dlg->OnLiquefactionPage();
+    QApplication::processEvents();
+    SaveScreenshot(dlg.get(), QStringLiteral("page3-constants-english.png"));
+}
+
+TEST_F(SrnWindow, InputPageLoadDeleteAndDuplicates)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    CSrnInputDataDlg* input = dlg->InputPage();
+    // A file without "ExpData": the message; nothing changes.
+    WriteBytes(File("bad.txt"), "[Data]\r\n1\r\n5\r\n1\r\n10,0.3\r\n");
+    CSrnInputDataDlg::SetNextFilePathForTesting(File("bad.txt"));
+    input->OnLoad();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("ファイルの読込みに失敗しました。"));
+    EXPECT_EQ(dlg->Data().dataSets.size(), 4u);
+    EXPECT_EQ(dlg->Data().srnEquations.size(), 4u);
+
+    // Deleting the first of the sets: the next one is shown, every fit result is gone.
+    QueuedAnswers().push_back(IDOK);
+    input->SetList()->setCurrentIndex(0);
+    input->OnDelete();
+    EXPECT_EQ(dlg->Data().dataSets.size(), 3u);
+    EXPECT_EQ(input->SetList()->currentText(), QStringLiteral("2%データ"));
+    EXPECT_EQ(GetCellText(input->Grid(), 2, 1), QStringLiteral("0.399"));
+    EXPECT_TRUE(dlg->Data().srnEquations.empty());
+    EXPECT_TRUE(dlg->Data().liquefactionEquations.empty());
+
+    // A name already used: the message, no new set, the data still marked changed.
+    dlg->Data().dataChanged = false;
+    QTimer::singleShot(0, [] {
+        auto* add = qobject_cast<CAddDataDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(add, nullptr);
+        add->Edit()->setText(QStringLiteral("5"));
+        add->OnOK();
+    });
+    input->OnAdd();
+    EXPECT_EQ(RecordedBoxes().back().text, QStringLiteral("同一の名前があります。"));
+    EXPECT_EQ(dlg->Data().dataSets.size(), 3u);
+    EXPECT_TRUE(dlg->Data().dataChanged);
+
+    // The table: a heading line of names, one of column titles, then the
+    // points side by side (sets of 7 points each; the first points of the
+    // sample file: 0.399, 0.478, 0.541).
+    const QStringList lines = input->TableText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines[0], QStringLiteral("2%\t\t5%\t\t10%\t\t"));
+    EXPECT_EQ(lines[1].count(QStringLiteral("繰返し載荷回数\t繰返しせん断応力振幅比\t")), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("2.0\t0.399\t2.0\t0.478\t2.0\t0.541\t"));
+    EXPECT_EQ(lines.size(), 2 + 7 + 1);
+
+    // A save that cannot be written says so.
+    EXPECT_FALSE(input->SaveExpData(File("no/such/folder.txt")));
+    EXPECT_EQ(RecordedBoxes().back().text, QStringLiteral("ファイルの書込みに失敗しました。"));
+
+    // A file with no set: the sets are gone, the grid disabled.
+    WriteBytes(File("none.txt"), "[ExpData]\r\n0\r\n");
+    CSrnInputDataDlg::SetNextFilePathForTesting(File("none.txt"));
+    input->OnLoad();
+    EXPECT_TRUE(dlg->Data().dataSets.empty());
+    EXPECT_FALSE(input->Grid()->isEnabled());
+    // And the moving to the SR-N page drops nothing more; Start stays off.
+    dlg->OnSrnPage();
+    EXPECT_FALSE(dlg->SrnPage()->StartButton()->isEnabled());
+}
+
+TEST_F(SrnWindow, FunctionChoiceLocksTheColumnsItDoesNotUse)
+{
+    for (int mode : {1, 3}) {
+        auto dlg = Open(SampleBytes(), mode);
+        ASSERT_TRUE(dlg);
+        dlg->OnLiquefactionPage();
+        CSpread7* grid = dlg->LiquefactionPage()->InitialGrid();
+        CSpread7* result = dlg->LiquefactionPage()->ResultGrid();
+        // alpha from ExpGrow (5 parameters) to ExpPower (4): column 5 locks too.
+        EXPECT_FALSE(GetCellLock(grid, 5, 1));
+        SetCellComboIndex(grid, 9, 1, 3);
+        dlg->LiquefactionPage()->CheckInitialGrid();
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 5; col <= 8; ++col) {
+                EXPECT_TRUE(GetCellLock(grid, col, row)) << col << " " << row;
+                EXPECT_EQ(GetCellBackColor(grid, col, row), 0xDCDCDCu);
+            }
+        EXPECT_FALSE(GetCellLock(grid, 4, 1));
+        EXPECT_EQ(GetCellText(result, 5, 1), QStringLiteral("0.0000"));
+        EXPECT_FALSE(GetCellLock(grid, 5, 4));  // beta keeps ExpGrow
+        // Mode 3 locks the function cells, light yellow.
+        EXPECT_EQ(GetCellLock(grid, 9, 1) != FALSE, mode == 3) << mode;
+        if (mode == 3)
+            EXPECT_EQ(GetCellBackColor(grid, 9, 7), 0xCFFFFFu);
+    }
+}
+
+TEST_F(SrnWindow, DrawingSettingsAndEnlargedChartOfThePageShown)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    dlg->OnLiquefactionPage();
+    QString seen;
+    auto closeModal = [&seen] {
+        QWidget* w = QApplication::activeModalWidget();
+        seen = w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("none");
+        if (auto* large = qobject_cast<CResizeGraphDlg*>(w))
+            SaveScreenshot(large, QStringLiteral("page3-enlarged.png"));
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+    };
+    QTimer::singleShot(0, closeModal);
+    dlg->OnDrawingSettings();
+    EXPECT_EQ(seen, QStringLiteral("CSetColorSrnLiquidDlg"));
+    dlg->LiquefactionPage()->SelectChart(1);
+    QTimer::singleShot(0, closeModal);
+    dlg->OnDrawingSettings();
+    EXPECT_EQ(seen, QStringLiteral("CSetColorSrnDlg"));
+    QTimer::singleShot(0, closeModal);
+    dlg->OnEnlargeChart();
+    EXPECT_EQ(seen, QStringLiteral("CResizeGraphDlg"));
+    // The formula picture of the page, and the chart explanation of the input page.
+    QTimer::singleShot(0, closeModal);
+    qobject_cast<QPushButton*>(GetDlgItem(dlg->LiquefactionPage(), 1047))->click();
+    EXPECT_EQ(seen, QStringLiteral("CRefFuncDlg"));
+    QTimer::singleShot(0, closeModal);
+    qobject_cast<QPushButton*>(GetDlgItem(dlg->InputPage(), 1047))->click();
+    EXPECT_EQ(seen, QStringLiteral("CRefGraphDlg"));
+}
+
+} // namespace
