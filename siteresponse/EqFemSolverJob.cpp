@@ -126,7 +126,11 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     const int nf = model.nf;
     const int analysed = model.ResponseCount();  // frequencies 1 .. analysed - 1
     const double period = n * model.dt;
-    const int threads = m_threadCount > 0 ? m_threadCount : DefaultParallelThreadCount();
+    // A thread is worth starting for about 200000 rows of the frequency solves
+    // of a pass (some milliseconds); a small column runs on this thread alone.
+    const int threads = m_threadCount > 0
+                            ? m_threadCount
+                            : ThreadsForWork(double(std::max(0, analysed - 1)) * model.equationCount, 2e5);
 
     // A column the analysis cannot represent: an element without thickness has
     // an infinite stiffness, and a pull-back needs its observation node.
@@ -263,7 +267,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             FillSymmetric(strain, n, analysed - 1, cd(), [&](int k) {
                 return (lower.GetHorizontal(k) - upper.GetHorizontal(k)) / e.thickness * input[static_cast<size_t>(k)];
             });
-            TransformBackward(model.plan, strain);
+            TransformBackwardReal(model.plan, strain);  // a strain history is real
             const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
             DAT_Material& m = *e.material;
             const double g = m.g0 * m.ShearModulusRatio(effective);
@@ -319,7 +323,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             const double w = omegaOf(k);
             return input[static_cast<size_t>(k)] * (1.0 - w * w * node.GetHorizontal(k));
         });
-        TransformBackward(model.plan, history);
+        TransformBackwardReal(model.plan, history);  // an acceleration history is real
         peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
     });
     if (!AllFinite(peaks))

@@ -19,8 +19,9 @@ public:
 
     void SetEquivalentLinear(bool on) { m_equivalentLinear = on; }
     void SetRatioOutput(bool on) { m_ratioOutput = on; }
-    // Threads for the frequencies and elements; 0 (the default): one less than
-    // the processors. The results do not depend on it.
+    // Threads for the frequencies and elements; 0 (the default): as many as
+    // the work is worth, at most one less than the processors. The results do
+    // not depend on it.
     void SetThreadCount(int count) { m_threadCount = count; }
 
     // Runs the analysis. Another thread may set *stop at any time, and may read

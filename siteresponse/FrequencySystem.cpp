@@ -1,5 +1,6 @@
 #include "FrequencySystem.h"
 
+#include "BandLu.h"
 #include "SparseLu.h"
 
 #include <algorithm>
@@ -15,6 +16,42 @@ struct FrequencySystem::Pattern {
     std::uint64_t id = g_nextPatternId.fetch_add(1);  // tells a solver whether it has analysed this one
     SparseLuMatrix shape;  // the union pattern in column-major order, values 0
     std::vector<Value> k, m, c;  // the three matrices' values on that pattern
+    // A narrow band (a chain of elements) is solved by band LU: where each
+    // pattern entry lies in the band storage.
+    bool banded = false;
+    bool fullBand = false;  // every entry of the band is in the pattern
+    int lower = 0, upper = 0;
+    std::vector<size_t> bandPositions;
+
+    void LayOutBand()
+    {
+        const int n = static_cast<int>(shape.rows());
+        const int* rows = shape.innerIndexPtr();
+        const int* starts = shape.outerIndexPtr();
+        for (int j = 0; j < n; ++j)
+            for (int p = starts[j]; p < starts[j + 1]; ++p) {
+                lower = std::max(lower, rows[p] - j);
+                upper = std::max(upper, j - rows[p]);
+            }
+        const double bandStorage = double(2 * lower + upper + 1) * n;
+        banded = bandStorage <= 8.0 * double(shape.nonZeros()) + 64.0;
+        if (!banded)
+            return;
+        BandLu layout;
+        layout.Setup(n, lower, upper);
+        // The entries of a band of n rows: n on the diagonal, n - d on each
+        // off-diagonal d.
+        long long entries = n;
+        for (int d = 1; d <= lower; ++d)
+            entries += std::max(0, n - d);
+        for (int d = 1; d <= upper; ++d)
+            entries += std::max(0, n - d);
+        fullBand = entries == shape.nonZeros();
+        bandPositions.resize(static_cast<size_t>(shape.nonZeros()));
+        for (int j = 0; j < n; ++j)
+            for (int p = starts[j]; p < starts[j + 1]; ++p)
+                bandPositions[static_cast<size_t>(p)] = layout.PositionOf(rows[p], j);
+    }
 
     // The storage position of entry (row, column), -1 outside the pattern.
     int PositionOf(int row, int column) const
@@ -44,6 +81,7 @@ struct FrequencySolver::State {
     std::uint64_t analysed = 0;
     SparseLuMatrix d;
     SparseLuSolver lu;
+    BandLu band;
 };
 
 FrequencySystem::FrequencySystem() = default;
@@ -74,6 +112,7 @@ bool FrequencySystem::SetMatrices(const SparseComplexMatrix& k, const SparseComp
     pattern->shape.makeCompressed();
     if (!pattern->Fill(pattern->k, k) || !pattern->Fill(pattern->m, m) || !pattern->Fill(pattern->c, c))
         return false;
+    pattern->LayOutBand();
     m_pattern = std::move(pattern);
     return true;
 }
@@ -91,6 +130,8 @@ int FrequencySystem::Solve(FrequencySolver& solver, double omega, const std::vec
         return -1;
     try {
         FrequencySolver::State& s = *solver.m_state;
+        if (m_pattern->banded)
+            return SolveBanded(s.band, omega, rhs, x);
         if (s.analysed != m_pattern->id) {
             s.d = m_pattern->shape;
             s.lu.analyzePattern(s.d);
@@ -108,4 +149,25 @@ int FrequencySystem::Solve(FrequencySolver& solver, double omega, const std::vec
     } catch (const std::bad_alloc&) {
         return -2;
     }
+}
+
+int FrequencySystem::SolveBanded(BandLu& band, double omega, const std::vector<Value>& rhs,
+                                 std::vector<Value>& x) const
+{
+    const Pattern& p = *m_pattern;
+    const int n = Order();
+    if (band.Order() != n || band.Lower() != p.lower || band.Upper() != p.upper)
+        band.Setup(n, p.lower, p.upper);
+    else if (!p.fullBand)
+        band.Clear();  // entries outside the pattern are 0; a full band is overwritten below
+    const double w2 = omega * omega;
+    const Value iw(0.0, omega);
+    Value* values = band.Values();
+    for (size_t q = 0; q < p.k.size(); ++q)
+        values[p.bandPositions[q]] = (p.k[q] - p.m[q] * w2) + p.c[q] * iw;
+    if (band.Factorise() != 0)
+        return -4;  // a zero pivot, as the sparse solver reports it
+    x = rhs;
+    band.Solve(x.data());
+    return 0;
 }

@@ -2,11 +2,13 @@
 // D = K - w^2 M + i w C for every analysed frequency of one run. The pattern
 // of D is the same at every frequency and in every pass (each element adds its
 // full blocks), so it is laid out once; each solver analyses it once and then
-// only refactorises with the values of the next frequency.
+// only refactorises with the values of the next frequency. A pattern of a
+// narrow band (the chain of a soil column) is factorised as a band matrix.
 #include "SparseComplexMatrix.h"
 
 #include <memory>
 
+class BandLu;
 class FrequencySolver;
 
 class FrequencySystem {
@@ -32,6 +34,7 @@ public:
 private:
     friend class FrequencySolver;
     struct Pattern;
+    int SolveBanded(BandLu& band, double omega, const std::vector<Value>& rhs, std::vector<Value>& x) const;
     std::unique_ptr<Pattern> m_pattern;
 };
 

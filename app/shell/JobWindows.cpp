@@ -2,6 +2,7 @@
 #include "MessageBox.h"
 #include "ResourceIds.h"
 #include "SrnFormDlg.h"
+#include "StrainFormDlg.h"
 #include "UiLocale.h"
 #include "VantrelApp.h"
 
@@ -12,7 +13,10 @@ int JobNotAvailable()
 }
 
 int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
-int RunStrainFormJob(const QString&, int, int) { return JobNotAvailable(); }
+int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag)
+{
+    return RunStrainForm(dataPath, hostOption, hostFlag);
+}
 int RunResWaveJob() { return JobNotAvailable(); }
 int RunPrintJob(CVantrelApp& app, int mode)
 {

@@ -31,6 +31,9 @@ inline QByteArray ReadBytes(const QString& path)
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes)
 {
+    // A fresh file each time: ext4 flushes a file truncated and written again
+    // on close, which made the damaged-file loops wait on the disk.
+    QFile::remove(path);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

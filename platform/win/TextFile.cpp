@@ -5,24 +5,46 @@
 
 #include <cerrno>
 #include <iconv.h>
-#include <mutex>
 #include <unistd.h>
 
 namespace {
 
-// iconv descriptors are not thread-safe; conversions are short, so one lock serves.
-std::mutex g_iconvMutex;
+// One converter per thread and direction, opened on first use: iconv
+// descriptors must not be shared between threads, and opening one for every
+// line made reading a large host file slow.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (Valid())
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const { return m_cd; }
 
-QByteArray Convert(const char* to, const char* from, const char* in, size_t inLen,
+private:
+    iconv_t m_cd;
+};
+
+bool IsAscii(const char* in, size_t len)
+{
+    for (size_t i = 0; i < len; ++i)
+        if (static_cast<unsigned char>(in[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+QByteArray Convert(const Converter& conv, bool fromUtf16, const char* in, size_t inLen,
                    size_t unitIn, const QByteArray& replacement)
 {
     QByteArray out;
-    if (inLen == 0)
+    if (inLen == 0 || !conv.Valid())
         return out;
-    std::lock_guard<std::mutex> lock(g_iconvMutex);
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return out;
+    iconv_t cd = conv.Get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // start from the initial state
     out.reserve(static_cast<qsizetype>(inLen * 2 + 8));
     char buf[1024];
     char* src = const_cast<char*>(in);
@@ -37,7 +59,7 @@ QByteArray Convert(const char* to, const char* from, const char* in, size_t inLe
                 continue;
             // EILSEQ or EINVAL: skip one unit of input and put the replacement.
             size_t skip = unitIn;
-            if (from[0] == 'U' && srcLeft >= 2) {
+            if (fromUtf16 && srcLeft >= 2) {
                 // A surrogate pair is one character of two UTF-16 units.
                 unsigned char lo = static_cast<unsigned char>(src[0]);
                 unsigned char hi = static_cast<unsigned char>(src[1]);
@@ -53,22 +75,33 @@ QByteArray Convert(const char* to, const char* from, const char* in, size_t inLe
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    iconv_close(cd);
     return out;
 }
 
 } // namespace
 
+// CP932 is ASCII below 0x80, so lines of plain ASCII (most of the host's
+// files) need no conversion.
 QByteArray EncodeCp932(const QString& text)
 {
-    return Convert("CP932", "UTF-16LE", reinterpret_cast<const char*>(text.utf16()),
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.utf16());
+    bool ascii = true;
+    for (qsizetype i = 0; i < text.size() && ascii; ++i)
+        ascii = units[i] < 0x80;
+    if (ascii)
+        return text.toLatin1();
+    thread_local const Converter conv("CP932", "UTF-16LE");
+    return Convert(conv, true, reinterpret_cast<const char*>(text.utf16()),
                    static_cast<size_t>(text.size()) * 2, 2, QByteArray("?"));
 }
 
 QString DecodeCp932(const QByteArray& bytes)
 {
+    if (IsAscii(bytes.constData(), static_cast<size_t>(bytes.size())))
+        return QString::fromLatin1(bytes);
     static const QByteArray replacement("\xFD\xFF", 2);  // U+FFFD in UTF-16LE
-    QByteArray u16 = Convert("UTF-16LE", "CP932", bytes.constData(),
+    thread_local const Converter conv("UTF-16LE", "CP932");
+    QByteArray u16 = Convert(conv, false, bytes.constData(),
                              static_cast<size_t>(bytes.size()), 1, replacement);
     return QString(reinterpret_cast<const QChar*>(u16.constData()), u16.size() / 2);
 }

@@ -107,10 +107,24 @@ public:
     void BuildCover();
     void BuildInputData();
     void BuildAnalysisConditions();
+    // The never-slip line points under their title, from line `lines` of a
+    // page of `limit` lines: two columns where one would not fit. Both
+    // counters are left as the table leaves them.
+    void BuildNeverSlipTable(const clsKoNever& never, int& lines, int& limit);
+    // The tables (1) to (5) of the damage-dependent softening; always starts a page.
+    void BuildDamageSofteningPages();
+    // The table (6): the fitted curves of every soil subject to strength reduction.
+    void BuildFittingParameterPages();
     void BuildCalculationSettings();
+    // The response-magnification pages of the calculation settings.
+    void BuildResponseWaveSettingPages();
     void BuildResultPages();
     void BuildFigurePages();
     void BuildAnalysisDetails();
+    void BuildInitialCircleDetails();
+    void BuildSearchDetails();
+    void BuildDisplacementHistory();
+    void BuildSliceHistory();
     void BuildSimpleRatioDetailChapter();
     void BuildOneDimRatioDetailChapter();
 
@@ -165,6 +179,15 @@ private:
     // Forms folder of the program: "PrnFiles" in the program folder.
     static QString FormsFolder();
     // Input data: the two-column point table of the node and water points.
+    // Result pages: the slice table of one slice-detail file.
+    void BuildSliceTable(const QString& path, int& lines);
+    // Result pages: the search summaries from result files 1 and 2.
+    bool ReadStabilitySummary(const QString& path);
+    void ReadDisplacementSummary(const QString& path);
+    // Analysis details: the level-2 heading of item 57.
+    void PlaceItem57Heading();
+    // A page break of the sections: a new page and the spacer at its top.
+    void BreakPage();
     template <class PointList>
     void BuildPointTable(const PointList& points, const QString& form, int firstLeftField, int firstRightField,
                          int& lines, int pageLines);

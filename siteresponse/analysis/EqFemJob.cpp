@@ -8,7 +8,9 @@
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
+#include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -46,13 +48,17 @@ const char* BlockCode(BlockKind k)
 QString G(double v)
 {
     char buf[40];
-    for (int precision = 6;; ++precision) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
-        double back = 0;
-        std::from_chars(buf, r.ptr, back);
-        if (back == v || precision >= 17 || !std::isfinite(v))
-            return QString::fromLatin1(buf, r.ptr - buf);
+    int precision = 6;
+    if (std::isfinite(v)) {
+        // The shortest scientific form that reads back holds the digits needed.
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+        int digits = 0;
+        for (const char* c = buf; c < r.ptr && *c != 'e'; ++c)
+            digits += (*c >= '0' && *c <= '9') ? 1 : 0;
+        precision = std::max(precision, digits);
     }
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, precision);
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 QString I(long long v)
@@ -336,6 +342,14 @@ bool EqFemJob::Run(bool pullBackRun, const std::atomic<bool>* stop, std::atomic<
     solver.SetRatioOutput(!pullBackRun);
     solver.SetThreadCount(m_threadCount);
     return solver.Run(stop, progress, averageChange, &result);
+}
+
+std::string EqFemWorkFolder(const clsKoResData& host)
+{
+    QString folder = host.m_ProjectFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return QFile::encodeName(folder).toStdString();
 }
 
 EqFemJobCheck FillEqFemJob(const ResponseAnalysisSetting& settings, EqFemJob& job, double waterUnitWeight)

@@ -35,6 +35,7 @@
 #include <vector>
 
 class ResponseAnalysisSetting;
+class clsKoResData;
 
 // Why a job cannot run. Every index that comes from the host's data is
 // checked before anything is written.
@@ -132,6 +133,11 @@ private:
 // could not be written completely (the files written stay). The job is
 // expected to pass Check.
 bool EqFemInputWriter(const EqFemJob& job, const std::string& workFolder, bool pullBackRun);
+
+// The work folder of the runs: the host's project folder in the file-system
+// encoding, ending with a separator (empty for an empty project folder: the
+// current directory).
+std::string EqFemWorkFolder(const clsKoResData& host);
 
 // The unit weight of water (kN/m3) the filled jobs take: the host's response
 // data carry none.

@@ -2,7 +2,46 @@
 
 #include "FftwPlanLock.h"
 
+#include <algorithm>
 #include <fftw3.h>
+
+namespace {
+
+// The aligned arrays a thread runs the real backward plan on: the plan was
+// made on arrays of FFTW's alignment and may only run on arrays of the same.
+struct RealScratch {
+    size_t n = 0;
+    fftw_complex* spectrum = nullptr;  // n/2 + 1 values
+    double* values = nullptr;          // n values
+
+    ~RealScratch() { Free(); }
+    void Free()
+    {
+        fftw_free(spectrum);
+        fftw_free(values);
+        spectrum = nullptr;
+        values = nullptr;
+        n = 0;
+    }
+    bool Reserve(size_t size)
+    {
+        if (n == size)
+            return true;
+        Free();
+        spectrum = fftw_alloc_complex(size / 2 + 1);
+        values = fftw_alloc_real(size);
+        if (!spectrum || !values) {
+            Free();
+            return false;
+        }
+        n = size;
+        return true;
+    }
+};
+
+thread_local RealScratch t_realScratch;
+
+} // namespace
 
 ComplexFftPlan::~ComplexFftPlan()
 {
@@ -12,12 +51,12 @@ ComplexFftPlan::~ComplexFftPlan()
 void ComplexFftPlan::Release()
 {
     std::lock_guard<std::mutex> hold(FftwPlanLock());
-    if (m_forward)
-        fftw_destroy_plan(static_cast<fftw_plan>(m_forward));
-    if (m_backward)
-        fftw_destroy_plan(static_cast<fftw_plan>(m_backward));
+    for (void* plan : {m_forward, m_backward.load(), m_backwardReal.load()})
+        if (plan)
+            fftw_destroy_plan(static_cast<fftw_plan>(plan));
     m_forward = nullptr;
-    m_backward = nullptr;
+    m_backward.store(nullptr);
+    m_backwardReal.store(nullptr);
     m_n = 0;
 }
 
@@ -33,21 +72,39 @@ bool ComplexFftPlan::Setup(int n)
     fftw_complex* scratch = fftw_alloc_complex(static_cast<size_t>(n));
     if (!scratch)
         return false;
-    const unsigned flags = FFTW_ESTIMATE | FFTW_UNALIGNED;
-    fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, flags);
-    fftw_plan backward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_BACKWARD, flags);
+    fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
     fftw_free(scratch);
-    if (!forward || !backward) {
-        if (forward)
-            fftw_destroy_plan(forward);
-        if (backward)
-            fftw_destroy_plan(backward);
+    if (!forward)
         return false;
-    }
     m_forward = forward;
-    m_backward = backward;
     m_n = n;
     return true;
+}
+
+void* ComplexFftPlan::Plan(Kind kind) const
+{
+    std::atomic<void*>& slot = kind == Kind::Backward ? m_backward : m_backwardReal;
+    if (void* plan = slot.load(std::memory_order_acquire))
+        return plan;
+    std::lock_guard<std::mutex> hold(FftwPlanLock());
+    if (void* plan = slot.load(std::memory_order_acquire))
+        return plan;  // another thread made it meanwhile
+    if (!m_forward)
+        return nullptr;
+    const size_t n = static_cast<size_t>(m_n);
+    fftw_complex* scratch = fftw_alloc_complex(n);
+    double* real = fftw_alloc_real(n);
+    fftw_plan plan = nullptr;
+    if (scratch && real) {
+        if (kind == Kind::Backward)
+            plan = fftw_plan_dft_1d(m_n, scratch, scratch, FFTW_BACKWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+        else  // out of place on aligned arrays, so it may use the vector instructions
+            plan = fftw_plan_dft_c2r_1d(m_n, scratch, real, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
+    }
+    fftw_free(real);
+    fftw_free(scratch);
+    slot.store(plan, std::memory_order_release);
+    return plan;
 }
 
 bool ComplexFftPlan::Forward(std::vector<std::complex<double>>& values) const
@@ -64,16 +121,43 @@ bool ComplexFftPlan::Forward(std::vector<std::complex<double>>& values) const
 
 bool ComplexFftPlan::Backward(std::vector<std::complex<double>>& values) const
 {
-    if (!m_backward || values.size() != static_cast<size_t>(m_n))
+    if (!m_forward || values.size() != static_cast<size_t>(m_n))
+        return false;
+    void* plan = Plan(Kind::Backward);
+    if (!plan)
         return false;
     auto* data = reinterpret_cast<fftw_complex*>(values.data());
-    fftw_execute_dft(static_cast<fftw_plan>(m_backward), data, data);
+    fftw_execute_dft(static_cast<fftw_plan>(plan), data, data);
+    return true;
+}
+
+bool ComplexFftPlan::BackwardReal(std::vector<std::complex<double>>& values) const
+{
+    if (!m_forward || values.size() != static_cast<size_t>(m_n))
+        return false;
+    void* plan = Plan(Kind::BackwardReal);
+    RealScratch& s = t_realScratch;
+    if (!plan)
+        return false;
+    const size_t n = static_cast<size_t>(m_n);
+    if (!s.Reserve(n))
+        return false;
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2 + 1),
+              reinterpret_cast<std::complex<double>*>(s.spectrum));
+    fftw_execute_dft_c2r(static_cast<fftw_plan>(plan), s.spectrum, s.values);
+    for (size_t j = 0; j < n; ++j)
+        values[j] = std::complex<double>(s.values[j], 0.0);
     return true;
 }
 
 bool TransformBackward(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values)
 {
     return plan.Backward(values);
+}
+
+bool TransformBackwardReal(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values)
+{
+    return plan.BackwardReal(values);
 }
 
 bool TransformBackwardCopy(const ComplexFftPlan& plan, const std::vector<std::complex<double>>& source,

@@ -3,6 +3,7 @@
 // transform: forward X[k] = (1/N) sum x[j] e^(-2 pi i jk/N), backward
 // x[j] = sum X[k] e^(+2 pi i jk/N). A finished plan may be executed from
 // several threads at once, each on its own vector.
+#include <atomic>
 #include <complex>
 #include <vector>
 
@@ -13,7 +14,9 @@ public:
     ComplexFftPlan(const ComplexFftPlan&) = delete;
     ComplexFftPlan& operator=(const ComplexFftPlan&) = delete;
 
-    // Creates the plan for n values; false for n < 1.
+    // Creates the plan for n values; false for n < 1. The backward plans are
+    // made at their first use (planning costs milliseconds, and a run needs
+    // one of the two only).
     bool Setup(int n);
     void Release();
     bool IsSet() const { return m_forward != nullptr; }
@@ -23,15 +26,27 @@ public:
     // without a plan (the values are then unchanged).
     bool Forward(std::vector<std::complex<double>>& values) const;
     bool Backward(std::vector<std::complex<double>>& values) const;
+    // The real part of the backward transform of a conjugate-symmetric
+    // spectrum (X[N - k] = conj X[k]) from its entries 0 .. N/2, in place: the
+    // values become (x[j], 0). About three times faster than Backward; equal
+    // to its real part up to rounding.
+    bool BackwardReal(std::vector<std::complex<double>>& values) const;
 
 private:
+    enum class Kind { Backward, BackwardReal };
+    // The backward plan of the kind, made on first use; null when it cannot be.
+    void* Plan(Kind kind) const;
+
     int m_n = 0;
-    void* m_forward = nullptr;   // fftw_plan
-    void* m_backward = nullptr;  // fftw_plan
+    void* m_forward = nullptr;                          // fftw_plan
+    mutable std::atomic<void*> m_backward{nullptr};     // fftw_plan
+    mutable std::atomic<void*> m_backwardReal{nullptr}; // fftw_plan, on aligned scratch arrays
 };
 
 // Backward transform in place with the plan.
 bool TransformBackward(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values);
+// Its real part only, for a conjugate-symmetric spectrum (BackwardReal).
+bool TransformBackwardReal(const ComplexFftPlan& plan, std::vector<std::complex<double>>& values);
 // The target becomes the source, transformed backward.
 bool TransformBackwardCopy(const ComplexFftPlan& plan, const std::vector<std::complex<double>>& source,
                            std::vector<std::complex<double>>& target);

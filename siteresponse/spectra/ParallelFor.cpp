@@ -5,23 +5,25 @@
 #include <exception>
 #include <mutex>
 
-#ifdef VANTREL_PARALLEL_STD_THREAD
-// ThreadSanitizer cannot see the synchronisation inside an uninstrumented
-// libgomp, so sanitizer builds run the same loop on std::thread, which it does see.
+// The loops run on threads of their own that end with the loop: no thread
+// waits busily between loops, so a short loop never slows what runs beside it.
+#include <cmath>
 #include <thread>
 #include <vector>
-#else
-#include <omp.h>
-#endif
 
 int DefaultParallelThreadCount()
 {
-#ifdef VANTREL_PARALLEL_STD_THREAD
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-#else
-    const int processors = omp_get_num_procs();
-#endif
     return std::max(1, processors - 1);
+}
+
+int ThreadsForWork(double work, double workPerThread, int threadCount)
+{
+    const int most = threadCount > 0 ? threadCount : DefaultParallelThreadCount();
+    if (!(work > 0) || !(workPerThread > 0))
+        return 1;
+    const double wanted = std::floor(work / workPerThread);
+    return wanted >= most ? most : std::max(1, static_cast<int>(wanted));
 }
 
 namespace {
@@ -77,7 +79,6 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
     // Indices are handed out in runs, a few per thread and round, so that short
     // bodies do not spend their time on the hand-out.
     const int chunk = std::max(1, count / (threads * 16));
-#ifdef VANTREL_PARALLEL_STD_THREAD
     std::atomic<int> next{0};
     auto work = [&](int thread) {
         for (int first = next.fetch_add(chunk); first < count; first = next.fetch_add(chunk))
@@ -91,10 +92,5 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
     work(0);
     for (auto& t : pool)
         t.join();
-#else
-#pragma omp parallel for num_threads(threads) schedule(dynamic, chunk)
-    for (int i = 0; i < count; ++i)
-        RunOne(body, i, omp_get_thread_num(), failure);
-#endif
     failure.RethrowIfAny();
 }

@@ -11,3 +11,7 @@
 int DefaultParallelThreadCount();
 
 void ParallelFor(int count, int threadCount, const std::function<void(int index, int thread)>& body);
+
+// The threads worth starting for the given work: one per workPerThread of it,
+// at least 1 and at most threadCount (0: DefaultParallelThreadCount).
+int ThreadsForWork(double work, double workPerThread, int threadCount = 0);

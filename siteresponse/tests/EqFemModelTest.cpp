@@ -351,8 +351,10 @@ TEST(SparseComplexMatrix, FrequencySolveMatchesTheMatrixArithmetic)
         for (size_t i = 0; i < y.size(); ++i)
             rhs.push_back(load[2 * i]);
         ASSERT_EQ(system.Solve(solver, w, rhs, x), 0);
+        // The column's chain is factorised as a band matrix, the reference by
+        // the general sparse LU: they differ in rounding only.
         for (size_t i = 0; i < y.size(); ++i) {
-            EXPECT_EQ(x[i], reference[2 * i]) << w << " " << i;
+            EXPECT_LE(std::abs(x[i] - reference[2 * i]), 1e-13 * std::abs(reference[2 * i])) << w << " " << i;
             EXPECT_EQ(reference[2 * i + 1], cd());  // fixed freedoms keep 0
         }
     }

@@ -517,7 +517,11 @@ TEST(EqFemSolver, ColumnsItCannotAnalyse)
     // gives G = 0 and an infinite relative change.
     TestColumn table = HdColumn(3, record);
     table.blocks[1] = {2, {0.0018, 0.0018, 0.001, 60.0, 0.45, 0.02, 0.45, 2, 1e-6, 1e-3, 0.0, 0.0, 0.02, 0.1}};
+    // A record sample written "nan" once ran to a peak of 0 at every node.
+    TestColumn nan = HdColumn(3, record);
+    nan.record[5] = std::nan("");
     Case cases[] = {
+        {"NaN in the record", nan, true, "SesmicData:Reading error\n"},
         {"modulus ratio 0", table, true, "ERROR:NotFinite\n"},
         {"singular system", singular, false, "0 pivotがあります。factorizationが問題です\nSolve Error : -4 開発元にご連絡下さい\n"},
         {"element without thickness", flat, false, "ERROR:ElemThickness\n"},

@@ -18,7 +18,7 @@ TEST(MtRandomDeathTest, UnseededStartsAtTheReferenceSequenceOf5489)
             reference();
             for (int i = 0; i < 2000; ++i)
                 same = same && MtRandUInt32() == reference();
-            std::exit(same ? 0 : 1);
+            std::_Exit(same ? 0 : 1);  // no exit-time destructors in the copy of the program
         },
         testing::ExitedWithCode(0), "");
 }

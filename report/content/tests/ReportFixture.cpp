@@ -62,6 +62,38 @@ QStringList RecordingLayout::Keys() const
     return out;
 }
 
+QStringList RecordingLayout::Sequence(const QString& form) const
+{
+    QStringList out;
+    QString last;
+    int n = 0;
+    const auto flush = [&] {
+        if (n > 0)
+            out << (n == 1 ? last : QStringLiteral("%1*%2").arg(last).arg(n));
+    };
+    const QString page = QStringLiteral("SetPage ") + form + QLatin1Char(' ');
+    const QString gyokan = QStringLiteral("SetPage Gyokan.gfm ");
+    for (const QString& call : calls) {
+        QString key;
+        if (call == QLatin1String("SetReturn"))
+            key = QStringLiteral("|");
+        else if (call.startsWith(gyokan))
+            key = call.endsWith(QLatin1String(" 0")) ? QStringLiteral("_") : QStringLiteral("~");
+        else if (call.startsWith(page))
+            key = call.mid(page.size());
+        if (key.isEmpty())
+            continue;
+        if (key != last) {
+            flush();
+            last = key;
+            n = 0;
+        }
+        ++n;
+    }
+    flush();
+    return out;
+}
+
 void ReportTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
@@ -119,6 +151,28 @@ void ReportTest::WriteTemp(const QString& text)
     ASSERT_TRUE(file.Open(ProgramFolder() + "temp.txt", CTextFile::modeWrite));
     file.WriteString(text);
     ASSERT_TRUE(file.Close());
+}
+
+void ReportTest::StartBuild(std::initializer_list<int> items)
+{
+    m_report.m_PrintSwitches.m_switches.assign(82, false);
+    for (int i : items)
+        m_report.m_PrintSwitches.m_switches[size_t(i)] = true;
+    m_report.m_Project.m_Print = m_report.m_PrintSwitches;
+    m_report.m_PageCounter = 0;
+    m_report.m_PictureCounter = 0;
+    m_report.m_PageUsed = false;
+    m_report.m_Contents.clear();
+}
+
+QString ReportTest::WriteResultFile(const QString& name, const QString& text)
+{
+    const QString path = ProgramFolder() + name;
+    CTextFile file;
+    EXPECT_TRUE(file.Open(path, CTextFile::modeWrite));
+    file.WriteString(text);
+    EXPECT_TRUE(file.Close());
+    return path;
 }
 
 void ReportTest::RemoveForm(const QString& name) { ASSERT_TRUE(QFile::remove(ProgramFolder() + "PrnFiles/" + name)); }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     void Watch(QStringList* fields) { m_fields = fields; }
     // "form key" of every block, in placing order.
     QStringList Keys() const;
+    // The keys placed of one form in order, "|" for a page end, "_" for the
+    // spacer "Gyokan.gfm" 0 and "~" for its "1"; a run of one key is "key*n".
+    QStringList Sequence(const QString& form) const;
 
     std::vector<RecordedBlock> blocks;
     QStringList calls;  // "SetStart", "SetPage <form> <key>", "SetReturn", "SetEnd", "Move <p> <b>"
@@ -75,6 +79,11 @@ protected:
     // Writes "temp.txt" in the program folder (CP932).
     void WriteTemp(const QString& text);
     void RemoveForm(const QString& name);
+    // As at the start of a build: only these report items on, page counter 0,
+    // nothing on the current page.
+    void StartBuild(std::initializer_list<int> items);
+    // Writes a host result file (CP932) in the scratch folder; its path.
+    QString WriteResultFile(const QString& name, const QString& text);
     QString ProgramFolder() const { return m_dir.path() + "/"; }
 
     QTemporaryDir m_dir;

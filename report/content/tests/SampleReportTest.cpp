@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using SampleReportTest = ReportTest;
@@ -155,7 +157,6 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
 
     // The model figure ends its page: the soils start body page 2.
     EXPECT_EQ(m_layout.Of(kindModel, "4").size(), 1u);
-    EXPECT_EQ(m_report.m_PictureCounter, 1);
 
     // Two soils; drainage 2 with the drained soils 1 and 2.
     const auto soils = m_layout.Of(soilWater, "1");
@@ -196,18 +197,34 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     EXPECT_EQ(water[1].Field(31), "15.000");
     EXPECT_EQ(water[1].Field(32), "1.000");
 
-    // The contents: items 2 to 5 on body page 1, 6 to 9 on page 2.
-    const std::vector<std::pair<int, int>> contents = {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 2}, {7, 2}, {8, 2}, {9, 2}};
+    // The contents, every section on: the input data on body pages 1 and 2,
+    // the conditions on 3, the damage tables on 4 and 5 (table (5) does not
+    // fit under (4)), the fitted curves of the one flagged soil on 6 and 7, the
+    // calculation settings on 8; the results from 9 (a page for each slice
+    // table), the figures from 15 (a page a circle figure, two contours a
+    // page) and the details from 26: the 100 steps of the displacement
+    // history take pages 28 to 30 (43, 48 and 9 rows), the slices 31 to 33.
+    const std::vector<std::pair<int, int>> contents = {
+        {2, 1},   {3, 1},   {4, 1},   {5, 1},   {6, 2},   {7, 2},   {8, 2},   {9, 2},   {10, 3},  {11, 3},  {12, 3},
+        {13, 3},  {14, 4},  {17, 8},  {18, 8},  {22, 8},  {23, 8},  {24, 9},  {25, 9},  {26, 9},  {28, 10}, {29, 11},
+        {30, 12}, {31, 12}, {33, 13}, {34, 14}, {36, 15}, {37, 15}, {38, 15}, {42, 17}, {48, 22}, {49, 23}, {50, 23},
+        {51, 23}, {52, 24}, {53, 24}, {54, 25}, {55, 26}, {56, 26}, {57, 27}, {58, 27}, {59, 28}, {60, 31}};
     ASSERT_EQ(m_report.m_Contents.size(), contents.size());
     for (size_t i = 0; i < contents.size(); ++i) {
-        EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first);
-        EXPECT_EQ(m_report.m_Contents[i].page, contents[i].second);
+        EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first) << i;
+        EXPECT_EQ(m_report.m_Contents[i].page, contents[i].second) << i;
     }
+    // The model figure, the four fitted-curve graphs, 16 result figures and
+    // five graphs of each of the three slices.
+    EXPECT_EQ(m_report.m_PictureCounter, 36);
     const auto lines = m_layout.Of(common, "9");
     ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(lines.back().Field(102).startsWith(QStringLiteral(u"水位線    ･")));
-    EXPECT_EQ(lines.back().Field(482), "2");
-    EXPECT_EQ(m_layout.calls.last(), "Move 3 1");
+    EXPECT_TRUE(lines[4].Field(102).startsWith(QStringLiteral(u"水位線    ･")));
+    EXPECT_EQ(lines[4].Field(482), "2");
+    // 43 entries: 30 on the first contents page, 13 on the second; both are
+    // moved behind the cover of the 36 pages.
+    EXPECT_EQ(m_report.m_ContentsPageCount, 2);
+    EXPECT_EQ(m_layout.calls.mid(m_layout.calls.size() - 2), (QStringList{"Move 35 1", "Move 35 1"}));
 }
 
 TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
@@ -221,16 +238,36 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     ASSERT_TRUE(layout.BeginPrinting());
     m_report.AttachPrinter(&layout);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
-    ASSERT_EQ(layout.pageCount, 4);
+    // The cover, two contents pages and 33 body pages.
+    ASSERT_EQ(layout.pageCount, 36);
     EXPECT_EQ(layout.GetPage(1)->blocks.at(0).form, ReportForms::Cover());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).form, ReportForms::Common());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).key, "6");
+    EXPECT_EQ(layout.GetPage(3)->blocks.at(0).form, ReportForms::Gyokan());
     EXPECT_EQ(FieldTexts(layout.GetPage(1), 1), QStringList{QStringLiteral(u"盛土の耐震性能照査")});
-    EXPECT_EQ(FieldTexts(layout.GetPage(3), 100), QStringList{QStringLiteral(u"入力データ")});
-    EXPECT_EQ(FieldTexts(layout.GetPage(3), 102), QStringList{QStringLiteral(u"モデル図")});
-    EXPECT_EQ(FieldTexts(layout.GetPage(4), 102).size(), 4);  // soils, nodes, layers, water level
-    ASSERT_EQ(layout.GetPage(3)->GraphFrames().size(), 1u);
-    EXPECT_EQ(layout.GetPage(3)->GraphFrames()[0].name, QStringLiteral(u"地形モデル"));
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 100), QStringList{QStringLiteral(u"入力データ")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(4), 102), QStringList{QStringLiteral(u"モデル図")});
+    EXPECT_EQ(FieldTexts(layout.GetPage(5), 102).size(), 4);  // soils, nodes, layers, water level
+    ASSERT_EQ(layout.GetPage(4)->GraphFrames().size(), 1u);
+    EXPECT_EQ(layout.GetPage(4)->GraphFrames()[0].name, QStringLiteral(u"地形モデル"));
+    // The frames the painter fills, by their full names, page by page.
+    QStringList frames;
+    for (int page = 1; page <= layout.pageCount; ++page) {
+        for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames())
+            frames << QStringLiteral("%1:%2").arg(page).arg(f.name);
+    }
+    const QStringList expectedFrames = {
+        u"4:地形モデル"_s, u"9:両振幅ひずみグラフ_0"_s, u"9:SR-N関係グラフ_0"_s, u"10:DA-αβC_0"_s, u"10:SR-N図_0"_s,
+        u"18:最大変位量の円弧すべり_EnumPCSfsmin"_s, u"19:最大変位量の円弧すべり_初期_探索結果"_s,
+        u"20:最大変位量の円弧すべり_EnumPCSdmaxinit"_s, u"21:最大変位量の円弧すべり_EnumPCSdmax"_s,
+        u"22:最大変位量の円弧すべり_EnumPCStmininit"_s, u"23:最大変位量の円弧すべり_EnumPCStmin"_s,
+        u"24:最大変位量の円弧すべり_臨界_探索結果"_s, u"25:入力加速度"_s, u"25:平均応答加速度"_s, u"26:コンター_50"_s,
+        u"26:コンター_51"_s, u"27:コンター_52"_s, u"27:コンター_53"_s, u"28:変位量_0"_s, u"28:変位量_1"_s, u"28:変位量_2"_s,
+        u"28:変位量_3"_s, u"34:スライス_0_0"_s, u"34:スライス_1_0"_s, u"34:スライス_2_0"_s, u"34:スライス_3_0"_s,
+        u"34:スライス_4_0"_s, u"35:スライス_0_1"_s, u"35:スライス_1_1"_s, u"35:スライス_2_1"_s, u"35:スライス_3_1"_s,
+        u"35:スライス_4_1"_s, u"36:スライス_0_2"_s, u"36:スライス_1_2"_s, u"36:スライス_2_2"_s, u"36:スライス_3_2"_s,
+        u"36:スライス_4_2"_s};
+    EXPECT_EQ(frames, expectedFrames);
     Render(layout, "analysis-report");
     m_report.AttachPrinter(nullptr);
 }

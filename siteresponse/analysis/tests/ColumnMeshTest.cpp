@@ -221,13 +221,12 @@ TEST_F(ColumnTest, RecomputeKinds)
         EXPECT_EQ(t.Recompute(e.kind), e.result) << e.kind;
         EXPECT_EQ(t.m_pulledBackWave.empty(), e.clearsResults) << e.kind;
         EXPECT_EQ(h.m_ResWave.m_Ratios.empty(), e.clearsResults) << e.kind;
-        if (e.clearsResults)
+        if (e.clearsResults) {
             EXPECT_EQ(h.m_ResWave.m_Model, 3) << e.kind;
+        }
         EXPECT_EQ(t.m_materials[0] != first, e.rebuildsMaterials) << e.kind;
-        if (e.rebuildsMesh)
-            EXPECT_EQ(t.m_nodeElevations, (std::vector<double>{5, 2, 1, -3, -6})) << e.kind;
-        else
-            EXPECT_EQ(t.m_nodeElevations, std::vector<double>{99}) << e.kind;
+        const std::vector<double> nodes = e.rebuildsMesh ? std::vector<double>{5, 2, 1, -3, -6} : std::vector<double>{99};
+        EXPECT_EQ(t.m_nodeElevations, nodes) << e.kind;
         EXPECT_EQ(t.m_observationY, e.resetsObservation ? 5.0 : 100.0) << e.kind;
         EXPECT_DOUBLE_EQ(t.m_useEndTime, e.recomputesUseEnd ? 0.03 : 3.0) << e.kind;
     }

@@ -359,6 +359,11 @@ TEST_F(FillJobTest, ElementsTakeTheMaterialOfTheirSegment)
     EXPECT_EQ(job.m_baseDamping, 0.03);
     EXPECT_EQ(job.m_record, s.m_analysisInputWave);
     EXPECT_TRUE(job.Check(false).Ok());
+
+    host.m_ProjectFolder = QStringLiteral(u"/tmp/盛土");
+    EXPECT_EQ(EqFemWorkFolder(host), "/tmp/\xe7\x9b\x9b\xe5\x9c\x9f/");  // UTF-8, a separator added
+    host.m_ProjectFolder.clear();
+    EXPECT_EQ(EqFemWorkFolder(host), "");
 }
 
 TEST_F(FillJobTest, IndicesFromTheHostAreChecked)

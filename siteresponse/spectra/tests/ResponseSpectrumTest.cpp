@@ -170,3 +170,18 @@ TEST(ParallelFor, RunsEveryIndexOnceAndPassesOnTheFirstFailure)
     }
     ParallelFor(0, 4, [](int, int) { FAIL(); });
 }
+
+TEST(ParallelFor, ThreadsSizedToTheWork)
+{
+    struct Case {
+        double work, perThread;
+        int most, threads;
+    };
+    const Case cases[] = {
+        {0, 100, 8, 1}, {99, 100, 8, 1}, {350, 100, 8, 3}, {800, 100, 8, 8}, {1e9, 100, 8, 8}, {1e9, 100, 1, 1},
+        {500, 0, 8, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ThreadsForWork(c.work, c.perThread, c.most), c.threads) << c.work << " " << c.most;
+    EXPECT_EQ(ThreadsForWork(1e12, 1, 0), DefaultParallelThreadCount());
+}

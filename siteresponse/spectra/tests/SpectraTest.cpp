@@ -175,3 +175,30 @@ TEST(ComplexFftPlan, ForwardScalesByOneOverNAndBackwardInverts)
     EXPECT_FALSE(released.Forward(v));
     EXPECT_FALSE(released.Setup(0));
 }
+
+TEST(ComplexFftPlan, RealBackwardOfASymmetricSpectrumGivesTheSeriesBack)
+{
+    // A real series: its forward transform is conjugate symmetric, and the
+    // real backward transform of entries 0 .. N/2 must give the series again.
+    for (int n : {1, 2, 6, 16, 4096}) {
+        std::mt19937 gen(static_cast<unsigned>(n + 3));
+        std::uniform_real_distribution<double> u(-1.0, 1.0);
+        std::vector<cd> x(static_cast<size_t>(n));
+        for (auto& v : x)
+            v = {u(gen), 0.0};
+        ComplexFftPlan plan;
+        ASSERT_TRUE(plan.Setup(n));
+        std::vector<cd> y = x;
+        ASSERT_TRUE(plan.Forward(y));
+        // Entries above N/2 are not read: spoil them.
+        for (int k = n / 2 + 1; k < n; ++k)
+            y[static_cast<size_t>(k)] = cd(99.0, -99.0);
+        ASSERT_TRUE(TransformBackwardReal(plan, y));
+        for (int j = 0; j < n; ++j) {
+            EXPECT_NEAR(y[j].real(), x[j].real(), 1e-13) << n << " " << j;
+            EXPECT_EQ(y[j].imag(), 0.0);
+        }
+        std::vector<cd> wrong(size_t(n) + 1, 1.0);
+        EXPECT_FALSE(plan.BackwardReal(wrong));
+    }
+}

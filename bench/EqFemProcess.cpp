@@ -1,0 +1,30 @@
+// eqfem_process <work folder> [threads]: one response run of the engine on
+// the seven input files of the folder, as a process of its own; writes the
+// node peaks (m/s2) to "peaks.txt" there. Exit code 0 on success.
+#include "EqFemSolverJob.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    const std::string folder = argv[1];
+    EqFemSolverJob job(folder + "input_EQFEM_FF.inp", folder);
+    job.SetEquivalentLinear(true);
+    job.SetRatioOutput(true);
+    if (argc > 2)
+        job.SetThreadCount(std::atoi(argv[2]));
+    std::vector<double> peaks;
+    if (!job.Run(nullptr, nullptr, nullptr, &peaks))
+        return 1;
+    std::FILE* out = std::fopen((folder + "peaks.txt").c_str(), "w");
+    if (!out)
+        return 1;
+    for (double p : peaks)
+        std::fprintf(out, "%.17g\n", p);
+    return std::fclose(out) == 0 ? 0 : 1;
+}

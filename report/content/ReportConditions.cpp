@@ -1,0 +1,640 @@
+// The sections "解析条件" (search kind, ground-surface points, circle or
+// circle-search conditions, damage-dependent softening with its tables and the
+// fitted curves of every soil) and "計算設定" (FEM data, detail and zero-cross
+// settings) of the input-data chapter. Each builder counts its lines and breaks
+// pages where a block would overrun; the line counts are the heights of the
+// blocks of its forms.
+#include "PrintReport.h"
+#include "NumberText.h"
+#include "ReportForms.h"
+#include "ReportValues.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+QString Key(int k) { return QString::number(k); }
+QString I(int n) { return FormatInt(n, INT_MIN); }
+QString T(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
+
+// The dash of the strain-curve parameters that a two-parameter model lacks.
+const char16_t* const kNoParameter = u"－    ";
+
+// A row of the never-slip point table: the first point of a line carries the
+// line's point count.
+struct LabelledRange {
+    QString label;
+    NodePoint point;
+};
+
+// Value column of row r of a table, or no value outside it.
+double TableValue(const clsKoTable& table, int column, int row)
+{
+    if (row < 0 || row >= table.GetRowCount())
+        return NO_VALUE;
+    const clsKoTable::Row& values = table.GetRow(row);
+    if (column < 0 || column >= int(values.size()))
+        return NO_VALUE;
+    return values[size_t(column)];
+}
+
+QString StrainModelText(int model)
+{
+    static const char16_t* const texts[] = {u"γDA", u"D", u"礫①", u"砂質", u"粘①", u"粘②", u"KVT礫", u"KVT砂", u"KVT粘"};
+    if (model < 0 || model >= int(std::size(texts)))
+        return QString();
+    return QString::fromUtf16(texts[model]);
+}
+
+} // namespace
+
+void CPrintReport::BreakPage()
+{
+    NewPage();
+    Place(ReportForms::Gyokan(), Key(0));
+}
+
+void CPrintReport::BuildAnalysisConditions()
+{
+    bool any = false;
+    for (int item = 11; item <= 16; ++item)
+        any = any || IsOn(item);
+    if (!any)
+        return;
+
+    const QString common = ReportForms::Common();
+    const QString form = ReportForms::Conditions();
+    const QString gyokan = ReportForms::Gyokan();
+    int lines = 2;
+    int limit = kLinesPerPage;
+
+    bool inputItems = false;
+    for (int item : {3, 4, 6, 7, 8, 9})
+        inputItems = inputItems || IsOn(item);
+    if (inputItems && m_PageUsed) {
+        BreakPage();
+        lines = 0;
+    } else {
+        // The chapter heading when the input data placed nothing on this
+        // page; it opens a page of its own after the cover.
+        if (m_PageUsed)
+            NewPage();
+        AddContentsEntry(2);
+        SetField(100, QStringLiteral(u"入力データ"));
+        Place(common, Key(0));
+    }
+    AddContentsEntry(10);
+    SetField(101, QStringLiteral(u"解析条件"));
+    Place(common, Key(1));
+
+    const clsKoSurface surface = m_Project.m_Surface;
+
+    if (IsOn(11)) {
+        AddContentsEntry(11);
+        SetField(102, QStringLiteral(u"探索種類"));
+        Place(common, Key(2));
+        SetField(1, surface.m_Drainage == 0   ? QStringLiteral(u"非排水")
+                    : surface.m_Drainage == 1 ? QStringLiteral(u"排水")
+                                              : QStringLiteral(u"排水/非排水"));
+        SetField(2, surface.m_SearchKind == 0 ? QStringLiteral(u"指定円弧") : QStringLiteral(u"自動探索"));
+        SetField(3, surface.m_ReservoirWater == 0   ? QStringLiteral(u"貯水を考慮しない")
+                    : surface.m_ReservoirWater == 1 ? QStringLiteral(u"水平方向の静水圧を考慮する")
+                                                    : QStringLiteral(u"貯水池内と堤体内の水をバランスする"));
+        SetField(4, surface.m_FemStressOption == 0   ? QStringLiteral(u"考慮しない")
+                    : surface.m_FemStressOption == 1 ? QStringLiteral(u"FEMの応力で直応力を計算")
+                                                     : QStringLiteral(u"FEMの応力でスライス内力を計算"));
+        SetField(5, surface.m_SlipDirection == 0 ? QStringLiteral(u"左すべり") : QStringLiteral(u"右すべり"));
+        SetField(6, I(surface.m_CountSetting));
+        Place(form, Key(0));
+        lines += 8;
+        m_PageUsed = true;
+    }
+
+    if (IsOn(12) && surface.GetNodeCount() > 0) {
+        if (lines + 6 >= limit) {
+            BreakPage();
+            lines = 0;
+        } else if (lines != 0) {
+            Place(gyokan, Key(0));
+            lines += 2;
+        }
+        AddContentsEntry(12);
+        SetField(102, QStringLiteral(u"地形(地表)構成点"));
+        Place(common, Key(2));
+        Place(form, Key(1));
+        lines += 1;
+        // The node numbers in rows of about 86 characters; a full row ends with
+        // "," and the number that overflows it opens the next row uncounted.
+        QString row;
+        int width = 0;
+        for (int j = 0; j < surface.GetNodeCount(); ++j) {
+            const QString number = I(surface.GetNodeNo(j));
+            width += int(number.size());
+            if (width > 86) {
+                row += QLatin1Char(',');
+                SetField(9, row);
+                Place(form, Key(2));
+                width = 0;
+                row.clear();
+                lines += 1;
+            } else if (j > 0) {
+                row += QLatin1Char(',');
+                width += 1;
+            }
+            row += number;
+        }
+        SetField(9, row);
+        Place(form, Key(2));
+        Place(form, Key(3));
+        lines += 2;
+        m_PageUsed = true;
+    }
+
+    if (IsOn(13)) {
+        if (lines != 0) {
+            Place(gyokan, Key(0));
+            lines += 2;
+        }
+        if (surface.m_SearchKind == 0) {
+            AddContentsEntry(13);
+            SetField(102, QStringLiteral(u"円弧すべり"));
+            Place(common, Key(2));
+            lines += 2;
+            SetField(10, FormatFixed(surface.m_SearchA[0], 1));
+            SetField(11, FormatFixed(surface.m_SearchA[1], 1));
+            SetField(12, FormatFixed(surface.m_SearchA[2], 2));
+            SetField(13, FormatFixed(surface.m_SearchA[3], 3));
+            Place(form, Key(12));
+        } else {
+            AddContentsEntry(13);
+            SetField(102, QStringLiteral(u"円弧すべり探索条件"));
+            Place(common, Key(2));
+            lines += 2;
+            SetField(10, FormatFixed(surface.m_SearchB[0], 1));
+            SetField(11, FormatFixed(surface.m_SearchB[1], 1));
+            SetField(12, FormatFixed(surface.m_GridColumns - 1, 0));
+            SetField(13, surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
+            SetField(14, FormatFixed(surface.m_GridDx, 2));
+            SetField(15, FormatFixed(surface.m_GridDy, 2));
+            SetField(16, FormatFixed(SurfaceConsideredMinimum(surface), 1));
+            SetField(17, FormatFixed(SurfaceConsideredMaximum(surface), 1));
+            SetField(18, FormatFixed(SurfaceRadiusPitch(surface), 2));
+            SetField(19, FormatFixed(SurfaceKh(surface), 3));
+            Place(form, Key(4));
+            lines += 14;
+            if (surface.m_Never.GetCount() > 0)
+                BuildNeverSlipTable(surface.m_Never, lines, limit);
+        }
+        m_PageUsed = true;
+    }
+
+    if (IsOn(14)) {
+        if (IsOn(15))
+            BuildDamageSofteningPages();
+        if (IsOn(16))
+            BuildFittingParameterPages();
+        m_PageUsed = true;
+    }
+}
+
+void CPrintReport::BuildNeverSlipTable(const clsKoNever& never, int& lines, int& limit)
+{
+    const QString form = ReportForms::Conditions();
+    Place(form, Key(14));
+    lines += 2;
+    std::vector<LabelledRange> rows;
+    for (int l = 0; l < never.GetCount(); ++l) {
+        const clsKoNodeCol& line = never.GetAt(l);
+        for (int p = 0; p < line.GetCount(); ++p)
+            rows.push_back({p == 0 ? I(line.GetCount()) : QString(), line.GetAt(p)});
+    }
+    const int n = int(rows.size());
+    const auto setRow = [&](int field, int i) {
+        SetField(field, rows[size_t(i)].label);
+        SetField(field + 1, FormatFixed(rows[size_t(i)].point.x, 3));
+        SetField(field + 2, FormatFixed(rows[size_t(i)].point.y, 3));
+    };
+    bool two = n > limit - lines;
+    Place(form, two ? Key(8) : Key(5));
+    lines += 3;
+    limit -= lines;  // a column holds limit - 1 rows on this page
+    int rowsHere = 0;
+    int rightRows = 0;
+    bool closed = false;
+    for (int i = 0; i < n; ++i, ++lines, ++rowsHere) {
+        if (rowsHere + 1 >= limit) {
+            limit = kLinesPerPage;
+            if (two)
+                Place(form, Key(10));
+            Place(form, Key(7));
+            i += rightRows;  // the rows the right column has shown
+            if (i >= n) {
+                closed = true;
+                break;
+            }
+            BreakPage();
+            two = n - i >= limit - 1;
+            Place(form, two ? Key(8) : Key(5));
+            lines = 2;
+            rowsHere = 0;
+            rightRows = 0;
+        }
+        setRow(20, i);
+        if (i + limit - 1 >= n) {
+            if (two)
+                Place(form, Key(10));
+            two = false;
+        }
+        if (two) {
+            setRow(23, i + limit - 1);
+            Place(form, Key(9));
+            ++rightRows;
+        } else {
+            Place(form, Key(6));
+        }
+    }
+    if (!closed)
+        Place(form, Key(7));
+}
+
+void CPrintReport::BuildDamageSofteningPages()
+{
+    const QString common = ReportForms::Common();
+    const QString form = ReportForms::Damage();
+    BreakPage();
+    AddContentsEntry(14);
+    SetField(102, QStringLiteral(u"損傷依存軟化"));
+    Place(common, Key(2));
+    int lines = 2;
+    const int limit = 53;
+
+    const clsKoDamageBCol damageB = m_Project.m_DamageB;
+    const clsKoDamageACol damageA = m_Project.m_DamageA;
+    const clsKoSoilCol& soils = m_Project.m_Soils;
+    // Record i belongs to soil i; records beyond the soil list name no soil
+    // and are left out.
+    const auto listed = [&](int i) { return i < soils.GetCount() && soils.GetAt(i).m_Softening; };
+
+    SetField(103, QStringLiteral(u"(1) 強度低下"));
+    Place(common, Key(3));
+    Place(form, Key(0));
+    lines += 4;
+    for (int i = 0; i < damageB.GetCount(); ++i) {
+        if (!listed(i))
+            continue;
+        if (lines + 1 >= limit) {
+            Place(form, Key(2));
+            BreakPage();
+            Place(form, Key(0));
+            lines = 2;
+        }
+        const clsKoDamageB& record = damageB.GetAt(i);
+        SetField(50, I(i + 1));
+        SetField(999, soils.GetAt(i).m_Name);
+        for (int v = 0; v < 6; ++v)
+            SetField(52 + v, T(record.GetValue(v), 5));
+        SetField(58, StrainModelText(record.m_ModelIndex));
+        Place(form, Key(1));
+        lines += 1;
+    }
+    Place(form, Key(2));
+    Place(form, m_PrinterOutput == 1 ? Key(4) : Key(3));
+    lines += 19;
+
+    struct Table {
+        const char16_t* heading;
+        int header, row, close;
+    };
+    const Table tables[] = {
+        {u"(2) 液状化強度", 5, 6, 7},
+        {u"(3) 液状化強度－α(DA)", 9, 10, 11},
+        {u"(4) 液状化強度－β(DA)", 9, 10, 11},
+        {u"(5) 液状化強度－C(DA)", 9, 10, 11},
+    };
+    for (int t = 0; t < 4; ++t) {
+        const Table& table = tables[t];
+        if (lines + 7 >= limit) {
+            BreakPage();
+            lines = 0;
+        } else if (lines != 0) {
+            Place(ReportForms::Gyokan(), Key(1));
+            lines += 2;
+        }
+        SetField(103, QString::fromUtf16(table.heading));
+        Place(common, Key(3));
+        Place(form, Key(table.header));
+        lines += 4;
+        for (int i = 0; i < damageA.GetCount(); ++i) {
+            if (!listed(i))
+                continue;
+            if (lines + 1 >= limit) {
+                Place(form, Key(table.close));
+                BreakPage();
+                Place(form, Key(table.header));
+                lines = 2;
+            }
+            const clsKoDamageA& record = damageA.GetAt(i);
+            const auto value = [&](int v) { return v < int(record.m_values.size()) ? record.m_values[size_t(v)] : NO_VALUE; };
+            if (t == 0) {
+                SetField(60, I(i + 1));
+                SetField(999, soils.GetAt(i).m_Name);
+                for (int v = 0; v < 3; ++v)
+                    SetField(61 + v, T(value(v), 6));
+            } else {
+                const int row = t - 1;  // α(DA), β(DA), C(DA)
+                SetField(70, I(i + 1));
+                SetField(999, soils.GetAt(i).m_Name);
+                for (int v = 0; v < 8; ++v)
+                    SetField(71 + v, T(TableValue(record.m_Table, v, row), 6));
+                SetField(79, I(record.m_Choices[size_t(row)] + 1));
+            }
+            Place(form, Key(table.row));
+            lines += 1;
+        }
+        Place(form, Key(table.close));
+    }
+    if (lines + 14 >= limit) {
+        BreakPage();
+        lines = 0;
+    }
+    Place(form, m_PrinterOutput == 1 ? Key(13) : Key(12));
+}
+
+void CPrintReport::BuildFittingParameterPages()
+{
+    const QString form = ReportForms::Fitting();
+    const QString gyokan = ReportForms::Gyokan();
+    const double notFitted = 1e8;
+    BreakPage();
+    SetField(103, QStringLiteral(u"(6) フィッティングパラメータ"));
+    Place(ReportForms::Common(), Key(3));
+    int lines = 2;
+    const int limit = kLinesPerPage;
+    bool first = true;
+    const clsKoSdParamCol strainSets = m_Project.m_DamageB.m_SdParams;
+    const clsKoSrnParamCol srnSets = m_Project.m_DamageA.m_SrnParams;
+    const clsKoSoilCol& soils = m_Project.m_Soils;
+
+    const auto frame = [&](const QString& name, int soil) {
+        SetPictureSuffix(m_layout, name, I(soil));
+        ++m_PictureCounter;
+    };
+
+    for (int i = 0; i < soils.GetCount(); ++i) {
+        if (!soils.GetAt(i).m_Softening)
+            continue;
+        // Set i of each collection belongs to soil i; a soil without one has
+        // nothing fitted.
+        const clsKoSdParameter* strain = i < strainSets.GetCount() ? &strainSets.GetAt(i) : nullptr;
+        const clsKoSrnParameter* srn = i < srnSets.GetSrnCount() ? &srnSets.GetSrnAt(i) : nullptr;
+        const clsKoDsParameter* ds = i < srnSets.GetDsCount() ? &srnSets.GetDsAt(i) : nullptr;
+        int points = 0;
+        if (strain) {
+            for (int r = 0; r < strain->m_DataPoints.GetRowCount(); ++r) {
+                if (!FormatFixed(TableValue(strain->m_DataPoints, 0, r), 6).isEmpty()
+                    && !FormatFixed(TableValue(strain->m_DataPoints, 1, r), 6).isEmpty())
+                    ++points;
+            }
+        }
+        const bool strainFitted = strain && strain->m_Residual < notFitted;
+        const int sets = srn ? srn->GetCount() : 0;
+        const double alphaResidual = ds ? TableValue(ds->m_Results, 0, 0) : NO_VALUE;
+        const bool alphaFitted = ds && !IsNoValue(alphaResidual) && alphaResidual < notFitted;
+        if (!((points > 0 && strainFitted) || sets >= 1 || alphaFitted))
+            continue;
+
+        if (first) {
+            first = false;
+        } else {
+            BreakPage();
+            lines = 0;
+        }
+        SetField(999, soils.GetAt(i).m_Name);
+        Place(form, Key(0));
+        lines += 2;
+
+        if (strain && (points > 0 || strainFitted)) {
+            if (lines + 21 >= limit) {
+                BreakPage();
+                lines = 0;
+            }
+            const bool twoParameters = strain->m_ModelIndex == 3 || strain->m_ModelIndex == 5;
+            for (int p = 0; p < 6; ++p) {
+                SetField(1 + p, twoParameters && p >= 2 ? QString::fromUtf16(kNoParameter)
+                                                        : T(TableValue(strain->m_Results, 0, p), 5));
+            }
+            SetField(7, FormatExponent(strain->m_Residual, 6));
+            Place(form, Key(1));
+            Place(gyokan, Key(1));
+            lines += 5;
+            Place(form, Key(6));
+            frame(QStringLiteral(u"両振幅ひずみグラフ_"), i);
+            Place(gyokan, Key(1));
+            lines += 16;
+        }
+
+        if (sets >= 1) {
+            if (lines + sets + 19 >= limit) {
+                BreakPage();
+                lines = 0;
+            }
+            Place(form, Key(2));
+            lines += 2;
+            for (int s = 0; s < sets; ++s) {
+                if (lines + 1 >= limit) {
+                    Place(form, Key(4));
+                    BreakPage();
+                    Place(form, Key(2));
+                    lines = 0;
+                }
+                const clsKoSrnData& set = srn->GetAt(s);
+                const auto parameter = [&](int v) {
+                    return v < int(set.m_Parameters.size()) ? set.m_Parameters[size_t(v)] : NO_VALUE;
+                };
+                SetField(1, QStringLiteral("DA ") + TrimNumberText(FormatFixed(set.m_SetNumber == INT_MIN ? NO_VALUE : double(set.m_SetNumber), 6)));
+                for (int v = 0; v < 3; ++v)
+                    SetField(2 + v, T(parameter(v), 6));
+                SetField(5, FormatExponent(set.m_Residual, 6));
+                SetField(6, set.m_Selected ? QStringLiteral(u"○") : QString());
+                Place(form, Key(3));
+                lines += 1;
+            }
+            Place(form, Key(4));
+            Place(gyokan, Key(1));
+            lines += 1;
+            if (lines + 16 >= limit) {
+                BreakPage();
+                lines = 0;
+            }
+            Place(form, Key(7));
+            frame(QStringLiteral(u"SR-N関係グラフ_"), i);
+            Place(gyokan, Key(1));
+            lines += 16;
+        }
+
+        if (alphaFitted) {
+            if (lines + 42 >= limit) {
+                BreakPage();
+                lines = 0;
+            }
+            const char16_t* const names[] = {u"α(DA)", u"β(DA)", u"C(DA)"};
+            for (int row = 0; row < 3; ++row) {
+                SetField(0, QString::fromUtf16(names[row]));
+                for (int c = 1; c <= 8; ++c)
+                    SetField(c, T(TableValue(ds->m_Results, c, row), 6));
+                SetField(9, FormatExponent(TableValue(ds->m_Results, 0, row), 6));
+                Place(form, row == 0 ? Key(9) : Key(10));
+            }
+            Place(form, Key(11));
+            lines += 5;
+            Place(gyokan, Key(1));
+            Place(form, Key(12));
+            frame(QStringLiteral(u"DA-αβC_"), i);
+            lines += 18;
+            Place(gyokan, Key(1));
+            Place(form, Key(13));
+            frame(QStringLiteral(u"SR-N図_"), i);
+            lines += 18;
+        }
+    }
+}
+
+void CPrintReport::BuildCalculationSettings()
+{
+    bool any = false;
+    for (int item = 18; item <= 23; ++item)
+        any = any || IsOn(item);
+    if (!any)
+        return;
+
+    const QString common = ReportForms::Common();
+    const QString form = ReportForms::Calculation();
+    const QString gyokan = ReportForms::Gyokan();
+    int lines = 2;
+    const int limit = kLinesPerPage;
+
+    bool before = false;
+    for (int item : {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16})
+        before = before || IsOn(item);
+    if (!before) {
+        // The chapter heading opens a page of its own after the cover.
+        if (m_PageUsed)
+            NewPage();
+        AddContentsEntry(2);
+        SetField(100, QStringLiteral(u"入力データ"));
+        Place(common, Key(0));
+    } else if (m_PageUsed) {
+        BreakPage();
+        lines = 0;
+    } else {
+        Place(ReportForms::KindModel(), Key(0));
+    }
+    AddContentsEntry(17);
+    SetField(101, QStringLiteral(u"計算設定"));
+    Place(common, Key(1));
+    lines += 2;
+    m_PageUsed = true;
+
+    if (IsOn(19))
+        BuildResponseWaveSettingPages();
+
+    const clsKoDynpath& dyn = m_Project.m_Dynpath;
+    if (IsOn(18)) {
+        AddContentsEntry(18);
+        SetField(102, QStringLiteral(u"FEMデータ"));
+        Place(common, Key(2));
+        SetField(1, FormatFixed(dyn.m_TimeStep, 3));
+        SetField(2, I(dyn.m_StepCount));
+        for (int s = 0; s < 5; ++s)
+            SetField(3 + s, I(dyn.m_Settings[size_t(s)]));
+        Place(form, Key(0));
+        Place(gyokan, Key(0));
+        lines += 12;
+    }
+
+    if (IsOn(22)) {
+        AddContentsEntry(22);
+        SetField(102, QStringLiteral(u"詳細設定"));
+        Place(common, Key(2));
+        const int reversal = m_Project.m_ComputeInts[0];
+        SetField(10, reversal == 0   ? QStringLiteral(u"入力応答加速度を反転しない")
+                     : reversal == 1 ? QStringLiteral(u"入力応答加速度を反転する")
+                     : reversal == 2 ? QStringLiteral(u"入力応答加速度を反転する/しない両方を考慮")
+                                     : QStringLiteral(u"エラー"));
+        const int response = m_Project.m_ComputeInts[1];
+        SetField(11, response == 0   ? QStringLiteral(u"土塊すべり内平均")
+                     : response == 1 ? QStringLiteral(u"すべり底面の平均応答加速度")
+                                     : QStringLiteral(u"エラー"));
+        SetField(12, T(SurfaceAreaRatio(m_Project.m_Surface), 6));
+        SetField(13, T(m_Project.m_ComputeValues[0], 6));
+        SetField(14, T(m_Project.m_ComputeValues[1], 6));
+        const int method = m_Project.m_Setting.m_DisplacementMethod;
+        const clsKoResWave& wave = m_Project.m_ResData.m_ResWave;
+        SetField(20, method == 2   ? T(dyn.m_StepCount * dyn.m_TimeStep, 4)
+                     : method == 3 ? T(double(wave.m_Wave.size()) * wave.m_TimeStep, 4)
+                                   : QStringLiteral("---"));
+        SetField(21, T(m_Project.m_ComputeValues[2], 4));
+        SetField(22, T(m_Project.m_ComputeValues[3], 4));
+        Place(form, Key(1));
+        Place(gyokan, Key(0));
+        lines += 11;
+    }
+
+    if (IsOn(23)) {
+        const clsKoZerocross& zero = m_Project.m_ZeroCross;
+        AddContentsEntry(23);
+        SetField(102, QStringLiteral(u"ゼロクロス設定"));
+        Place(common, Key(2));
+        Place(form, Key(2));
+        lines += 3;
+        bool fft = false;
+        // Rows 0 to the record's last row number, bounded by the rows it holds.
+        const int last = std::min(zero.m_LastGroup, zero.GetGroupCount() - 1);
+        for (int r = 0; r <= last; ++r) {
+            if (lines + 1 >= limit) {
+                Place(form, Key(4));
+                BreakPage();
+                Place(form, Key(2));
+                lines = 1;
+            }
+            const clsKoZerocross::Group& group = zero.GetGroup(r);
+            SetField(21, group.text);
+            if (group.rows.empty()) {
+                for (int f = 22; f <= 25; ++f)
+                    SetField(f, QString());
+            } else {
+                const clsKoZerocross::Row& entry = group.rows.front();
+                SetField(23, I(entry.points));
+                if (entry.method == 0 || entry.method == 1) {
+                    SetField(22, entry.method == 0 ? QStringLiteral(u"直線補間") : QStringLiteral(u"隣接平均法"));
+                    SetField(24, QStringLiteral("-"));
+                    SetField(25, QStringLiteral("-"));
+                } else {
+                    fft = true;
+                    SetField(22, QStringLiteral(u"FFTフィルタ法"));
+                    SetField(24, T(entry.value, 3));
+                    // The filter frequency; none without points or a time step.
+                    const double span = double(entry.points) * dyn.m_TimeStep;
+                    SetField(25, entry.points > 0 && span > 0 ? T(1.0 / span, 3) : QString());
+                }
+            }
+            Place(form, Key(3));
+            lines += 1;
+        }
+        Place(form, Key(4));
+        if (lines + 14 >= limit) {
+            BreakPage();
+            lines = 0;
+        }
+        SetField(15, T(zero.m_Value1, 4));
+        SetField(16, T(zero.m_Value2, 4));
+        SetField(17, T(zero.m_Value3, 4));
+        SetField(18, I(zero.m_Setting2));
+        SetField(19, I(zero.m_Setting1));
+        Place(form, fft ? Key(6) : Key(5));
+        lines += 14;
+    }
+}

@@ -1,0 +1,60 @@
+#include "CalcThread.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+
+void CalcThreadB::Run()
+{
+    RunJob([](EqFemJob& job, const std::atomic<bool>* stop, std::atomic<int>* progress,
+              std::atomic<double>* change, const std::string& folder) {
+        return job.RunResponseRatio(stop, progress, change, folder);
+    });
+}
+
+void CalcThread::Run()
+{
+    RunJob([](EqFemJob& job, const std::atomic<bool>* stop, std::atomic<int>* progress,
+              std::atomic<double>* change, const std::string& folder) {
+        return job.RunPullBack(stop, progress, change, folder);
+    });
+}
+
+bool IsNormalValue(double v)
+{
+    const int c = std::fpclassify(v);
+    return c == FP_NORMAL || c == FP_ZERO;
+}
+
+CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options)
+{
+    if (!worker.StartWorker(options.stackSize))
+        return CalcRunOutcome::StartFailed;
+    bool cancelled = false;
+    if (worker.WorkerRunning()) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setInterval(options.intervalMs);
+        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+            if (!worker.WorkerRunning()) {
+                loop.quit();
+                return;
+            }
+            if (cancelled)
+                return;
+            if (view.IsCancelled()) {
+                cancelled = true;
+                worker.StopWorker();
+                return;
+            }
+            const double change = worker.GetAverageChange();
+            view.Show(worker.GetProgress(), HasValue(change) ? change * 100 : NO_VALUE);
+        });
+        timer.start();
+        loop.exec();
+    }
+    worker.JoinWorker();
+    if (cancelled)
+        return CalcRunOutcome::Cancelled;
+    return worker.GetResult() ? CalcRunOutcome::Succeeded : CalcRunOutcome::Failed;
+}

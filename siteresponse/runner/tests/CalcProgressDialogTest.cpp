@@ -1,0 +1,101 @@
+// The progress window driven by the polling loop of a real analysis run:
+// the bar and the average-error text follow the worker, the window's Cancel
+// button stops the run, and the event loop keeps serving events meanwhile.
+// Writes <build>/screenshots/responserunner/progress-running.png and
+// progress-cancelling.png.
+#include "CalcThread.h"
+#include "RunnerTestJob.h"
+#include "SubCalcProgressDlg.h"
+#include "SubCalcProgressView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ShotPath(const char* name)
+{
+    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
+    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
+                        + QStringLiteral("/screenshots/responserunner");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + QString::fromLatin1(name);
+}
+
+TEST(CalcProgressDialog, CancelButtonStopsARunningAnalysis)
+{
+    WorkFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    CSubCalcProgressDlg dialog;
+    dialog.show();
+    SubCalcProgressView view(dialog);
+    CalcThreadB worker;
+    worker.SetJob(&job, folder.Path());
+
+    // A timer of the page's own: it must keep firing while the run goes on.
+    int ticks = 0;
+    QTimer other;
+    QObject::connect(&other, &QTimer::timeout, [&] { ++ticks; });
+    other.start(10);
+    // Presses Cancel once the bar has moved; the pictures on the way.
+    int shownProgress = 0;
+    bool shotRunning = false, shotCancelling = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        shownProgress = std::max(shownProgress, dialog.ProgressBar()->value());
+        if (dialog.IsCancelled()) {
+            if (!shotCancelling)
+                shotCancelling = dialog.grab().toImage().save(ShotPath("progress-cancelling.png"));
+            return;
+        }
+        if (shownProgress > 10) {
+            shotRunning = dialog.grab().toImage().save(ShotPath("progress-running.png"));
+            dialog.CancelButton()->click();
+        }
+    });
+    driver.start(20);
+
+    testing::internal::CaptureStdout();
+    const CalcRunOutcome outcome = RunCalcWorker(worker, view);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(outcome, CalcRunOutcome::Cancelled);
+    EXPECT_GT(shownProgress, 10);
+    EXPECT_GT(ticks, 5);
+    EXPECT_TRUE(shotRunning);
+    EXPECT_FALSE(dialog.CancelButton()->isEnabled());
+    EXPECT_FALSE(worker.IsRunning());
+}
+
+TEST(CalcProgressDialog, AFinishedRunShowsItsAverageChange)
+{
+    WorkFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    EqFemJob job = ColumnJob(41, 4096, 6, 1e-12);
+    CSubCalcProgressDlg dialog;
+    dialog.show();
+    SubCalcProgressView view(dialog);
+    EXPECT_EQ(dialog.ProgressBar()->maximum(), 100);
+    CalcThreadB worker;
+    worker.SetJob(&job, folder.Path());
+    QString lastText;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!dialog.AverageErrorText()->text().isEmpty())
+            lastText = dialog.AverageErrorText()->text();
+    });
+    watch.start(5);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCalcWorker(worker, view, CalcPollOptions{10, 0}), CalcRunOutcome::Succeeded);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(job.GetResponsePeaks().size(), 41u);
+    // The text is the average change in per cent: "12.345 %".
+    EXPECT_TRUE(lastText.endsWith(QLatin1String(" %"))) << lastText.toStdString();
+}
+
+} // namespace

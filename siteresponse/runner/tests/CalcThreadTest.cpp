@@ -1,0 +1,161 @@
+// The worker threads and the polling loop without a window: start rules,
+// results equal to a direct run, progress reaching the view, a bounded stop.
+#include "CalcThread.h"
+#include "RunnerTestJob.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until the condition holds or the time is up; true when it held.
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit)
+{
+    const auto end = Clock::now() + limit;
+    while (!condition()) {
+        if (Clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A view that records what it was shown and cancels when asked to.
+class RecordingView : public CalcProgressView {
+public:
+    bool IsCancelled() const override { return cancelAfterProgress >= 0 && maxProgress > cancelAfterProgress; }
+    void Show(int progress, double change) override
+    {
+        ++shows;
+        maxProgress = std::max(maxProgress, progress);
+        if (HasValue(change))
+            lastChange = change;
+    }
+    int cancelAfterProgress = -1;
+    int shows = 0;
+    int maxProgress = -1;
+    double lastChange = NO_VALUE;
+};
+
+TEST(CalcThread, IsNormalValue)
+{
+    struct Case {
+        double v;
+        bool normal;
+    };
+    const Case cases[] = {
+        {0.0, true}, {-0.0, true}, {1.0, true}, {-2.5e300, true}, {std::numeric_limits<double>::min(), true},
+        {1e-310, false}, {-1e-310, false}, {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false}, {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::signaling_NaN(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNormalValue(c.v), c.normal) << c.v;
+}
+
+TEST(CalcThread, FinishedRunEqualsADirectRunAndStartIsRefusedUntilJoined)
+{
+    WorkFolder threaded, direct;
+    ASSERT_TRUE(threaded.Ok() && direct.Ok());
+    EqFemJob job = ColumnJob(21, 1024, 4, 0.02);
+    EqFemJob reference = job;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(reference.RunResponseRatio(nullptr, nullptr, nullptr, direct.Path()));
+
+    CalcThreadB worker;
+    worker.SetJob(&job, threaded.Path());
+    EXPECT_EQ(worker.GetAverageChange(), NO_VALUE);
+    EXPECT_FALSE(worker.Start(1 << 20));  // only the default stack
+    EXPECT_FALSE(worker.IsRunning());
+    ASSERT_TRUE(worker.Start(0));
+    EXPECT_FALSE(worker.Start(0));  // a thread exists: refused
+    EXPECT_TRUE(WaitFor([&] { return !worker.IsRunning(); }, std::chrono::seconds(60)));
+    EXPECT_FALSE(worker.Start(0));  // finished but not joined: refused still
+    worker.Join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(worker.GetResult());
+    EXPECT_EQ(job.GetResponsePeaks(), reference.GetResponsePeaks());
+    EXPECT_GE(worker.GetAverageChange(), 0.0);
+
+    // The pull-back worker runs the other body.
+    EqFemJob back = ColumnJob(6, 256, 1, 0.02);
+    back.m_pullBackAnalysis = true;
+    back.m_inputNode = 0;
+    CalcThread pull;
+    pull.SetJob(&back, threaded.Path());
+    RecordingView view;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(RunCalcWorker(pull, view), CalcRunOutcome::Succeeded);
+    testing::internal::GetCapturedStdout();
+    EXPECT_GE(back.GetPulledBackWave().size(), 256u);  // the record extended to a power of two
+    EXPECT_TRUE(back.GetResponsePeaks().empty());
+
+    // A worker without a job ends at once with false.
+    CalcThreadB idle;
+    idle.SetJob(nullptr, threaded.Path());
+    EXPECT_EQ(RunCalcWorker(idle, view), CalcRunOutcome::Failed);
+}
+
+TEST(CalcThread, ProgressReachesTheViewAndCancelStopsALongRunQuickly)
+{
+    WorkFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    // Many passes that never converge: far longer than the test waits.
+    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    CalcThreadB worker;
+    worker.SetJob(&job, folder.Path());
+    RecordingView view;
+    view.cancelAfterProgress = 5;
+    testing::internal::CaptureStdout();
+    const auto start = Clock::now();
+    const CalcRunOutcome outcome = RunCalcWorker(worker, view);
+    const auto took = Clock::now() - start;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(outcome, CalcRunOutcome::Cancelled);
+    EXPECT_GT(view.shows, 0);
+    EXPECT_GT(view.maxProgress, 5);
+    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_LT(took, std::chrono::seconds(60));
+
+    // The stop itself, timed from the request.
+    EqFemJob again = ColumnJob(301, 8192, 200, 1e-12);
+    CalcThreadB second;
+    second.SetJob(&again, folder.Path());
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(second.Start(0));
+    ASSERT_TRUE(WaitFor([&] { return second.GetProgress() > 0; }, std::chrono::seconds(60)));
+    const auto asked = Clock::now();
+    second.RequestStop();
+    const bool stopped = WaitFor([&] { return !second.IsRunning(); }, std::chrono::seconds(5));
+    const auto latency = Clock::now() - asked;
+    second.Join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(stopped);
+    EXPECT_FALSE(second.GetResult());
+    std::printf("stop latency %.1f ms\n", std::chrono::duration<double, std::milli>(latency).count());
+}
+
+TEST(CalcThread, DestroyingARunningWorkerStopsAndWaits)
+{
+    WorkFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    testing::internal::CaptureStdout();
+    {
+        CalcThreadB worker;
+        worker.SetJob(&job, folder.Path());
+        ASSERT_TRUE(worker.Start(0));
+        ASSERT_TRUE(WaitFor([&] { return worker.GetProgress() > 0; }, std::chrono::seconds(60)));
+    }  // the destructor asks the thread to stop and joins it
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(job.GetResponsePeaks().empty());
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Analysis jobs for the worker tests, and a scratch work folder.
+#include "EqFemJob.h"
+
+#include <QTemporaryDir>
+#include <string>
+
+// A column of HD layers of 1 m over a stiff base under a decaying noise
+// burst; equivalent-linear with the given iteration limit and tolerance.
+EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance);
+
+class WorkFolder {
+public:
+    WorkFolder() : m_dir() {}
+    bool Ok() const { return m_dir.isValid(); }
+    std::string Path() const { return m_dir.path().toStdString() + "/"; }
+
+private:
+    QTemporaryDir m_dir;
+};
