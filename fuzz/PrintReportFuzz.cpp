@@ -1,7 +1,10 @@
 // The print jobs' reads of "temp.txt" in the program folder (the analysis
 // report's project and the material sheet's material), each followed by the
-// build of its pages into a layout that keeps nothing. The page forms need
-// only exist for the build to start.
+// build of its pages into a layout that keeps nothing; the result pages read
+// the host's result files the project names. The page forms need only exist
+// for the build to start.
+// Input: "temp.txt", then, each after a line "@@@@", the result files under
+// the names the bundled sample gives them (found in the current folder).
 #include "AppFolder.h"
 #include "FuzzScratch.h"
 #include "PrintReport.h"
@@ -10,7 +13,14 @@
 
 #include <QDir>
 
+#include <iterator>
+
 namespace {
+
+const char* const kResultFiles[] = {
+    "slip_initial.txt", "slip_critical.txt", "detail_fs.txt", "detail_khy.txt",
+    "detail_init.txt", "detail_slip.txt", "slice.txt",
+};
 
 // Takes the calls of a build and drops them; no page, so no picture frames.
 class DiscardingLayout final : public CReportLayout {
@@ -63,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareProgramFolder();
     (void)prepared;
-    WriteFuzzFile(QStringLiteral("temp.txt"), data, size);
+    const std::vector<QByteArray> parts = SplitFuzzParts(data, size, 1 + std::size(kResultFiles));
+    WriteFuzzFile(QStringLiteral("temp.txt"), parts[0]);
+    for (size_t i = 0; i < std::size(kResultFiles); ++i)
+        WriteFuzzFile(QString::fromLatin1(kResultFiles[i]), parts[i + 1]);
     ReadAndBuild(&CPrintReport::ReadPrintData, &CPrintReport::BuildAnalysisReport);
     ReadAndBuild(&CPrintReport::ReadMaterialData, &CPrintReport::BuildMaterialSheet);
     return 0;
