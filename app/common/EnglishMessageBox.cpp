@@ -35,22 +35,50 @@ const Label kColorLabels[] = {
 
 QString Text(const char* s) { return QString::fromUtf8(s); }
 
-// Sets the text of every descendant label or button that shows text.
-void Relabel(QWidget& root, const QString& text, const QString& replacement)
+// One text of the table: the control (or caption) is relabelled only while it
+// shows Qt's own text or one of the table's two, never a text of the caller's.
+struct Entry {
+    QString qt, english, japanese;
+    bool Matches(const QString& text) const { return text == qt || text == english || text == japanese; }
+    const QString& In(bool english_) const { return english_ ? english : japanese; }
+};
+
+// Sets the text of every descendant label or button that shows one of the entry's texts.
+void Relabel(QWidget& root, const Entry& entry, bool english)
 {
     for (QLabel* l : root.findChildren<QLabel*>())
-        if (l->text() == text)
-            l->setText(replacement);
+        if (entry.Matches(l->text()))
+            l->setText(entry.In(english));
     for (QAbstractButton* b : root.findChildren<QAbstractButton*>())
-        if (b->text() == text)
-            b->setText(replacement);
+        if (entry.Matches(b->text()))
+            b->setText(entry.In(english));
+}
+
+// The Cancel text of a button box, as Qt shows it on this platform.
+QString QtCancelText()
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+}
+
+const Entry& CancelEntry()
+{
+    static const Entry entry{QtCancelText(), QStringLiteral("Cancel"), QStringLiteral("キャンセル")};
+    return entry;
 }
 
 void RelabelCancel(QWidget& root, bool english)
 {
     for (QDialogButtonBox* box : root.findChildren<QDialogButtonBox*>())
-        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel))
-            cancel->setText(english ? QStringLiteral("Cancel") : QStringLiteral("キャンセル"));
+        if (QPushButton* cancel = box->button(QDialogButtonBox::Cancel); cancel && CancelEntry().Matches(cancel->text()))
+            cancel->setText(CancelEntry().In(english));
+}
+
+// A file-dialog label: relabelled only while it shows one of the entry's texts.
+void RelabelFileLabel(QFileDialog& dialog, QFileDialog::DialogLabel label, const Entry& entry, bool english)
+{
+    if (entry.Matches(dialog.labelText(label)))
+        dialog.setLabelText(label, entry.In(english));
 }
 
 int Run(QDialog& dialog) { return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL; }
@@ -73,36 +101,55 @@ int EnglishMessageBox(const QString& text, unsigned style)
 void RelabelColorDialog(QColorDialog& dialog, bool english)
 {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // Only the dialog under its own caption is relabelled: with a caption of the
+    // caller's, every text stays as it is.
+    const Entry caption{QColorDialog::tr("Select Color"), QStringLiteral("Color Settings"), QStringLiteral("色の設定")};
     const QString title = dialog.windowTitle();
-    if (title.isEmpty() || title == QColorDialog::tr("Select Color"))
-        dialog.setWindowTitle(english ? QStringLiteral("Color Settings") : QStringLiteral("色の設定"));
+    if (!title.isEmpty() && !caption.Matches(title))
+        return;
+    dialog.setWindowTitle(caption.In(english));
     for (const Label& l : kColorLabels)
-        Relabel(dialog, QCoreApplication::translate("QColorDialog", l.qtText), Text(english ? l.english : l.japanese));
+        Relabel(dialog, {QCoreApplication::translate("QColorDialog", l.qtText), Text(l.english), Text(l.japanese)},
+                english);
     RelabelCancel(dialog, english);
 }
 
 void RelabelFileDialog(QFileDialog& dialog, bool english)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const bool save = dialog.acceptMode() == QFileDialog::AcceptSave;
-    const QString title = dialog.windowTitle();
-    if (title.isEmpty() || title == QFileDialog::tr("Open") || title == QFileDialog::tr("Save As") ||
-        title == QFileDialog::tr("Find Directory")) {
-        if (save)
-            dialog.setWindowTitle(english ? QStringLiteral("Save File") : QStringLiteral("名前を付けて保存"));
-        else
-            dialog.setWindowTitle(english ? QStringLiteral("Open File") : QStringLiteral("開く"));
+    const Entry openCaption{QFileDialog::tr("Open"), QStringLiteral("Open File"), QStringLiteral("開く")};
+    const Entry saveCaption{QFileDialog::tr("Save As"), QStringLiteral("Save File"), QStringLiteral("名前を付けて保存")};
+    // No caption set: the dialog shows Qt's caption of its mode.
+    QString title = dialog.windowTitle();
+    if (title.isEmpty())
+        title = dialog.acceptMode() == QFileDialog::AcceptSave ? saveCaption.qt : openCaption.qt;
+    const bool open = openCaption.Matches(title);
+    if (!open && !saveCaption.Matches(title))
+        return;  // a caption of the caller's: every text stays as it is
+    dialog.setWindowTitle((open ? openCaption : saveCaption).In(english));
+
+    // Qt's own texts of the controls, from a dialog of the same mode.
+    QFileDialog plain;
+    plain.setOption(QFileDialog::DontUseNativeDialog);
+    plain.setAcceptMode(dialog.acceptMode());
+    const auto entry = [&](QFileDialog::DialogLabel label, const char* en, const char* ja) {
+        return Entry{plain.labelText(label), Text(en), Text(ja)};
+    };
+    RelabelFileLabel(dialog, QFileDialog::FileName, entry(QFileDialog::FileName, "File Name(&N):", "ファイル名(&N):"),
+                     english);
+    RelabelFileLabel(dialog, QFileDialog::Reject, entry(QFileDialog::Reject, "Cancel", "キャンセル"), english);
+    if (open) {
+        RelabelFileLabel(dialog, QFileDialog::Accept, entry(QFileDialog::Accept, "Open(&O)", "開く(&O)"), english);
+        // The open dialog's type label has no entry: Qt's own (English) text stays,
+        // and a Japanese one comes only where the window's language is Japanese.
+        if (!english)
+            RelabelFileLabel(dialog, QFileDialog::FileType,
+                             entry(QFileDialog::FileType, "File Type(&T):", "ファイルの種類(&T):"), english);
+    } else {
+        RelabelFileLabel(dialog, QFileDialog::Accept, entry(QFileDialog::Accept, "Save(&S)", "保存(&S)"), english);
+        RelabelFileLabel(dialog, QFileDialog::FileType,
+                         entry(QFileDialog::FileType, "File Type(&T):", "ファイルの種類(&T):"), english);
     }
-    dialog.setLabelText(QFileDialog::FileName, english ? QStringLiteral("File Name(&N):") : QStringLiteral("ファイル名(&N):"));
-    // The open dialog's type label has no English entry; Qt's own is English.
-    if (save || !english)
-        dialog.setLabelText(QFileDialog::FileType,
-                            english ? QStringLiteral("File Type(&T):") : QStringLiteral("ファイルの種類(&T):"));
-    if (save)
-        dialog.setLabelText(QFileDialog::Accept, english ? QStringLiteral("Save(&S)") : QStringLiteral("保存(&S)"));
-    else
-        dialog.setLabelText(QFileDialog::Accept, english ? QStringLiteral("Open(&O)") : QStringLiteral("開く(&O)"));
-    dialog.setLabelText(QFileDialog::Reject, english ? QStringLiteral("Cancel") : QStringLiteral("キャンセル"));
 }
 
 int DoModalEnglish(QColorDialog& dialog)

@@ -26,7 +26,9 @@ int DoModalEnglish(QFileDialog& dialog);
 int DoModalJapanese(QColorDialog& dialog);
 int DoModalJapanese(QFileDialog& dialog);
 
-// The relabelling alone. A caption the caller chose is kept; the default one
-// is replaced. Texts the table has no entry for stay as they are.
+// The relabelling alone. A dialog under Qt's caption (or the table's English
+// or Japanese one) gets the table's caption and control texts; a dialog under a
+// caption of the caller's keeps every text. A control is relabelled only while
+// it shows Qt's own text or one of the table's; any other text stays.
 void RelabelColorDialog(QColorDialog& dialog, bool english);
 void RelabelFileDialog(QFileDialog& dialog, bool english);

@@ -1,7 +1,7 @@
 #pragma once
 // A static text label with its own text colour, background and font size.
-// The colour and font take effect when the label next paints, as the
-// original's colour request did.
+// The colour and font are stored and take effect when the label next paints;
+// setting them does not repaint it.
 #include "WinTypes.h"
 
 #include <QFont>

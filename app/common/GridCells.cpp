@@ -226,28 +226,34 @@ void SetRowHidden(CSpread7* grid, int row, BOOL hidden)
     grid->SetRowHidden(hidden);
 }
 
-void GetSelectedBlock(CSpread7* grid, int& col1, int& row1, int& col2, int& row2, bool raw)
+CellBlock ResolveSelectedBlock(int c1, int r1, int c2, int r2, int colCount, int rowCount, bool raw)
 {
-    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
-    grid->GetSelection(0, c1, r1, c2, r2);
     if (!raw) {
         const bool colsAll = c1 == -1 && c2 == -1;
         const bool rowsAll = r1 == -1 && r2 == -1;
         if (colsAll && rowsAll) {
             c1 = 1;
-            c2 = grid->GetMaxCols();
+            c2 = colCount;
             r1 = 1;
-            r2 = grid->GetMaxRows();
+            r2 = rowCount;
         } else if (colsAll && r1 != -1 && r2 != -1) {
             c1 = 1;
-            c2 = grid->GetMaxCols();
+            c2 = colCount;
         } else if (rowsAll && c1 != -1 && c2 != -1) {
             r1 = 1;
-            r2 = grid->GetMaxRows();
+            r2 = rowCount;
         }
     }
-    col1 = std::min(c1, c2);
-    col2 = std::max(c1, c2);
-    row1 = std::min(r1, r2);
-    row2 = std::max(r1, r2);
+    return {std::min(c1, c2), std::min(r1, r2), std::max(c1, c2), std::max(r1, r2)};
+}
+
+void GetSelectedBlock(CSpread7* grid, int& col1, int& row1, int& col2, int& row2, bool raw)
+{
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    grid->GetSelection(0, c1, r1, c2, r2);
+    const CellBlock block = ResolveSelectedBlock(c1, r1, c2, r2, grid->GetMaxCols(), grid->GetMaxRows(), raw);
+    col1 = block.col1;
+    row1 = block.row1;
+    col2 = block.col2;
+    row2 = block.row2;
 }

@@ -60,3 +60,13 @@ void SetRowHidden(CSpread7* grid, int row, BOOL hidden);
 // The selected block, ordered. Unless raw, -1 parts of whole rows, whole
 // columns or the whole grid become 1 to the column or row count.
 void GetSelectedBlock(CSpread7* grid, int& col1, int& row1, int& col2, int& row2, bool raw = false);
+
+// The rule of GetSelectedBlock on the corners as the grid reports them: all four
+// -1 is the whole grid, both columns -1 with both rows set whole rows, both rows
+// -1 with both columns set whole columns; any other mixture keeps its -1 parts.
+// Then each pair is ordered (-1 first).
+struct CellBlock {
+    int col1 = 0, row1 = 0, col2 = 0, row2 = 0;
+    bool operator==(const CellBlock&) const = default;
+};
+CellBlock ResolveSelectedBlock(int col, int row, int col2, int row2, int colCount, int rowCount, bool raw);

@@ -20,7 +20,8 @@ struct CDPoint {
     CDPoint operator+(const CDPoint& o) const { return CDPoint(x + o.x, y + o.y); }
     CDPoint operator-(const CDPoint& o) const { return CDPoint(x - o.x, y - o.y); }
 };
-// The original keeps point lists as arrays of point pointers; owning pointers here.
+// A point list owns its points: each element is one heap point, so that a point
+// keeps its address while the list grows.
 using CDPointArray = std::vector<std::unique_ptr<CDPoint>>;
 
 QString FormatFixed(double x, int decimals);

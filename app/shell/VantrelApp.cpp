@@ -21,7 +21,8 @@ const char* const STARTUP_REFUSED =
 const char* const OLE_INIT_FAILED =
     "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
 
-// Start-up steps of the Windows program that have no counterpart on Qt.
+// Start-up steps that need no work on Qt; kept as steps so that the start-up
+// order reads in one place.
 void HideMainWindow() {}        // the print jobs' frame is never created, so never shown
 void SetFileLocale() {}         // CP932 comes from the text-file class, not the C locale
 void InitCommonControls() {}    // Qt widgets need no class registration

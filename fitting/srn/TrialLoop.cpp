@@ -12,9 +12,13 @@ int RunTrialLoop(int passCount, const TrialLoopOptions& options, const TrialLoop
             if (j > 0) {
                 if (!options.randomRestarts)
                     break;
-                const double u = RandomUnit();
-                if (steps.randomize)
-                    steps.randomize(pass, u);
+                if (steps.restart) {
+                    steps.restart(pass);
+                } else {
+                    const double u = RandomUnit();
+                    if (steps.randomize)
+                        steps.randomize(pass, u);
+                }
             }
             ++trials;
             if (steps.fitAndTest(pass))

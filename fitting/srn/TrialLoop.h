@@ -34,6 +34,9 @@ struct TrialLoopOptions {
 struct TrialLoopSteps {
     // Redraws the start values of the pass from u in [0, 1).
     std::function<void(int pass, double u)> randomize;
+    // When set, replaces the one draw and randomize for a later trial: the step
+    // draws what it needs itself (a loop that redraws every parameter apart).
+    std::function<void(int pass)> restart;
     // Fits the pass once; true when it has converged, which ends the pass.
     std::function<bool(int pass)> fitAndTest;
     // After an unconverged trial: show progress (the chart is redrawn).

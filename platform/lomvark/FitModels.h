@@ -78,16 +78,17 @@ struct StrengthReductionModel {
     }
 };
 
-// Code 2: polynomial of degree 7; the powers of x are data.
+// Code 2: polynomial of degree 7, by Horner's rule (x is data, so the derivative
+// by p_k is x^k).
 struct PolynomialModel {
     static constexpr int kParams = 8;
     static constexpr bool kManyMinima = false;
     template <typename T>
     static T Eval(const T* p, const double*, double x)
     {
-        T sum(0.0);
-        for (int k = 0; k < 8; ++k)
-            sum += p[k] * std::pow(x, k);
+        T sum = p[7];
+        for (int k = 6; k >= 0; --k)
+            sum = sum * x + p[k];
         return sum;
     }
 };

@@ -1,74 +1,97 @@
 #include "FitSolver.h"
 #include "FitModels.h"
 
-#include <ceres/ceres.h>
-
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace lomvark {
 
 namespace {
 
-constexpr double kFitSeconds = 10.0;
-
-// All points of a problem as one residual block: residual i is f(x_i) - y_i, with
-// one parameter block per scalar so that each can carry its own bounds or be held.
-template <class Model>
-class CurveCost final : public ceres::CostFunction {
+// The evaluations left to one fit (FitLimits).
+class FitBudget {
 public:
-    static constexpr int P = Model::kParams;
-
-    CurveCost(const double* constants, const std::vector<FitPoint>& points)
-        : m_constants(constants), m_points(points)
+    FitBudget(size_t points, const FitLimits& limits)
+        : m_left(std::clamp(limits.pointEvaluations / static_cast<long long>(std::max<size_t>(points, 1)),
+                            limits.minEvaluations, std::max(limits.minEvaluations, limits.maxEvaluations)))
     {
-        set_num_residuals(static_cast<int>(points.size()));
-        for (int k = 0; k < P; ++k)
-            mutable_parameter_block_sizes()->push_back(1);
     }
-
-    bool Evaluate(double const* const* parameters, double* residuals,
-                  double** jacobians) const override
+    // Takes one evaluation; false when none is left.
+    bool Spend()
     {
-        const size_t n = m_points.size();
-        if (!jacobians) {
-            double p[P];
-            for (int k = 0; k < P; ++k)
-                p[k] = parameters[k][0];
-            for (size_t i = 0; i < n; ++i) {
-                residuals[i] = Model::Eval(p, m_constants, m_points[i].x) - m_points[i].y;
-                if (!std::isfinite(residuals[i]))
-                    return false;
-            }
-            return true;
-        }
-        using Jet = ceres::Jet<double, P>;
-        Jet p[P];
-        for (int k = 0; k < P; ++k)
-            p[k] = Jet(parameters[k][0], k);
-        for (size_t i = 0; i < n; ++i) {
-            const Jet f = Model::Eval(p, m_constants, m_points[i].x);
-            residuals[i] = f.a - m_points[i].y;
-            if (!std::isfinite(residuals[i]))
+        if (m_left <= 0)
+            return false;
+        --m_left;
+        return true;
+    }
+    bool Exhausted() const { return m_left <= 0; }
+
+private:
+    long long m_left;
+};
+
+// The residuals f(x_i) - y_i of one model and their derivatives by the
+// parameters (forward-mode jets), each column of the Jacobian n values long.
+template <class Model>
+struct Residuals {
+    static constexpr int P = Model::kParams;
+    using Params = std::array<double, P>;
+
+    const FitProblem& problem;
+
+    size_t Count() const { return problem.points.size(); }
+
+    // False when a residual is not finite.
+    bool Values(const Params& x, std::vector<double>& r) const
+    {
+        const std::vector<FitPoint>& pts = problem.points;
+        r.resize(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+            r[i] = Model::Eval(x.data(), problem.constants.data(), pts[i].x) - pts[i].y;
+            if (!std::isfinite(r[i]))
                 return false;
-            for (int k = 0; k < P; ++k) {
-                if (!jacobians[k])
-                    continue;
-                if (!std::isfinite(f.v[k]))
-                    return false;
-                jacobians[k][i] = f.v[k];
-            }
         }
         return true;
     }
 
-private:
-    const double* m_constants;
-    const std::vector<FitPoint>& m_points;
+    // False when a residual or a derivative is not finite.
+    bool WithJacobian(const Params& x, std::vector<double>& r, std::vector<double>& jacobian) const
+    {
+        using Jet = ceres::Jet<double, P>;
+        const std::vector<FitPoint>& pts = problem.points;
+        const size_t n = pts.size();
+        r.resize(n);
+        jacobian.resize(n * P);
+        Jet p[P];
+        for (int k = 0; k < P; ++k)
+            p[k] = Jet(x[k], k);
+        for (size_t i = 0; i < n; ++i) {
+            const Jet f = Model::Eval(p, problem.constants.data(), pts[i].x);
+            r[i] = f.a - pts[i].y;
+            if (!std::isfinite(r[i]))
+                return false;
+            for (int k = 0; k < P; ++k) {
+                if (!std::isfinite(f.v[k]))
+                    return false;
+                jacobian[k * n + i] = f.v[k];
+            }
+        }
+        return true;
+    }
 };
+
+double SumOfSquares(const std::vector<double>& r)
+{
+    double sum = 0.0;
+    for (double v : r)
+        sum += v * v;
+    return sum;
+}
 
 template <class Model>
 double ResidualNorm(const double* p, const double* constants, const std::vector<FitPoint>& points)
@@ -85,26 +108,6 @@ bool NearlyEqual(double a, double b)
 {
     return std::abs(a - b) <= 1e-9 * std::max({1.0, std::abs(a), std::abs(b)});
 }
-
-// No input may hold the caller's window for long: every run of one fit shares
-// this much time.
-class Deadline {
-public:
-    explicit Deadline(double seconds)
-        : m_end(std::chrono::steady_clock::now() +
-                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                    std::chrono::duration<double>(seconds)))
-    {
-    }
-    double Remaining() const
-    {
-        return std::chrono::duration<double>(m_end - std::chrono::steady_clock::now()).count();
-    }
-    bool Passed() const { return Remaining() <= 0.0; }
-
-private:
-    std::chrono::steady_clock::time_point m_end;
-};
 
 struct Bounds {
     std::vector<double> lower, upper;
@@ -154,71 +157,300 @@ bool SpreadSymmetricStart(int code, std::vector<double>& p, const Bounds& b, con
     return true;
 }
 
-enum class RunOutcome { Failed, Converged, Unfinished };
-
-// Ends a run once a moving parameter has stayed on one of its bounds for a few
-// steps, so that the next round can hold it there.
-template <int P>
-class BoundWatch final : public ceres::IterationCallback {
+// Householder QR of a column-major matrix with at least as many rows as
+// columns, in place: R in the upper triangle, each reflector below the diagonal
+// (its first entry 1 implied) with its factor in tau.
+class HouseholderQr {
 public:
-    BoundWatch(const std::array<double, P>& x, const std::array<bool, P>& held, const Bounds& bounds)
-        : m_x(x), m_held(held), m_bounds(bounds)
+    void Factor(std::vector<double>& a, int rows, int cols)
     {
-    }
-
-    ceres::CallbackReturnType operator()(const ceres::IterationSummary& summary) override
-    {
-        if (!summary.step_is_successful)
-            return ceres::SOLVER_CONTINUE;
-        for (int k = 0; k < P; ++k) {
-            const bool onBound = !m_held[k] && (m_x[k] == m_bounds.lower[k] || m_x[k] == m_bounds.upper[k]);
-            m_steps[k] = onBound ? m_steps[k] + 1 : 0;
-            if (m_steps[k] >= 3) {
-                m_stopped = true;
-                return ceres::SOLVER_TERMINATE_SUCCESSFULLY;
-            }
+        m_rows = rows;
+        m_cols = cols;
+        m_tau.assign(static_cast<size_t>(cols), 0.0);
+        for (int k = 0; k < cols; ++k) {
+            double* col = a.data() + static_cast<size_t>(k) * rows;
+            double norm = 0.0;
+            for (int i = k; i < rows; ++i)
+                norm += col[i] * col[i];
+            norm = std::sqrt(norm);
+            if (norm == 0.0)
+                continue;
+            const double beta = col[k] > 0.0 ? -norm : norm;
+            m_tau[k] = (beta - col[k]) / beta;
+            const double scale = 1.0 / (col[k] - beta);
+            for (int i = k + 1; i < rows; ++i)
+                col[i] *= scale;
+            col[k] = beta;
+            for (int j = k + 1; j < cols; ++j)
+                Reflect(col, k, a.data() + static_cast<size_t>(j) * rows);
         }
-        return ceres::SOLVER_CONTINUE;
+        m_a.swap(a);
+        a.resize(m_a.size());
     }
-
-    bool Stopped() const { return m_stopped; }
+    // v (rows values) := Q'v.
+    void ApplyQt(double* v) const
+    {
+        for (int k = 0; k < m_cols; ++k)
+            Reflect(m_a.data() + static_cast<size_t>(k) * m_rows, k, v);
+    }
+    // x := the solution of R x = b (the first cols values of b).
+    void SolveR(const double* b, double* x) const
+    {
+        for (int j = m_cols - 1; j >= 0; --j) {
+            double v = b[j];
+            for (int l = j + 1; l < m_cols; ++l)
+                v -= R(j, l) * x[l];
+            x[j] = v / R(j, j);
+        }
+    }
+    double R(int i, int j) const { return m_a[static_cast<size_t>(j) * m_rows + i]; }
 
 private:
-    const std::array<double, P>& m_x;
-    const std::array<bool, P>& m_held;
-    const Bounds& m_bounds;
-    std::array<int, P> m_steps{};
-    bool m_stopped = false;
+    // v := (I - tau u u') v for the reflector u of column k.
+    void Reflect(const double* u, int k, double* v) const
+    {
+        if (m_tau[k] == 0.0)
+            return;
+        double s = v[k];
+        for (int i = k + 1; i < m_rows; ++i)
+            s += u[i] * v[i];
+        s *= m_tau[k];
+        v[k] -= s;
+        for (int i = k + 1; i < m_rows; ++i)
+            v[i] -= s * u[i];
+    }
+
+    std::vector<double> m_a, m_tau;
+    int m_rows = 0, m_cols = 0;
 };
 
-// The gradient of half the squared residual norm; false when it is not finite.
+enum class RunOutcome { Failed, Converged, Unfinished };
+
+// Stopping rules of one local run. Exact data must come out exact: a run stops
+// on the step or the gradient, or on a relative decrease of the squared norm at
+// rounding level, never on a looser relative change that is reached long before.
+struct RunTolerances {
+    static constexpr double kStep = 1e-15;        // relative to the size of x
+    static constexpr double kGradient = 1e-20;    // projected gradient, max norm
+    static constexpr double kDecrease = 1e-16;    // relative decrease of an accepted step
+    static constexpr double kMinGain = 1e-3;      // actual over predicted decrease to accept
+    static constexpr double kMaxDamping = 1e32;   // no step left to try beyond this
+    static constexpr int kInvalidSteps = 5;       // consecutive trial points off the curve
+    static constexpr int kStepsOnBound = 3;       // successful steps with a parameter on a bound
+};
+
+// One Levenberg-Marquardt run from x, moving only the parameters not in
+// `held`: each step solves the damped linear problem [J; sqrt(mu D)] d = [-r; 0]
+// by QR (D the diagonal of J'J) and is projected into the bounds; a step is
+// taken when the squared norm falls by enough of what the linear model
+// predicts. The run also ends once a moving parameter has stayed on one of its
+// bounds for a few steps, so that the next round can hold it there. Failed when
+// the curve cannot be evaluated at x; otherwise x is the best point reached.
+template <class Model>
+RunOutcome RunSolver(std::array<double, Model::kParams>& x,
+                     const std::array<bool, Model::kParams>& held, const Bounds& bounds,
+                     const FitProblem& problem, int maxIterations, FitBudget& budget)
+{
+    constexpr int P = Model::kParams;
+    using T = RunTolerances;
+    const Residuals<Model> curve{problem};
+    const size_t n = curve.Count();
+    std::vector<double> r, jacobian, rTrial;
+    if (!budget.Spend())
+        return RunOutcome::Unfinished;
+    if (!curve.WithJacobian(x, r, jacobian))
+        return RunOutcome::Failed;
+    std::array<int, P> moving{};
+    int m = 0;
+    for (int k = 0; k < P; ++k)
+        if (!held[k])
+            moving[m++] = k;
+    if (m == 0)
+        return RunOutcome::Converged;
+
+    double cost = SumOfSquares(r);
+    double damping = 1e-4, growth = 2.0;
+    int invalidSteps = 0;
+    std::array<int, P> stepsOnBound{};
+    std::array<double, P> trial{};
+    // J = Q R once per Jacobian (padded with zero rows when there are fewer
+    // points than moving parameters); each damping then solves the small
+    // problem [R; sqrt(mu D)] d = [-Q'r; 0] (D the diagonal of J'J).
+    const int rows = std::max(static_cast<int>(n), m);
+    std::vector<double> jm(static_cast<size_t>(rows) * m), work(rows), small(2 * m * m), rhs(2 * m);
+    HouseholderQr qrJ, damped;
+    std::array<double, P> qtr{}, diagonal{};
+    double projectedGradient = 0.0;
+    // The first m values of Q'v for a vector of n values.
+    const auto qt = [&](const std::vector<double>& v, std::array<double, P>& out) {
+        std::copy(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n), work.begin());
+        std::fill(work.begin() + static_cast<std::ptrdiff_t>(n), work.end(), 0.0);
+        qrJ.ApplyQt(work.data());
+        std::copy(work.begin(), work.begin() + m, out.begin());
+    };
+    const auto factor = [&] {
+        projectedGradient = 0.0;
+        std::fill(jm.begin(), jm.end(), 0.0);
+        for (int j = 0; j < m; ++j) {
+            const int k = moving[j];
+            const double* column = jacobian.data() + k * n;
+            double g = 0.0, jj = 0.0;
+            for (size_t i = 0; i < n; ++i) {
+                jm[static_cast<size_t>(j) * rows + i] = column[i];
+                g += column[i] * r[i];
+                jj += column[i] * column[i];
+            }
+            projectedGradient = std::max(projectedGradient, std::abs(x[k] - bounds.Clamp(k, x[k] - g)));
+            diagonal[j] = std::clamp(jj, 1e-6, 1e32);
+        }
+        qrJ.Factor(jm, rows, m);
+        qt(r, qtr);
+    };
+    // Solves the damped problem for the right-hand side [-c; 0].
+    const auto solveDamped = [&](const std::array<double, P>& c, std::array<double, P>& out) {
+        std::fill(rhs.begin(), rhs.end(), 0.0);
+        for (int j = 0; j < m; ++j)
+            rhs[j] = -c[j];
+        damped.ApplyQt(rhs.data());
+        damped.SolveR(rhs.data(), out.data());
+    };
+    factor();
+    // Geodesic acceleration: the second derivative of the residuals along the
+    // step, by a finite difference, bends the step along a curved valley, where
+    // plain steps would cross it in many small ones. Kept only while it is small
+    // against the step itself.
+    std::vector<double> rAlong, curvature(n);
+    const auto accelerate = [&](std::array<double, P>& delta) {
+        constexpr double kH = 0.1;
+        std::array<double, P> along = x;
+        double stepSize = 0.0;
+        for (int j = 0; j < m; ++j) {
+            if (!std::isfinite(delta[j]))
+                return;
+            along[moving[j]] += kH * delta[j];
+            stepSize += diagonal[j] * delta[j] * delta[j];
+        }
+        if (!budget.Spend() || !curve.Values(along, rAlong))
+            return;
+        for (size_t i = 0; i < n; ++i) {
+            double jv = 0.0;
+            for (int j = 0; j < m; ++j)
+                jv += jacobian[moving[j] * n + i] * delta[j];
+            curvature[i] = 2.0 / kH * ((rAlong[i] - r[i]) / kH - jv);
+        }
+        std::array<double, P> qtc{}, acceleration{};
+        qt(curvature, qtc);
+        solveDamped(qtc, acceleration);
+        double accelerationSize = 0.0;
+        for (int j = 0; j < m; ++j)
+            accelerationSize += diagonal[j] * acceleration[j] * acceleration[j];
+        if (std::isfinite(accelerationSize) && 2.0 * std::sqrt(accelerationSize) <= 0.75 * std::sqrt(stepSize))
+            for (int j = 0; j < m; ++j)
+                delta[j] += 0.5 * acceleration[j];
+    };
+    for (int iteration = 0; iteration < maxIterations; ++iteration) {
+        if (projectedGradient <= T::kGradient)
+            return RunOutcome::Converged;
+
+        std::fill(small.begin(), small.end(), 0.0);
+        for (int j = 0; j < m; ++j) {
+            for (int i = 0; i <= j; ++i)
+                small[static_cast<size_t>(j) * 2 * m + i] = qrJ.R(i, j);
+            small[static_cast<size_t>(j) * 2 * m + m + j] = std::sqrt(damping * diagonal[j]);
+        }
+        damped.Factor(small, 2 * m, m);
+        std::array<double, P> delta{};
+        solveDamped(qtr, delta);
+        accelerate(delta);
+
+        trial = x;
+        double stepNorm = 0.0, xNorm = 0.0;
+        bool finiteStep = true;
+        std::array<double, P> step{};
+        for (int j = 0; j < m; ++j) {
+            const int k = moving[j];
+            if (!std::isfinite(delta[j]))
+                finiteStep = false;
+            trial[k] = bounds.Clamp(k, x[k] + delta[j]);
+            step[j] = trial[k] - x[k];
+            stepNorm += step[j] * step[j];
+            xNorm += x[k] * x[k];
+        }
+        if (finiteStep && std::sqrt(stepNorm) <= T::kStep * (std::sqrt(xNorm) + T::kStep))
+            return RunOutcome::Converged;
+
+        // The decrease the linear model predicts for the projected step:
+        // |r|^2 - |r + J s|^2 = |Q'r|^2 - |Q'r + R s|^2.
+        double predicted = 0.0;
+        for (int i = 0; i < m; ++i) {
+            double rs = 0.0;
+            for (int j = i; j < m; ++j)
+                rs += qrJ.R(i, j) * step[j];
+            predicted += qtr[i] * qtr[i] - (qtr[i] + rs) * (qtr[i] + rs);
+        }
+
+        if (!budget.Spend())
+            return RunOutcome::Unfinished;
+        const bool valid = finiteStep && curve.Values(trial, rTrial);
+        const double trialCost = valid ? SumOfSquares(rTrial) : std::numeric_limits<double>::infinity();
+        const double gain = valid && predicted > 0.0 ? (cost - trialCost) / predicted : -1.0;
+        if (gain > T::kMinGain) {
+            const std::array<double, P> previous = x;
+            const double relativeDecrease = (cost - trialCost) / cost;
+            if (!budget.Spend())
+                return RunOutcome::Unfinished;
+            x = trial;
+            if (!curve.WithJacobian(x, r, jacobian)) {
+                // The values are finite but a derivative is not: no step from here.
+                x = previous;
+                return RunOutcome::Unfinished;
+            }
+            factor();
+            cost = trialCost;
+            damping *= std::max(1.0 / 3.0, 1.0 - std::pow(2.0 * gain - 1.0, 3));
+            damping = std::max(damping, 1e-16);
+            growth = 2.0;
+            invalidSteps = 0;
+            if (relativeDecrease <= T::kDecrease)
+                return RunOutcome::Converged;
+            for (int j = 0; j < m; ++j) {
+                const int k = moving[j];
+                const bool onBound = x[k] == bounds.lower[k] || x[k] == bounds.upper[k];
+                stepsOnBound[k] = onBound ? stepsOnBound[k] + 1 : 0;
+                if (stepsOnBound[k] >= T::kStepsOnBound)
+                    return RunOutcome::Unfinished;
+            }
+        } else {
+            damping *= growth;
+            growth *= 2.0;
+            if (!valid && ++invalidSteps > T::kInvalidSteps)
+                return RunOutcome::Unfinished;
+            if (damping > T::kMaxDamping)
+                return RunOutcome::Converged;
+        }
+    }
+    return RunOutcome::Unfinished;
+}
+
+// The gradient of half the squared residual norm and the Jacobian's column
+// norms; false when they are not finite.
 template <class Model>
 bool Gradient(const std::array<double, Model::kParams>& x, const FitProblem& problem,
               std::array<double, Model::kParams>& gradient, std::array<double, Model::kParams>& columnNorm,
               double& residualNorm)
 {
     constexpr int P = Model::kParams;
-    const size_t n = problem.points.size();
-    CurveCost<Model> cost(problem.constants.data(), problem.points);
-    std::vector<double> residuals(n);
-    std::vector<double> jacobian(n * P);
-    const double* params[P];
-    double* columns[P];
-    for (int k = 0; k < P; ++k) {
-        params[k] = &x[k];
-        columns[k] = jacobian.data() + k * n;
-    }
-    if (!cost.Evaluate(params, residuals.data(), columns))
+    const Residuals<Model> curve{problem};
+    const size_t n = curve.Count();
+    std::vector<double> r, jacobian;
+    if (!curve.WithJacobian(x, r, jacobian))
         return false;
-    double rr = 0.0;
-    for (double r : residuals)
-        rr += r * r;
-    residualNorm = std::sqrt(rr);
+    residualNorm = std::sqrt(SumOfSquares(r));
     for (int k = 0; k < P; ++k) {
         double g = 0.0, jj = 0.0;
         for (size_t i = 0; i < n; ++i) {
-            g += residuals[i] * columns[k][i];
-            jj += columns[k][i] * columns[k][i];
+            g += r[i] * jacobian[k * n + i];
+            jj += jacobian[k * n + i] * jacobian[k * n + i];
         }
         gradient[k] = g;
         columnNorm[k] = std::sqrt(jj);
@@ -226,76 +458,15 @@ bool Gradient(const std::array<double, Model::kParams>& x, const FitProblem& pro
     return true;
 }
 
-// One Ceres run from x, moving only the parameters not in `held`. Failed when the
-// curve could not be evaluated at x.
-template <class Model>
-RunOutcome RunSolver(std::array<double, Model::kParams>& x,
-                     const std::array<bool, Model::kParams>& held, const Bounds& bounds,
-                     const FitProblem& problem, int maxIterations, const Deadline& deadline)
-{
-    constexpr int P = Model::kParams;
-    // Ceres would report an unusable start on the error log; ask first.
-    std::array<double, P> g{}, columnNorm{};
-    double norm = 0.0;
-    if (!Gradient<Model>(x, problem, g, columnNorm, norm))
-        return RunOutcome::Failed;
-    if (std::all_of(held.begin(), held.end(), [](bool h) { return h; }))
-        return RunOutcome::Converged;
-    CurveCost<Model> cost(problem.constants.data(), problem.points);
-    ceres::Problem::Options problemOptions;
-    problemOptions.cost_function_ownership = ceres::DO_NOT_TAKE_OWNERSHIP;
-    ceres::Problem solverProblem(problemOptions);
-    std::vector<double*> blocks;
-    for (int k = 0; k < P; ++k)
-        blocks.push_back(&x[k]);
-    solverProblem.AddResidualBlock(&cost, nullptr, blocks);
-    for (int k = 0; k < P; ++k) {
-        if (held[k]) {
-            solverProblem.SetParameterBlockConstant(&x[k]);
-        } else {
-            solverProblem.SetParameterLowerBound(&x[k], 0, bounds.lower[k]);
-            solverProblem.SetParameterUpperBound(&x[k], 0, bounds.upper[k]);
-        }
-    }
-
-    ceres::Solver::Options options;
-    options.trust_region_strategy_type = ceres::LEVENBERG_MARQUARDT;
-    options.linear_solver_type = ceres::DENSE_QR;
-    options.logging_type = ceres::SILENT;
-    options.minimizer_progress_to_stdout = false;
-    options.num_threads = 1;
-    // Exact data must come out exact: stop on the step or the gradient, not on a
-    // relative cost change that is reached long before.
-    options.max_num_iterations = maxIterations;
-    options.function_tolerance = 1e-16;
-    options.gradient_tolerance = 1e-20;
-    options.parameter_tolerance = 1e-15;
-    options.max_solver_time_in_seconds = std::max(deadline.Remaining(), 1e-3);
-
-    BoundWatch<P> watch(x, held, bounds);
-    options.update_state_every_iteration = true;
-    options.callbacks.push_back(&watch);
-
-    ceres::Solver::Summary summary;
-    ceres::Solve(options, &solverProblem, &summary);
-    if (summary.termination_type == ceres::FAILURE)
-        return RunOutcome::Failed;
-    return summary.termination_type == ceres::CONVERGENCE && !watch.Stopped()
-               ? RunOutcome::Converged
-               : RunOutcome::Unfinished;
-}
-
-// Ceres keeps a parameter inside its bounds by projecting each step, which crawls
-// when the optimum lies on a bound. So the fit runs in rounds: a parameter that
+// Each step is projected into the bounds, which crawls when the optimum lies on
+// a bound. So the fit runs in rounds: a parameter that
 // ends a round on a bound is held there in the next, and a held one is let go
 // again when the gradient shows that moving it inward lowers the residual.
 template <class Model>
-FitResult SolveFrom(const std::vector<double>& start, const Bounds& bounds,
-                    const FitProblem& problem, const Deadline& deadline)
+FitResult SolveFrom(const std::vector<double>& start, const Bounds& bounds, const FitProblem& problem,
+                    FitBudget& budget, int kRounds = 2 * Model::kParams + 4, int kIterationsPerRound = 200)
 {
     constexpr int P = Model::kParams;
-    constexpr int kRounds = 2 * P + 4;
-    constexpr int kIterationsPerRound = 200;
     std::array<double, P> x{};
     std::array<bool, P> fixed{};   // equal bounds
     std::array<bool, P> active{};  // held on a bound for this round
@@ -310,7 +481,7 @@ FitResult SolveFrom(const std::vector<double>& start, const Bounds& bounds,
         for (int k = 0; k < P; ++k)
             held[k] = fixed[k] || active[k];
         const RunOutcome outcome =
-            RunSolver<Model>(x, held, bounds, problem, kIterationsPerRound, deadline);
+            RunSolver<Model>(x, held, bounds, problem, kIterationsPerRound, budget);
         if (outcome == RunOutcome::Failed) {
             if (round == 0)
                 return result;
@@ -339,7 +510,7 @@ FitResult SolveFrom(const std::vector<double>& start, const Bounds& bounds,
                 }
             }
         }
-        if ((!changed && outcome == RunOutcome::Converged) || deadline.Passed())
+        if ((!changed && outcome == RunOutcome::Converged) || budget.Exhausted())
             break;
     }
 
@@ -366,13 +537,14 @@ double RadicalInverse(int k, int base)
 // few with the smallest residual first.
 template <class Model>
 std::vector<std::vector<double>> ScreenedStarts(const std::vector<double>& start, const Bounds& bounds,
-                                                const FitProblem& problem, int candidates, int keep)
+                                                const FitProblem& problem, int candidates, int keep,
+                                                FitBudget& budget)
 {
     constexpr int P = Model::kParams;
     static constexpr int kPrimes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29};
     static_assert(P <= 10);
     std::vector<std::pair<double, std::vector<double>>> scored;
-    for (int i = 1; i <= candidates; ++i) {
+    for (int i = 1; i <= candidates && budget.Spend(); ++i) {
         std::vector<double> p = start;
         for (int k = 0; k < P; ++k) {
             if (bounds.Held(k))
@@ -402,8 +574,28 @@ bool IsExact(const FitResult& r, const FitProblem& problem)
     return r.ok && r.residualNorm <= 1e-10 * std::sqrt(yy);
 }
 
+// The short runs from further starts, and how many of them are fitted to the end.
+constexpr int kProbeRounds = 1;
+constexpr int kProbeIterations = 12;
+constexpr int kFinishedProbes = 2;
+// A probe whose residual is within this factor of the best fit's may still
+// reach a lower minimum.
+constexpr double kProbeMargin = 1.25;
+
+// Parameters within a thousandth of their ranges: a run from one continues
+// into the minimum found from the other.
+bool SameMinimum(const std::vector<double>& a, const std::vector<double>& b, const Bounds& bounds)
+{
+    for (size_t k = 0; k < a.size(); ++k) {
+        const double range = bounds.upper[k] - bounds.lower[k];
+        if (std::abs(a[k] - b[k]) > 1e-3 * range)
+            return false;
+    }
+    return true;
+}
+
 template <class Model>
-FitResult SolveModel(const FitProblem& problem)
+FitResult SolveModel(const FitProblem& problem, const FitLimits& limits)
 {
     constexpr int P = Model::kParams;
     Bounds bounds;
@@ -421,22 +613,63 @@ FitResult SolveModel(const FitProblem& problem)
             best = std::move(other);
     };
 
-    const Deadline deadline(kFitSeconds);
-    FitResult best = SolveFrom<Model>(start, bounds, problem, deadline);
+    FitBudget budget(problem.points.size(), limits);
+    const bool manyMinima = Model::kManyMinima;
     std::vector<double> spread = start;
-    if (!IsExact(best, problem) && !deadline.Passed() &&
-        SpreadSymmetricStart(problem.code, spread, bounds, problem.constants.data()))
-        keepBetter(best, SolveFrom<Model>(spread, bounds, problem, deadline));
-    // A fit that stops short of the points may sit in a local minimum: a few
-    // more starts from over the whole box, best first.
-    if (Model::kManyMinima && !IsExact(best, problem)) {
-        for (const std::vector<double>& s : ScreenedStarts<Model>(start, bounds, problem, 64, 4)) {
-            if (deadline.Passed())
-                break;
-            keepBetter(best, SolveFrom<Model>(s, bounds, problem, deadline));
-            if (IsExact(best, problem))
-                break;
+    const bool symmetric = SpreadSymmetricStart(problem.code, spread, bounds, problem.constants.data());
+    if (!manyMinima && !symmetric)
+        return SolveFrom<Model>(start, bounds, problem, budget);
+
+    // Several starts: the caller's, a symmetric one spread apart, and for the
+    // models with many local minima a few from over the whole box, best first.
+    // Each is first taken a few steps only; most then head for the same minimum
+    // or a worse one, and fitting them all to the end could not improve the
+    // answer. The best few probes, each away from the minimum of a finished one,
+    // are fitted to the end.
+    std::vector<FitResult> probes;
+    std::optional<FitResult> exact;
+    const auto probeFrom = [&](const std::vector<double>& s) {
+        if (exact || budget.Exhausted())
+            return;
+        FitResult probe = SolveFrom<Model>(s, bounds, problem, budget, kProbeRounds, kProbeIterations);
+        if (!probe.ok)
+            return;
+        if (IsExact(probe, problem)) {
+            // On the points already: the full fit only takes it to rounding level.
+            keepBetter(probe, SolveFrom<Model>(probe.params, bounds, problem, budget));
+            exact = std::move(probe);
+            return;
         }
+        probes.push_back(std::move(probe));
+    };
+    probeFrom(start);
+    if (symmetric)
+        probeFrom(spread);
+    if (manyMinima && !exact)
+        for (const std::vector<double>& s : ScreenedStarts<Model>(start, bounds, problem, 64, 4, budget))
+            probeFrom(s);
+    if (exact)
+        return *exact;
+    std::stable_sort(probes.begin(), probes.end(),
+                     [](const FitResult& a, const FitResult& b) { return a.residualNorm < b.residualNorm; });
+    // The best probe is the answer when the budget allows no more.
+    FitResult best = probes.empty() ? FitResult{} : probes.front();
+    std::vector<std::vector<double>> minima;  // where the finished fits ended
+    int finished = 0;
+    for (const FitResult& probe : probes) {
+        if (finished == kFinishedProbes || budget.Exhausted() ||
+            probe.residualNorm > best.residualNorm * kProbeMargin)
+            break;
+        if (std::any_of(minima.begin(), minima.end(),
+                        [&](const std::vector<double>& m) { return SameMinimum(probe.params, m, bounds); }))
+            continue;
+        ++finished;
+        FitResult fit = SolveFrom<Model>(probe.params, bounds, problem, budget);
+        if (fit.ok)
+            minima.push_back(fit.params);
+        keepBetter(best, std::move(fit));
+        if (IsExact(best, problem))
+            break;
     }
     return best;
 }
@@ -449,7 +682,7 @@ double EvaluateWith(const FitProblem& problem, const std::vector<double>& params
 
 } // namespace
 
-FitResult SolveFit(const FitProblem& problem)
+FitResult SolveFit(const FitProblem& problem, const FitLimits& limits)
 {
     const auto layout = LayoutOfCode(problem.code);
     if (!layout || problem.points.empty() ||
@@ -458,14 +691,14 @@ FitResult SolveFit(const FitProblem& problem)
         problem.constants.size() != static_cast<size_t>(layout->constants))
         return {};
     switch (problem.code) {
-    case 0: return SolveModel<SrnModel>(problem);
-    case 1: return SolveModel<StrengthReductionModel>(problem);
-    case 2: return SolveModel<PolynomialModel>(problem);
-    case 3: return SolveModel<ExpGrowModel>(problem);
-    case 4: return SolveModel<ExpGrow2Model>(problem);
-    case 5: return SolveModel<ExpPowerModel>(problem);
-    case 6: return SolveModel<GheShearModulusModel>(problem);
-    case 7: return SolveModel<GheDampingModel>(problem);
+    case 0: return SolveModel<SrnModel>(problem, limits);
+    case 1: return SolveModel<StrengthReductionModel>(problem, limits);
+    case 2: return SolveModel<PolynomialModel>(problem, limits);
+    case 3: return SolveModel<ExpGrowModel>(problem, limits);
+    case 4: return SolveModel<ExpGrow2Model>(problem, limits);
+    case 5: return SolveModel<ExpPowerModel>(problem, limits);
+    case 6: return SolveModel<GheShearModulusModel>(problem, limits);
+    case 7: return SolveModel<GheDampingModel>(problem, limits);
     default: return {};
     }
 }

@@ -41,6 +41,10 @@
 // (for instance code 0 at x = 0), leaves no "output.txt" at all: a stale one is
 // removed, so a missing file always means "no result".
 //
+// The work of one fit is counted in evaluations of the curve, never in time, so
+// the same "data.txt" always gives the same "output.txt", on an idle machine or a
+// busy one. Nothing is written to standard output or standard error.
+//
 // CalcFitting returns 0 on success and one of the LomvarkStatus values otherwise.
 
 #if defined(_WIN32)

@@ -1,7 +1,7 @@
 #pragma once
 // The data grid of the dialogs' tables, over QTableWidget.
 //
-// It keeps the cell model the windows were written against: cells are
+// It keeps the cell model the dialogs use: cells are
 // addressed 1-based by column and row; property access goes through a
 // "property pointer" (Col, Row, and in block mode Col2, Row2) that is set
 // first and then read or written through a property (Text, Lock, BackColor...).

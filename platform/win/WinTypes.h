@@ -1,5 +1,6 @@
 #pragma once
-// The few Windows types and constants the original's interfaces speak in.
+// The few Windows-style types and constants our interfaces use: BOOL, COLORREF
+// and the RGB helpers, the message-box styles and answers.
 #include <cstdint>
 
 using BOOL = int;

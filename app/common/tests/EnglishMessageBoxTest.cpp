@@ -102,13 +102,59 @@ TEST(DoModalEnglish, FileDialogs)
         for (const char* t : {"ファイル名(&N):", "ファイルの種類(&T):", "保存(&S)", "キャンセル"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     }
+}
+
+// Only a dialog under a caption of the table is relabelled, and in it only the
+// controls that show a text of the table.
+TEST(DoModalEnglish, TextsOutsideTheTableStay)
+{
+    QString title;
+    QStringList texts;
     {
-        // A caption of the caller's stays; the controls still speak English.
+        // A caption of the caller's: every text stays Qt's own.
+        QFileDialog plain;
+        plain.setOption(QFileDialog::DontUseNativeDialog);
+        plain.setAcceptMode(QFileDialog::AcceptSave);
+        const QStringList qtLabels = {plain.labelText(QFileDialog::FileName), plain.labelText(QFileDialog::FileType),
+                                      plain.labelText(QFileDialog::Accept), plain.labelText(QFileDialog::Reject)};
         QFileDialog dlg(nullptr, QStringLiteral("地震波形ファイル"));
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         RunAndLook(dlg, [&] { return DoModalEnglish(dlg); }, false, &title, &texts);
         EXPECT_EQ(title, QStringLiteral("地震波形ファイル"));
-        EXPECT_TRUE(texts.contains(QStringLiteral("Save(&S)")));
-        EXPECT_TRUE(texts.contains(QStringLiteral("File Type(&T):")));
+        EXPECT_EQ((QStringList{dlg.labelText(QFileDialog::FileName), dlg.labelText(QFileDialog::FileType),
+                               dlg.labelText(QFileDialog::Accept), dlg.labelText(QFileDialog::Reject)}),
+                  qtLabels);
+        for (const char* t : {"Save File", "File Name(&N):", "File Type(&T):", "Save(&S)"})
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(t))) << t;
+    }
+    {
+        QColorDialog dlg;
+        dlg.setWindowTitle(QStringLiteral("Farbe"));
+        RunAndLook(dlg, [&] { return DoModalEnglish(dlg); }, false, &title, &texts);
+        EXPECT_EQ(title, QStringLiteral("Farbe"));
+        for (const char* t : {"BaseColor(&B)", "Hue(&E):", "Red(&R):", "Add Color(&A)"})
+            EXPECT_FALSE(texts.contains(QString::fromUtf8(t))) << t;
+    }
+    {
+        // A control the caller named keeps its text; the others are relabelled.
+        QFileDialog dlg;
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setLabelText(QFileDialog::Accept, QStringLiteral("Export"));
+        RunAndLook(dlg, [&] { return DoModalEnglish(dlg); }, false, &title, &texts);
+        EXPECT_EQ(title, QStringLiteral("Save File"));
+        EXPECT_EQ(dlg.labelText(QFileDialog::Accept), QStringLiteral("Export"));
+        EXPECT_EQ(dlg.labelText(QFileDialog::FileName), QStringLiteral("File Name(&N):"));
+        EXPECT_EQ(dlg.labelText(QFileDialog::Reject), QStringLiteral("Cancel"));
+    }
+    {
+        // The table's own texts are its to change: Japanese, then English.
+        QFileDialog dlg;
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        RunAndLook(dlg, [&] { return DoModalJapanese(dlg); }, false, &title, &texts);
+        EXPECT_EQ(title, QStringLiteral("開く"));
+        RunAndLook(dlg, [&] { return DoModalEnglish(dlg); }, false, &title, &texts);
+        EXPECT_EQ(title, QStringLiteral("Open File"));
+        EXPECT_EQ(dlg.labelText(QFileDialog::FileName), QStringLiteral("File Name(&N):"));
+        EXPECT_EQ(dlg.labelText(QFileDialog::Accept), QStringLiteral("Open(&O)"));
     }
 }

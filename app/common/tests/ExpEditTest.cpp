@@ -93,9 +93,39 @@ TEST_F(EditDialog, IntegerTypingFilter)
     QTest::keyClicks(edit, QStringLiteral("--"));  // one minus, at the start only
     EXPECT_EQ(edit->text(), QStringLiteral("-12"));
     EXPECT_EQ(beeps, 4);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClicks(edit, QStringLiteral("-"));  // at the start, but a minus is there
+    EXPECT_EQ(edit->text(), QStringLiteral("-12"));
+    EXPECT_EQ(beeps, 5);
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_Backspace);  // editing keys always pass
     EXPECT_EQ(edit->text(), QStringLiteral("-1"));
+}
+
+TEST_F(EditDialog, AMinusSignAnywhereButFirstIsNoNumber)
+{
+    edit->SetIntInput(8, -100, 100, NO_VALUE_INT);
+    edit->SetInt(7);
+    for (const char* pasted : {"--5", "5-3", "-5-"}) {
+        ClearRecordedBoxes();
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // pasting is not filtered
+        ASSERT_EQ(edit->text(), QString::fromLatin1(pasted));
+        other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(LastMessage(), QStringLiteral("値が正しくありません。\n\n（数値を入力してください。）")) << pasted;
+        EXPECT_EQ(edit->text(), QStringLiteral("7")) << pasted;
+    }
+    ClearRecordedBoxes();
+    edit->setFocus(Qt::TabFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("-42"));
+    other->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(RecordedBoxes().empty());
+    EXPECT_EQ(edit->GetInt(), -42);
 }
 
 TEST_F(EditDialog, RealTypingFilterAllowsAnythingOverTheSelectedPoint)

@@ -176,6 +176,31 @@ TEST_F(GridCells, SelectedBlockIsOrderedAndWholeRowsAndColumnsAreFilledIn)
     EXPECT_EQ(std::make_tuple(c1, r1, c2, r2), std::make_tuple(1, 1, 5, 8));
 }
 
+// The grid itself never reports a mixture; the rule still keeps one as it is.
+TEST(SelectedBlock, OnlyWholeRowsColumnsOrGridAreFilledIn)
+{
+    const struct {
+        CellBlock reported;  // column, row, second column, second row
+        bool raw;
+        CellBlock resolved;
+    } cases[] = {
+        {{4, 6, 2, 3}, false, {2, 3, 4, 6}},
+        {{-1, -1, -1, -1}, false, {1, 1, 5, 8}},
+        {{-1, 3, -1, 5}, false, {1, 3, 5, 5}},
+        {{2, -1, 2, -1}, false, {2, 1, 2, 8}},
+        {{-1, 3, 2, 5}, false, {-1, 3, 2, 5}},     // one column part -1
+        {{4, -1, 2, 6}, false, {2, -1, 4, 6}},     // one row part -1
+        {{-1, -1, -1, 4}, false, {-1, -1, -1, 4}}, // columns all, rows mixed
+        {{3, -1, -1, -1}, false, {-1, -1, 3, -1}}, // rows all, columns mixed
+        {{-1, 7, -1, 2}, true, {-1, 2, -1, 7}},
+    };
+    for (const auto& c : cases) {
+        const CellBlock& r = c.reported;
+        EXPECT_EQ(ResolveSelectedBlock(r.col1, r.row1, r.col2, r.row2, 5, 8, c.raw), c.resolved)
+            << r.col1 << "," << r.row1 << "," << r.col2 << "," << r.row2;
+    }
+}
+
 TEST_F(GridCells, HeaderCells)
 {
     SetCellText(grid.get(), 2, CSpread7::SpreadHeader, QStringLiteral("残差"));

@@ -78,6 +78,27 @@ TEST_F(Layout, AShrunkGraphHasTheParentRepaintTheUncoveredStrip)
     EXPECT_TRUE(dialog.painted.contains(QRect(190, 10, 20, 150)));
 }
 
+TEST_F(Layout, AGrownGraphLeavesTheParentAlone)
+{
+    // The graph paints all of itself, so the dialog repaints only what the
+    // manager asks of it and what the other controls uncover.
+    graph->setAttribute(Qt::WA_OpaquePaintEvent);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::processEvents();
+    dialog.painted = QRegion();
+    manage.Resize(QRect(0, 0, 320, 200));  // the graph becomes 20 pixels wider
+    QApplication::processEvents();
+    EXPECT_EQ(graph->geometry(), QRect(10, 10, 220, 150));
+    // Away from the moved button and the fixed control, below the graph.
+    EXPECT_FALSE(dialog.painted.intersects(QRect(60, 162, 150, 6))) << dialog.painted.boundingRect().x();
+    // The same change made smaller again does uncover a strip.
+    dialog.painted = QRegion();
+    manage.Resize(QRect(0, 0, 300, 200));
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.painted.contains(QRect(210, 10, 20, 150)));
+}
+
 TEST(ResizeManage, ControlsInsideFramesUseTheDialogsCoordinates)
 {
     QWidget dialog;

@@ -113,6 +113,8 @@ TEST_F(ColorFile, SeriesColorsFoldToTheLastDigit)
         set.SetColor(i, static_cast<COLORREF>(100 + i));
     const struct { int index; COLORREF color; } cases[] = {
         {0, 100}, {9, 109}, {10, 100}, {23, 103}, {59, 109}, {60, 100}, {-1, 100},
+        // Beyond 59 every index is colour 0, not its last digit.
+        {61, 100}, {67, 100}, {99, 100}, {123, 100}, {-3, 100}, {-13, 100},
     };
     for (const auto& c : cases)
         EXPECT_EQ(set.SeriesColor(c.index), c.color) << c.index;

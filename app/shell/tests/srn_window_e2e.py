@@ -118,10 +118,22 @@ def screenshot(display, png):
         os.remove(dump)
 
 
-def run_job(folder, display, steps, shot=None):
+def window_env(display):
+    """The environment of vantrel on the virtual screen, with accessibility on."""
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
     env.pop("VANTREL_MESSAGE_LOG", None)
+    if "ASAN_OPTIONS" in env:
+        # libxkbcommon-x11 copies the keymap names out of X replies with
+        # strndup, which are not ended by a zero byte; the strict string
+        # check of AddressSanitizer reports that read inside the system
+        # library. The later setting of a flag wins.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+    return env
+
+
+def run_job(folder, display, steps, shot=None):
+    env = window_env(display)
     proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=env)
     try:
         app = wait_for(lambda: application(proc.pid), "the window in the accessibility tree")

@@ -63,9 +63,7 @@ def scratch():
 def run(folder, display, steps, after_ok=None, shot=None):
     """As e2e.run_job, with steps that may follow the OK press (its question)."""
     import subprocess
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-    env.pop("VANTREL_MESSAGE_LOG", None)
+    env = e2e.window_env(display)
     proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=env)
     try:
         app = e2e.wait_for(lambda: e2e.application(proc.pid), "the window in the accessibility tree")

@@ -27,6 +27,14 @@ TEST(Segment, ProperCrossings)
         {{1, -5, 1, 5}, {0, 0, 3, 0}, true, 1, 0},
         {{0, 0, 3, 0}, {1, -5, 1, 5}, true, 1, 0},
         {{1, 1, 1, 1}, {0, 0, 2, 2}, false, 0, 0},  // zero length
+        // T-shaped touches: an end of one on the inside of the other, in both roles
+        // and at both ends (one side product is 0).
+        {{0, 0, 2, 0}, {1, 0, 1, 2}, false, 0, 0},
+        {{0, 0, 2, 0}, {1, 2, 1, 0}, false, 0, 0},
+        {{1, 0, 1, 2}, {0, 0, 2, 0}, false, 0, 0},
+        {{1, 2, 1, 0}, {0, 0, 2, 0}, false, 0, 0},
+        {{0, 0, 2, 2}, {1, 1, 3, 0}, false, 0, 0},
+        {{1, 1, 3, 0}, {0, 0, 2, 2}, false, 0, 0},
         // Unbounded cutting lines, in both roles.
         {{2, kLow, 2, kHigh}, {0, 0, 4, 2}, true, 2, 1},
         {{0, 0, 4, 2}, {2, kLow, 2, kHigh}, true, 2, 1},

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,6 +146,54 @@ TEST_F(CalcFittingTest, NoMangledFileCrashesOrHangsIt)
         if (written) {
             EXPECT_EQ(Lines(out).size(), 4u) << text;
         }
+        QFile::remove("output.txt");
+    }
+}
+
+// Everything written to standard error while f runs.
+template <class F>
+std::string StandardErrorOf(F f)
+{
+    std::fflush(stderr);
+    char name[] = "/tmp/lomvark-stderr-XXXXXX";
+    const int capture = ::mkstemp(name);
+    const int saved = ::dup(2);
+    ::dup2(capture, 2);
+    f();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    std::string text;
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    ::close(capture);
+    ::unlink(name);
+    return s.str();
+}
+
+TEST_F(CalcFittingTest, DamagedValuesWriteNothingToStandardError)
+{
+    // Values far out of any laboratory range, on which a general-purpose solver
+    // reports failed linear solves and line searches on its log.
+    const char* const files[] = {
+        // code 7, points at 1e300 and -1e30
+        "7\n1\n1\n0\n1\n0\n1\n1\n1\n1\n1\n1\n1\n1\n0.01\t5\n1e-10\t5\n10\n0.5\t0\n-1e+30\t0.3\n1.5\t4.9e-324\n"
+        "2\t0.9\n2.5\t1.2\n10000000000\t0\n-10000000000\t1.7e+308\n4\t2.1\n1e+300\t1e+30\n5\t1e+200\n",
+        // code 2, coefficients started at +-1e154
+        "2\n1\n1e+154\n1\n1\n1\n1\n-1e+154\n1\n0.01\t0\n0.01\t5\n1e-300\t5\n1e-300\t5\n0.01\t5\n0.01\t5\n0.01\t5\n"
+        "1e+154\t5\n6\n0.5\t0\n1\t0.3\n1.5\t-1e+154\n4.9e-324\t0.9\n2.5\t1.2\n3\t1.5\n",
+        // code 3, bounds of +-1e300 and a point at 1.7e308
+        "3\n1\n1\n1e+200\n0\n1\n0.01\t5\n0.01\t5\n0.01\t5\n1e+154\t-1e+300\n-1e+300\t10000000000\n7\n0.5\t0\n"
+        "1\t0.3\n1.5\t1.7e+308\n2\t0.9\n2.5\t1.2\n3\t1.5\n3.5\t1.8\n",
+    };
+    for (const char* data : files) {
+        WriteFile("data.txt", data);
+        int status = -1;
+        const std::string err = StandardErrorOf([&] { status = CalcFitting(); });
+        EXPECT_EQ(err, "") << data;
+        std::string out;
+        EXPECT_EQ(ReadFile("output.txt", out), status == LOMVARK_OK) << data;
         QFile::remove("output.txt");
     }
 }

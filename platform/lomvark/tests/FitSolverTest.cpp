@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -238,4 +240,45 @@ TEST(FitSolver, GivesNoResultWhereTheCurveIsUndefined)
 
     problem.points.clear();
     EXPECT_FALSE(SolveFit(problem).ok);
+}
+
+TEST(FitSolver, AnswerDependsOnTheBudgetNotOnTheMachine)
+{
+    // Code 4 with 2 % noise, which uses every start; a budget far too small for
+    // it ends the fit early, at the same point on a busy machine as on an idle one.
+    std::vector<double> xs = {0.2, 0.5, 1.0, 1.5, 2.0, 3.0, 4.0, 5.0, 6.0, 7.5, 10.0};
+    FitProblem problem = MakeProblem(4, {0.1, 0.2, 0.5, 1.5, 0.3, 3.0, 0.8}, Repeat(1.0, 7), Repeat(0.01, 7),
+                                     Repeat(5.0, 7), {}, xs);
+    for (size_t i = 0; i < problem.points.size(); ++i)
+        problem.points[i].y *= 1.0 + 0.02 * ((i * 7919) % 13 / 6.0 - 1.0);
+    const FitLimits tiny{11 * 40, 1, 40};  // 40 evaluations
+    const FitResult idle = SolveFit(problem, tiny);
+    ASSERT_TRUE(idle.ok);
+
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> load;
+    for (unsigned t = 0; t < std::max(2u, std::thread::hardware_concurrency()); ++t)
+        load.emplace_back([&stop] {
+            volatile double sink = 0.0;
+            while (!stop.load(std::memory_order_relaxed))
+                for (int i = 1; i < 1000; ++i)
+                    sink = sink + std::sqrt(static_cast<double>(i));
+        });
+    std::vector<FitResult> busy;
+    for (int run = 0; run < 5; ++run)
+        busy.push_back(SolveFit(problem, tiny));
+    stop = true;
+    for (std::thread& t : load)
+        t.join();
+    for (const FitResult& r : busy) {
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.residualNorm, idle.residualNorm);
+        EXPECT_EQ(r.params, idle.params);
+    }
+    // The budget is what ended it: the default one goes further.
+    const FitResult full = SolveFit(problem);
+    ASSERT_TRUE(full.ok);
+    EXPECT_LT(full.residualNorm, idle.residualNorm);
+    // Fewer evaluations than points give the minimum allowance, never none.
+    EXPECT_TRUE(SolveFit(problem, FitLimits{1, 3, 40}).ok);
 }

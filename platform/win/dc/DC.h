@@ -120,7 +120,8 @@ public:
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Ellipse(LPCRECT rect) { return Ellipse(rect->left, rect->top, rect->right, rect->bottom); }
     void FillRect(LPCRECT rect, CBrush* brush);
-    // As in the class library, this also leaves the background colour set to color.
+    // This also leaves the background colour set to color, so text drawn next
+    // sits on the same colour.
     void FillSolidRect(LPCRECT rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     BOOL TextOut(int x, int y, const QString& text);

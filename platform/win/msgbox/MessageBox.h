@@ -9,7 +9,7 @@
 // Buttons speak the UI language unless labels are given.
 int ShowMessageBox(const QString& text, const QString& caption, unsigned style);
 
-// The class library's message box: the application's title as caption.
+// The application's message box: the application's title as caption.
 int AfxMessageBox(const QString& text, unsigned style = MB_OK);
 
 // As ShowMessageBox, with the two button texts given (OK/Cancel or Yes/No order).

@@ -1,0 +1,139 @@
+#pragma once
+// The pieces the HD/GHE determination dialog and the laboratory-data dialog
+// share: the graph frame with its zoom, pan and screen copy, the picture
+// buttons over it, the laboratory grid's operations, a cell table over a grid
+// for the optimisation run, and the keys of the material dialogs.
+#include "CellTable.h"
+#include "DcTypes.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <functional>
+#include <vector>
+
+class CSpread7;
+class QDialog;
+class QKeyEvent;
+class QMenu;
+struct GraphScale;
+
+// The plot rectangle of a graph frame of w x h pixels: (60, 16, w - 150,
+// h - 48) about its centre, the centre moved by the pan offset divided by the
+// zoom factor and the half sizes multiplied by it (integer halves, products
+// and quotients truncated toward zero).
+CRect ZoomedPlotRect(int w, int h, double zoom, int panX, int panY);
+
+// The black-framed graph area. It draws through a function given the screen
+// GraphScale (margins 50, fitted to the frame; its zoom ratio the zoom factor
+// above 1), the frame as clip rectangle and the zoomed plot rectangle. The
+// wheel zooms (x 1.25 up, x 0.8 down, within 1 ... 8), a left-button drag
+// pans, and the context menu's "コピー (&C)" copies what the screen shows.
+class MaterialGraphFrame : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr double kMaxZoom = 8.0;
+    using DrawFunction = std::function<void(const GraphScale& scale, const CRect& clip, const CRect& plot)>;
+
+    explicit MaterialGraphFrame(QWidget* parent = nullptr);
+    void SetDraw(DrawFunction draw) { m_draw = std::move(draw); }
+
+    double Zoom() const { return m_zoom; }
+    int PanX() const { return m_panX; }
+    int PanY() const { return m_panY; }
+    bool Dragging() const { return m_dragging; }
+
+    void ZoomIn();
+    // Zoom 1, no pan, no drag.
+    void ZoomReset();
+    // A wheel turn over the frame: positive up, negative down, 0 nothing.
+    void Wheel(int delta);
+    // Redraws the frame now.
+    void Redraw();
+
+    // The frame's pixels as the screen shows them.
+    QImage Render();
+    // The picture the clipboard gets: (w - 4) x (h - 8) pixels from (2, 4).
+    QImage CopyPicture();
+    // Puts that picture on the clipboard; nothing is reported when it fails.
+    void CopyToClipboard();
+    QMenu* CreateContextMenu();
+
+signals:
+    void ZoomChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void Paint(QImage& image);
+
+    DrawFunction m_draw;
+    double m_zoom = 1.0;
+    int m_panX = 0;
+    int m_panY = 0;
+    int m_lastX = 0;
+    int m_lastY = 0;
+    bool m_dragging = false;
+};
+
+// The pictures of the four buttons over the graph (zoom in, zoom reset, copy,
+// drawing settings), painted at run time; pushed ones are shifted and darker.
+enum class GraphButton { ZoomIn, ZoomReset, Copy, Settings };
+QPixmap GraphButtonPicture(GraphButton kind, const QSize& size, bool pushed);
+
+// A picture button over the graph, with its tooltip as accessible name.
+class CExpButton;
+CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const QString& tip);
+// A grid sized to its cells, without scroll bars.
+void FitGridToCells(CSpread7* grid);
+// The width a header of several lines ("\n") needs.
+int HeaderTextWidth(const QFontMetrics& fm, const QString& text);
+// The laboratory grid: 3 columns (strain, G/G0, h %) of rows rows, scrolling.
+void SetUpLabGrid(CSpread7* grid, int rows, int height);
+// Writes the points into rows 1 ...: strain in exponent form, G/G0 with the
+// given decimals, h with 4; the grid grows to hold every point.
+void PutLabPoints(CSpread7* grid, const std::vector<struct LabPoint>& points, int gg0Decimals);
+
+// Selection colour of the material dialogs' grids: red 219, green 255, blue 255.
+void SetGridSelectionColor(CSpread7* grid);
+
+// Empties every unlocked cell of the grid's selected block as the grid
+// reports it.
+void ClearSelectedGridCells(CSpread7* grid);
+// Rows 1 ... min(points, row count) each have all three cells filled.
+bool HasNoBlankCells(CSpread7* grid, int points);
+// The grid's cut, copy and paste menu ("値編集"). The grid raises no change
+// for its own clipboard methods, so afterEdit runs after a cut or a paste:
+// the dialog reads the grid again and nothing pasted is left out of the model.
+QMenu* CreateGridEditMenu(QWidget* owner, CSpread7* grid, std::function<void()> afterEdit);
+
+// Escape does not close a material dialog; Enter takes its course inside
+// one of the grids or on the default button, elsewhere it moves the focus on.
+// True when the key was handled here.
+bool HandleMaterialDialogKey(QDialog* dialog, QKeyEvent* event, std::initializer_list<const QWidget*> enterWidgets);
+
+// The optimisation run's cells over a dialog grid.
+class GridCellTable : public CellTable {
+public:
+    explicit GridCellTable(CSpread7* grid) : m_grid(grid) {}
+    int RowCount() const override;
+    void SetRowCount(int rows) override;
+    QString Text(int col, int row) const override;
+    void SetText(int col, int row, const QString& text) override;
+    QString RowHeader(int row) const override;
+    void SetRowHeader(int row, const QString& text) override;
+    bool Checked(int col, int row) const override;
+    void SetChecked(int col, int row, bool on) override;
+    int ComboIndex(int col, int row) const override;
+    void SetComboIndex(int col, int row, int index) override;
+    void SetTextColor(int col, int row, COLORREF color) override;
+
+private:
+    CSpread7* m_grid;
+};
