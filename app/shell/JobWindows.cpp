@@ -1,5 +1,6 @@
 #include "JobWindows.h"
 #include "MessageBox.h"
+#include "ResWaveDlg.h"
 #include "ResourceIds.h"
 #include "SrnFormDlg.h"
 #include "StrainFormDlg.h"
@@ -17,7 +18,7 @@ int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag)
 {
     return RunStrainForm(dataPath, hostOption, hostFlag);
 }
-int RunResWaveJob() { return JobNotAvailable(); }
+int RunResWaveJob() { return RunResWave(); }
 int RunPrintJob(CVantrelApp& app, int mode)
 {
     // The host's data first: data that cannot be read end the job here, through

@@ -116,8 +116,6 @@ public:
     // The table (6): the fitted curves of every soil subject to strength reduction.
     void BuildFittingParameterPages();
     void BuildCalculationSettings();
-    // The response-magnification pages of the calculation settings.
-    void BuildResponseWaveSettingPages();
     void BuildResultPages();
     void BuildFigurePages();
     void BuildAnalysisDetails();
@@ -128,6 +126,28 @@ public:
     void BuildSimpleRatioDetailChapter();
     void BuildOneDimRatioDetailChapter();
 
+    // Response-waveform pages: the response-magnification sub-pages of the
+    // calculation settings (items 19 to 21) and the pages of the two
+    // response-magnification chapters (items 62 to 65, 67 to 81). Each counts
+    // its own lines, 50 a page.
+    void BuildResponseWaveSettingPages();
+    void BuildSeismicWavePage();
+    void BuildPositionSectionPage();
+    void BuildCrestBaseRatioPage();
+    void BuildSimpleRatioPage();
+    void BuildSoilDataPages();
+    void BuildAnalysisConditionPages();
+    void BuildAnalysisWavePages();
+    void BuildOneDimRatioPage();
+    void BuildScaledWavePages();
+    // Set field 1 of the one-dimensional ratio table as a side effect (the
+    // caller overwrites it). MarkCrestAndBaseRows: the row labelled "天端"
+    // (the row at the crest height, or the first row after a leading base row
+    // when the soil column's top lies below the crest); MarkBaseRow: the first
+    // row at or below the base. -1 for none.
+    int MarkCrestAndBaseRows();
+    int MarkBaseRow();
+
     // The material sheet; false (and nothing placed) without a layout or when
     // a page form is missing.
     bool BuildMaterialSheet();
@@ -135,6 +155,16 @@ public:
     void BuildStrengthReductionPages();
     void BuildLiquefactionPages();
 
+    // The waveform series of the report graphs, channel 0 to 11: 0 to 2 the
+    // time history, response spectrum and Fourier spectrum of the response
+    // data's wave; 3 to 5 and 6 to 8 the same of the input-wave and the
+    // pulled-back-wave records; 9, 10, 11 the time histories of the crest,
+    // base and analysis-base waves. Built on the first request and kept; the
+    // automatic axis ranges and ticks are written into the record's graph
+    // settings. Channels 3 to 11 are built only in the one-dimensional method
+    // and from a record with values; an empty response wave or a channel
+    // outside 0..11 builds nothing (the pointer stays null).
+    void BuildWaveSeries(int channel);
     // Drops the waveform series of the report graphs.
     void FreeWaveSeries();
 
@@ -166,6 +196,8 @@ public:
     StrengthReductionFit m_StrengthFit;
     GraphColorSet m_GraphColors;
     unsigned m_Language = 1041;  // UI language of the last material sheet (1041, 1033)
+    // The waves of the one-dimensional detail pages, filled by the last build.
+    enum ResWaveRecord { kInputWave = 0, kPulledBackWave, kCrestWave, kBaseWave, kAnalysisBaseWave };
     std::array<clsKoResWave, 5> m_ResWaves;
     clsLayerColor m_LayerColors;
     std::array<std::unique_ptr<WaveSeries>, kWaveSeriesCount> m_WaveSeries;
@@ -176,6 +208,18 @@ private:
     bool IsOn(int item) const { return m_PrintSwitches.IsSelected(item); }
     // Places a block of a form.
     void Place(const QString& form, const QString& key);
+    // The response-waveform pages' heading (contents entry, title, block of
+    // "共通.gfm"; level 1 the chapter, 2 to 4) and named picture frame.
+    void WaveHeading(int item, int level, const QString& title);
+    void WavePicture(const QString& name, const QString& suffix);
+    // Fields 1 to last (9 at most): the wave summary of a response data's
+    // record; count, when 0 or more, replaces the number of values in field 1.
+    void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
+    // The record filled from wave with the time step of the report's response
+    // data and the statistics of a scratch response data; that data is returned.
+    clsKoResData FillWaveRecord(int record, const std::vector<double>& wave);
+    // The soil table rows of the crest/base ratio and soil data pages.
+    void PlaceSoilRows(const QString& form, int& line);
     // Forms folder of the program: "PrnFiles" in the program folder.
     static QString FormsFolder();
     // Input data: the two-column point table of the node and water points.
@@ -202,3 +246,9 @@ private:
 QString FormatRangeText(const QString& text);
 // The name of a report circle kind (0 to 4); "エラー" for any other.
 QString CircleKindName(int kind);
+// Shear-wave velocity (m/s) from the small-strain shear modulus G0 (MN/m2) and
+// the unit weight (kN/m3), g = 9.80655; -9e32 when either is -9e32 or the
+// unit weight is 0.
+double VsFromG0(double unitWeight, double g0);
+// G0 (MN/m2) from the unit weight (kN/m3) and Vs (m/s); -9e32 when either is -9e32.
+double G0FromVs(double unitWeight, double vs);

@@ -4,6 +4,7 @@
 // every page drawn to <build>/screenshots/report/ (PDF and PNG) to be looked
 // at, with the picture frames outlined.
 #include "ReportFixture.h"
+#include "ReportRender.h"
 
 #include "KoSliceQuant.h"
 #include "ReportForms.h"
@@ -11,89 +12,18 @@
 
 #include <QFile>
 
-#include <QImage>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using SampleReportTest = ReportTest;
 
-// The field texts of a page of the real layout, by field number, in placing order.
-QStringList FieldTexts(const CInsPage* page, int field)
+// The response-magnification chapters (items 61 to 81) off: their pages have
+// tests of their own (ResponseWaveTest.cpp, OneDimChapterTest.cpp).
+void WithoutRatioChapters(clsKoProject& project)
 {
-    QStringList out;
-    for (const CInsItem& item : page->items) {
-        if (item.type == INS_ITEM_FIELD && item.field == field)
-            out << item.text;
-    }
-    return out;
-}
-
-// A page as the layout draws it, its picture frames (which the page painter
-// fills) outlined and named in grey.
-void DrawPage(CInsAll3& layout, CDC& dc, int page)
-{
-    layout.DrawPage(&dc, page, page);
-    CPen grey(PS_DOT, 0, RGB(150, 150, 150));
-    CFont small;
-    small.CreateFont(-160, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "ＭＳ ゴシック");
-    CPen* oldPen = dc.SelectObject(&grey);
-    CBrush* oldBrush = static_cast<CBrush*>(dc.SelectStockObject(NULL_BRUSH));
-    CFont* oldFont = dc.SelectObject(&small);
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(RGB(130, 130, 130));
-    for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
-        dc.Rectangle(f.rect.left, f.rect.top, f.rect.right, f.rect.bottom);
-        dc.TextOut(f.rect.left + 100, f.rect.top - 100, f.name);
-    }
-    dc.SelectObject(oldFont);
-    dc.SelectObject(oldBrush);
-    dc.SelectObject(oldPen);
-}
-
-// Every page to <name>.pdf and <name>-NN.png.
-void Render(CInsAll3& layout, const QString& name)
-{
-    const QString dir = ScreenshotFolder();
-    const QString pdf = dir + "/" + name + ".pdf";
-    {
-        QPdfWriter writer(pdf);
-        writer.setResolution(600);
-        layout.SetDrawPaper(&writer, 1);
-        CDC dc(&writer);
-        for (int page = 1; page <= layout.pageCount; ++page) {
-            if (page > 1) {
-                layout.SetDrawPaper(&writer, page);
-                ASSERT_TRUE(dc.StartPage());
-            }
-            dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
-            dc.EndPage();
-        }
-    }
-    for (int page = 1; page <= layout.pageCount; ++page) {
-        const CSize paper = layout.GetPage(page)->PaperTwips();
-        QImage image(paper.cx * 110 / 1440, paper.cy * 110 / 1440, QImage::Format_RGB32);
-        image.setDotsPerMeterX(4331);  // 110 pixels an inch
-        image.setDotsPerMeterY(4331);
-        image.fill(Qt::white);
-        {
-            CDC dc(&image);
-            dc.SetMapMode(MM_TWIPS);
-            DrawPage(layout, dc, page);
-        }
-        ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
-    }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
-    }
+    for (int item = 61; item <= 81; ++item)
+        project.m_Print.m_switches[size_t(item)] = false;
 }
 
 TEST_F(SampleReportTest, TheSampleResultFilesReadAsTheHostWritesThem)
@@ -132,6 +62,7 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
 {
     UseExample("print");
     ASSERT_TRUE(m_report.ReadPrintData());
+    WithoutRatioChapters(m_report.m_Project);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
     const QString common = ReportForms::Common();
     const QString kindModel = ReportForms::KindModel();
@@ -200,37 +131,41 @@ TEST_F(SampleReportTest, TheSampleAnalysisReportLaysOutItsFieldsFromTheProject)
     // The contents, every section on: the input data on body pages 1 and 2,
     // the conditions on 3, the damage tables on 4 and 5 (table (5) does not
     // fit under (4)), the fitted curves of the one flagged soil on 6 and 7, the
-    // calculation settings on 8; the results from 9 (a page for each slice
-    // table), the figures from 15 (a page a circle figure, two contours a
-    // page) and the details from 26: the 100 steps of the displacement
-    // history take pages 28 to 30 (43, 48 and 9 rows), the slices 31 to 33.
+    // calculation settings on 8 with the input wave and the simple ratios
+    // (items 19 to 21), whose table opens page 9 for the rest of the settings;
+    // the results from 10 (a page for each slice table), the figures from 16
+    // (a page a circle figure, two contours a page) and the details from 27:
+    // the 100 steps of the displacement history take pages 29 to 31 (43, 48
+    // and 9 rows), the slices 32 to 34.
     const std::vector<std::pair<int, int>> contents = {
         {2, 1},   {3, 1},   {4, 1},   {5, 1},   {6, 2},   {7, 2},   {8, 2},   {9, 2},   {10, 3},  {11, 3},  {12, 3},
-        {13, 3},  {14, 4},  {17, 8},  {18, 8},  {22, 8},  {23, 8},  {24, 9},  {25, 9},  {26, 9},  {28, 10}, {29, 11},
-        {30, 12}, {31, 12}, {33, 13}, {34, 14}, {36, 15}, {37, 15}, {38, 15}, {42, 17}, {48, 22}, {49, 23}, {50, 23},
-        {51, 23}, {52, 24}, {53, 24}, {54, 25}, {55, 26}, {56, 26}, {57, 27}, {58, 27}, {59, 28}, {60, 31}};
+        {13, 3},  {14, 4},  {17, 8},  {19, 8},  {20, 8},  {21, 8},  {18, 9},  {22, 9},  {23, 9},  {24, 10}, {25, 10},
+        {26, 10}, {28, 11}, {29, 12}, {30, 13}, {31, 13}, {33, 14}, {34, 15}, {36, 16}, {37, 16}, {38, 16}, {42, 18},
+        {48, 23}, {49, 24}, {50, 24}, {51, 24}, {52, 25}, {53, 25}, {54, 26}, {55, 27}, {56, 27}, {57, 28}, {58, 28},
+        {59, 29}, {60, 32}};
     ASSERT_EQ(m_report.m_Contents.size(), contents.size());
     for (size_t i = 0; i < contents.size(); ++i) {
         EXPECT_EQ(m_report.m_Contents[i].item, contents[i].first) << i;
         EXPECT_EQ(m_report.m_Contents[i].page, contents[i].second) << i;
     }
-    // The model figure, the four fitted-curve graphs, 16 result figures and
-    // five graphs of each of the three slices.
-    EXPECT_EQ(m_report.m_PictureCounter, 36);
+    // The model figure, the four fitted-curve graphs, the input wave and the
+    // simple ratios, 16 result figures and five graphs of each of the three slices.
+    EXPECT_EQ(m_report.m_PictureCounter, 38);
     const auto lines = m_layout.Of(common, "9");
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(lines[4].Field(102).startsWith(QStringLiteral(u"水位線    ･")));
     EXPECT_EQ(lines[4].Field(482), "2");
-    // 43 entries: 30 on the first contents page, 13 on the second; both are
-    // moved behind the cover of the 36 pages.
+    // 46 entries: 30 on the first contents page, 16 on the second; both are
+    // moved behind the cover of the 37 pages.
     EXPECT_EQ(m_report.m_ContentsPageCount, 2);
-    EXPECT_EQ(m_layout.calls.mid(m_layout.calls.size() - 2), (QStringList{"Move 35 1", "Move 35 1"}));
+    EXPECT_EQ(m_layout.calls.mid(m_layout.calls.size() - 2), (QStringList{"Move 36 1", "Move 36 1"}));
 }
 
 TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
 {
     UseExample("print");
     ASSERT_TRUE(m_report.ReadPrintData());
+    WithoutRatioChapters(m_report.m_Project);
     CInsAll3 layout;
     layout.SetSpace(0, 0);
     layout.SetSoejiFlag(1);
@@ -238,8 +173,8 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     ASSERT_TRUE(layout.BeginPrinting());
     m_report.AttachPrinter(&layout);
     ASSERT_TRUE(m_report.BuildAnalysisReport());
-    // The cover, two contents pages and 33 body pages.
-    ASSERT_EQ(layout.pageCount, 36);
+    // The cover, two contents pages and 34 body pages.
+    ASSERT_EQ(layout.pageCount, 37);
     EXPECT_EQ(layout.GetPage(1)->blocks.at(0).form, ReportForms::Cover());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).form, ReportForms::Common());
     EXPECT_EQ(layout.GetPage(2)->blocks.at(0).key, "6");
@@ -258,17 +193,18 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     }
     const QStringList expectedFrames = {
         u"4:地形モデル"_s, u"9:両振幅ひずみグラフ_0"_s, u"9:SR-N関係グラフ_0"_s, u"10:DA-αβC_0"_s, u"10:SR-N図_0"_s,
-        u"18:最大変位量の円弧すべり_EnumPCSfsmin"_s, u"19:最大変位量の円弧すべり_初期_探索結果"_s,
-        u"20:最大変位量の円弧すべり_EnumPCSdmaxinit"_s, u"21:最大変位量の円弧すべり_EnumPCSdmax"_s,
-        u"22:最大変位量の円弧すべり_EnumPCStmininit"_s, u"23:最大変位量の円弧すべり_EnumPCStmin"_s,
-        u"24:最大変位量の円弧すべり_臨界_探索結果"_s, u"25:入力加速度"_s, u"25:平均応答加速度"_s, u"26:コンター_50"_s,
-        u"26:コンター_51"_s, u"27:コンター_52"_s, u"27:コンター_53"_s, u"28:変位量_0"_s, u"28:変位量_1"_s, u"28:変位量_2"_s,
-        u"28:変位量_3"_s, u"34:スライス_0_0"_s, u"34:スライス_1_0"_s, u"34:スライス_2_0"_s, u"34:スライス_3_0"_s,
-        u"34:スライス_4_0"_s, u"35:スライス_0_1"_s, u"35:スライス_1_1"_s, u"35:スライス_2_1"_s, u"35:スライス_3_1"_s,
-        u"35:スライス_4_1"_s, u"36:スライス_0_2"_s, u"36:スライス_1_2"_s, u"36:スライス_2_2"_s, u"36:スライス_3_2"_s,
-        u"36:スライス_4_2"_s};
+        u"11:地震波形_時間加速度"_s, u"11:応答倍率_簡易"_s,
+        u"19:最大変位量の円弧すべり_EnumPCSfsmin"_s, u"20:最大変位量の円弧すべり_初期_探索結果"_s,
+        u"21:最大変位量の円弧すべり_EnumPCSdmaxinit"_s, u"22:最大変位量の円弧すべり_EnumPCSdmax"_s,
+        u"23:最大変位量の円弧すべり_EnumPCStmininit"_s, u"24:最大変位量の円弧すべり_EnumPCStmin"_s,
+        u"25:最大変位量の円弧すべり_臨界_探索結果"_s, u"26:入力加速度"_s, u"26:平均応答加速度"_s, u"27:コンター_50"_s,
+        u"27:コンター_51"_s, u"28:コンター_52"_s, u"28:コンター_53"_s, u"29:変位量_0"_s, u"29:変位量_1"_s, u"29:変位量_2"_s,
+        u"29:変位量_3"_s, u"35:スライス_0_0"_s, u"35:スライス_1_0"_s, u"35:スライス_2_0"_s, u"35:スライス_3_0"_s,
+        u"35:スライス_4_0"_s, u"36:スライス_0_1"_s, u"36:スライス_1_1"_s, u"36:スライス_2_1"_s, u"36:スライス_3_1"_s,
+        u"36:スライス_4_1"_s, u"37:スライス_0_2"_s, u"37:スライス_1_2"_s, u"37:スライス_2_2"_s, u"37:スライス_3_2"_s,
+        u"37:スライス_4_2"_s};
     EXPECT_EQ(frames, expectedFrames);
-    Render(layout, "analysis-report");
+    Render(layout, "analysis-report", WaveFramePainter(m_report));
     m_report.AttachPrinter(nullptr);
 }
 

@@ -1,0 +1,650 @@
+// The chapter "応答倍率詳細" of the one-dimensional setting method (items 66
+// to 81): the soil data and the column model with the damping details of its
+// materials, the analysis conditions, the analysis waves, the response-ratio
+// table and the input wave scaled by the ratios at the crest, the base and the
+// analysis base. The chapter stores the waves it shows in the report's five
+// response-waveform records, from which the waveform graphs are drawn.
+#include "PrintReport.h"
+#include "NumberText.h"
+#include "ReportForms.h"
+#include "TextFile.h"
+#include "ZelkGHEModel.h"
+#include "ZelkLaboDataModel.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The unit weights of the report's densities.
+constexpr double kGravity = 9.80655;
+
+QString Key(int k) { return QString::number(k); }
+QString Fx(double x, int n) { return FormatFixed(x, n); }
+QString Ix(int k) { return FormatInt(k, INT_MIN); }
+
+QString MaterialTypeName(const CMaterialForZelk& m)
+{
+    switch (m.GetTypeCode()) {
+    case 0: return QStringLiteral(u"線形粘弾性体");
+    case 1: {
+        const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
+        return ghe && ghe->IsHDModel() ? QStringLiteral(u"HDモデル") : QStringLiteral(u"GHEモデル");
+    }
+    case 3: return QStringLiteral(u"実験データ");
+    default: return QString();
+    }
+}
+
+// The laboratory points of a GHE/HD or laboratory-data material; none for others.
+std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m)
+{
+    if (const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m))
+        return ghe->GetLabPoints();
+    if (const auto* lab = dynamic_cast<const CZelkLaboDataModel*>(&m))
+        return lab->GetLabPoints();
+    return {};
+}
+
+// "inputWave.txt": the count, then one value a line. A missing file or an
+// unreadable count gives no values; the values read before an unreadable line
+// are kept. An empty list becomes one value 0.
+std::vector<double> ReadInputWave(const QString& path)
+{
+    std::vector<double> values;
+    CTextFile file;
+    if (file.Open(path, CTextFile::modeRead)) {
+        QString line;
+        const int n = file.ReadString(line) ? ParseInt(line.trimmed(), -1) : -1;
+        for (int i = 0; i < n; ++i) {
+            if (!file.ReadString(line))
+                break;
+            const double v = ParseDouble(line.trimmed(), -1);
+            if (IsNoValue(v))
+                break;
+            values.push_back(v);
+        }
+        file.Close();
+    }
+    if (values.empty())
+        values.push_back(0.0);
+    return values;
+}
+
+} // namespace
+
+double VsFromG0(double unitWeight, double g0)
+{
+    if (IsNoValue(unitWeight) || IsNoValue(g0))
+        return NO_VALUE;
+    const double rho = unitWeight / kGravity;
+    if (rho == 0)
+        return NO_VALUE;
+    return std::sqrt(1000 * g0 / rho);
+}
+
+double G0FromVs(double unitWeight, double vs)
+{
+    if (IsNoValue(unitWeight) || IsNoValue(vs))
+        return NO_VALUE;
+    return unitWeight / kGravity * vs * vs / 1000;
+}
+
+clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>& wave)
+{
+    clsKoResData scratch;
+    scratch.m_ResWave.m_Wave = wave;
+    scratch.m_ResWave.m_TimeStep = m_Project.m_ResData.m_ResWave.m_TimeStep;
+    scratch.UpdateWaveStatistics();
+    m_ResWaves[size_t(record)] = scratch.m_ResWave;
+    return scratch;
+}
+
+void CPrintReport::BuildOneDimRatioDetailChapter()
+{
+    const QString gyokan = ReportForms::Gyokan();
+    if (m_PageUsed)
+        NewPage();
+    WaveHeading(66, 1, QStringLiteral(u"応答倍率詳細"));
+    m_PageUsed = true;
+    if (IsOn(67))
+        BuildPositionSectionPage();
+    if (IsOn(68) && m_Project.m_ResData.m_WaveMethod == 1)
+        BuildSoilDataPages();
+    if (IsOn(71)) {
+        if (IsOn(67) || IsOn(68)) {
+            NewPage();
+            Place(gyokan, Key(0));
+        }
+        BuildAnalysisConditionPages();
+    }
+    if (IsOn(74))
+        BuildAnalysisWavePages();
+    if (IsOn(77)) {
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74)) {
+            NewPage();
+            Place(gyokan, Key(0));
+        }
+        BuildOneDimRatioPage();
+    }
+    if (IsOn(78)) {
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77)) {
+            NewPage();
+            Place(gyokan, Key(0));
+        }
+        BuildScaledWavePages();
+    }
+}
+
+void CPrintReport::BuildSoilDataPages()
+{
+    const QString form = ReportForms::SoilData();
+    const QString gyokan = ReportForms::Gyokan();
+    const clsKoResData& data = m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = m_ResponseSettings;
+    const MaterialList& materials = settings.m_materials;
+    int line = 30;
+    Place(gyokan, Key(0));
+    WaveHeading(68, 2, QStringLiteral(u"土質データ"));
+    line += 2;
+
+    if (IsOn(69)) {
+        WaveHeading(69, 3, QStringLiteral(u"地層構成(二次元)"));
+        line += 2;
+        SetField(40, Fx(data.m_Vs0, 1));
+        Place(form, Key(0));
+        line += 4;
+        Place(form, Key(1));
+        line += 2;
+        PlaceSoilRows(form, line);
+    }
+    if (!IsOn(70))
+        return;
+
+    if (line + 8 > kLinesPerPage) {
+        NewPage();
+        Place(gyokan, Key(0));
+        line = 2;
+    } else if (IsOn(69)) {
+        Place(gyokan, Key(0));
+        line += 2;
+    }
+    WaveHeading(70, 3, QStringLiteral(u"堤体軸上の一次元構成モデル"));
+    line += 2;
+    Place(form, Key(4));
+    line += 3;
+
+    // One row a material: the segments that name a soil, in order, then the
+    // analysis base. A segment whose layer names no soil has no material and
+    // no row; the later segments still get theirs.
+    const std::vector<SoilColumnSegment>& segments = settings.m_segments;
+    const clsKoSoilCol& soils = data.m_Soils;
+    struct Row {
+        int segment;  // -1: the analysis base
+        const CMaterialForZelk* material;
+    };
+    std::vector<Row> rows;
+    size_t k = 0;
+    for (size_t i = 0; i < segments.size() && k + 1 < materials.size(); ++i) {
+        const int soil = segments[i].m_Layer - 1;
+        if (soil < 0 || soil >= soils.GetCount())
+            continue;
+        rows.push_back({int(i), materials[k++].get()});
+    }
+    if (!materials.empty())
+        rows.push_back({-1, materials.back().get()});
+
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (line >= kLinesPerPage && r + 1 < rows.size()) {
+            NewPage();
+            Place(gyokan, Key(0));
+            Place(form, Key(4));
+            line = 5;
+        }
+        const CMaterialForZelk& m = *rows[r].material;
+        const bool base = rows[r].segment < 0;
+        bool underWater = true;
+        double soilVs = NO_VALUE;
+        if (!base) {
+            const SoilColumnSegment& seg = segments[size_t(rows[r].segment)];
+            const clsKoSoil& soil = soils.GetAt(seg.m_Layer - 1);
+            SetField(1, Ix(seg.m_Layer));
+            SetField(2, soil.m_Name);
+            SetField(3, Fx(seg.m_Top, 3));
+            underWater = seg.m_UnderWater;
+            SetField(4, underWater ? QStringLiteral(u"○") : QString());
+            soilVs = soil.m_Vs;
+        } else {
+            SetField(1, QStringLiteral(u"－"));
+            SetField(2, QStringLiteral(u"解析基盤"));
+            SetField(3, segments.empty() ? QString() : Fx(segments.back().m_Bottom, 3));
+            SetField(4, QStringLiteral(u"○"));
+        }
+        SetField(5, Fx(m.GetSaturatedUnitWeight(), 2));
+        SetField(6, Fx(m.GetUnitWeight(), 2));
+        SetField(7, Fx(m.GetPoissonRatio(), 3));
+        SetField(11, Fx(m.GetInitialDamping(), 2));
+        SetField(10, MaterialTypeName(m));
+        const double gamma = underWater ? m.GetSaturatedUnitWeight() : m.GetUnitWeight();
+        if (settings.m_g0InputMethod == 1 || settings.m_g0InputMethod == 2) {
+            const double vs = settings.m_g0InputMethod == 1 && !base ? soilVs : m.GetShearWaveVelocity();
+            SetField(9, Fx(vs, 3));
+            SetField(8, Fx(G0FromVs(gamma, vs), 2));
+        } else {
+            const double g0 = IsNoValue(m.GetG0()) ? NO_VALUE : m.GetG0() / 1000;
+            SetField(8, Fx(g0, 2));
+            SetField(9, Fx(VsFromG0(gamma, g0), 3));
+        }
+        if (base) {
+            SetField(7, QString());
+            SetField(10, QString());
+        }
+        Place(form, Key(5));
+        line += 1;
+    }
+
+    // Damping details of the nonlinear materials.
+    const bool anyNonlinear = std::any_of(materials.begin(), materials.end(), [](const MaterialPtr& m) {
+        return m->GetTypeCode() == 1 || m->GetTypeCode() == 3;
+    });
+    if (!anyNonlinear)
+        return;
+    Place(gyokan, Key(1));
+    SetField(103, QStringLiteral(u"減衰特性の詳細"));
+    Place(ReportForms::Common(), Key(3));
+    line += 3;
+    bool first = true;
+    for (size_t mk = 0; mk < materials.size(); ++mk) {
+        const CMaterialForZelk& m = *materials[mk];
+        SetField(50, Ix(int(mk) + 1));
+        const int type = m.GetTypeCode();
+        if (type != 1 && type != 3)
+            continue;
+        if (!first) {
+            if (line >= 25) {
+                NewPage();
+                Place(gyokan, Key(0));
+                line = 2;
+            } else {
+                Place(gyokan, Key(1));
+            }
+        }
+        first = false;
+        SetField(51, m.GetName());
+        SetField(52, MaterialTypeName(m));
+        Place(form, Key(7));
+        line += 3;
+
+        // The laboratory points, in one column or two; the right column of a
+        // page continues where its left column ends.
+        const std::vector<LabPoint> points = LabPointsOf(m);
+        const int count = int(points.size());
+        if (count > 0) {
+            Place(form, Key(8));
+            bool two = !(line + count + 4 < kLinesPerPage);
+            Place(form, two ? Key(11) : Key(9));
+            line += 4;
+            int height = kLinesPerPage - line;
+            int start = 0;
+            const auto setPoint = [&](int field, int a) {
+                const LabPoint& p = points[size_t(a)];
+                SetField(field, Ix(a + 1));
+                SetField(field + 1, FormatExponent(p.strain, 4));
+                SetField(field + 2, Fx(p.shearModulusRatio, 5));
+                SetField(field + 3, Fx(p.damping, 2));
+            };
+            for (;;) {
+                const bool twoPage = two;
+                const int leftEnd = twoPage ? std::min(start + height, count) : count;
+                int right = 0;
+                int a = start;
+                for (; a < leftEnd && line < kLinesPerPage; ++a) {
+                    setPoint(1, a);
+                    const int b = a + height;
+                    if (two && b < count) {
+                        setPoint(5, b);
+                        Place(form, Key(12));
+                        ++right;
+                        if (b == count - 1)
+                            two = false;
+                    } else {
+                        two = false;
+                        Place(form, Key(10));
+                    }
+                    line += 1;
+                }
+                const int next = right > 0 ? start + height + right : a;
+                if (next >= count)
+                    break;
+                start = next;
+                two = count - next > 50;
+                height = 45;
+                NewPage();
+                Place(gyokan, Key(0));
+                Place(form, two ? Key(11) : Key(9));
+                line = 5;
+            }
+        }
+
+        const QString picture = QStringLiteral(u"減衰特性の詳細_");
+        if (type == 1) {
+            const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
+            if (line + 17 >= kLinesPerPage) {
+                NewPage();
+                Place(gyokan, Key(0));
+                line = 2;
+            }
+            SetField(60, Fx(m.GetFrictionAngle(), 2));
+            SetField(61, Fx(m.GetCohesion(), 2));
+            const bool hd = ghe && ghe->IsHDModel();
+            const double curve[6] = {ghe ? ghe->GetAlpha() : NO_VALUE,  ghe ? ghe->GetBeta() : NO_VALUE,
+                                     ghe ? ghe->GetC1Zero() : NO_VALUE, ghe ? ghe->GetC1Inf() : NO_VALUE,
+                                     ghe ? ghe->GetC2Zero() : NO_VALUE, ghe ? ghe->GetC2Inf() : NO_VALUE};
+            SetField(62, Fx(ghe ? ghe->GetStrengthAdjust() : NO_VALUE, 5));
+            for (int f = 0; f < 6; ++f)
+                SetField(63 + f, hd ? QStringLiteral(u"－  ") : Fx(curve[f], 5));
+            SetField(69, Fx(ghe ? ghe->GetHmax() : NO_VALUE, 5));
+            SetField(70, Fx(ghe ? ghe->GetBetaH() : NO_VALUE, 5));
+            Place(form, Key(14));
+            line += 4;
+            Place(form, Key(15));
+            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(int(mk)));
+            line += 13;
+        } else {
+            if (line + 13 >= kLinesPerPage) {
+                NewPage();
+                Place(gyokan, Key(0));
+                line = 2;
+            }
+            Place(form, Key(15));
+            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(int(mk)));
+            line += 13;
+        }
+    }
+}
+
+void CPrintReport::BuildAnalysisConditionPages()
+{
+    const QString wave = ReportForms::AnalysisWave();
+    const QString seismic = ReportForms::SeismicWave();
+    const clsKoResData& data = m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = m_ResponseSettings;
+    WaveHeading(71, 2, QStringLiteral(u"解析条件"));
+    if (IsOn(72)) {
+        WaveHeading(72, 3, QStringLiteral(u"地震波形"));
+        const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+        QString suffix;
+        if (pullBack) {
+            // The record the user gave before the pull-back replaced it.
+            const clsKoResData scratch = FillWaveRecord(kInputWave, ReadInputWave(data.GetInputWavePath()));
+            SetWaveSummaryFields(scratch);
+            suffix = QStringLiteral(u"(元)");
+        } else {
+            SetWaveSummaryFields(data);
+        }
+        Place(wave, Key(2));
+        for (const char16_t* name : {u"時間加速度", u"加速度応答スペクトル", u"フーリエスペクトル"}) {
+            Place(wave, Key(3));
+            WavePicture(QStringLiteral(u"地震波形_"), QString::fromUtf16(name) + suffix);
+        }
+    }
+    if (IsOn(73)) {
+        NewPage();
+        Place(ReportForms::Gyokan(), Key(0));
+        WaveHeading(73, 3, QStringLiteral(u"解析条件"));
+        SetField(70, Fx(settings.m_maxFrequency, 1));
+        SetField(72, Fx(settings.m_meshWidth, 3));
+        SetField(73, Ix(settings.GetNodeCount()));
+        SetField(74, settings.m_equivalentLinear ? QStringLiteral(u"等価線形化解析") : QStringLiteral(u"複素応答解析"));
+        Place(seismic, Key(13));
+        if (settings.m_equivalentLinear) {
+            SetField(75, Ix(int(settings.m_maxIterations)));
+            SetField(76, Fx(settings.m_strainRatio, 1));
+            SetField(77, Fx(settings.m_tolerance, 1));
+            Place(seismic, Key(14));
+        }
+        Place(seismic, Key(15));
+    }
+}
+
+void CPrintReport::BuildAnalysisWavePages()
+{
+    const QString form = ReportForms::AnalysisWave();
+    const QString gyokan = ReportForms::Gyokan();
+    const ResponseAnalysisSetting& settings = m_ResponseSettings;
+    const bool pullBackFlag = settings.m_pullBack;
+    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71))) {
+        NewPage();
+        Place(gyokan, Key(0));
+    }
+    if (IsOn(75))
+        Place(gyokan, Key(0));
+    WaveHeading(74, 2, QStringLiteral(u"解析波形"));
+    if (IsOn(75)) {
+        WaveHeading(75, 3, QStringLiteral(u"解析波形の設定"));
+        if (!pullBackFlag) {
+            Place(form, Key(1));
+        } else {
+            SetField(80, Fx(settings.m_observationY, 3));
+            SetField(81, settings.m_outcrop ? QStringLiteral(u"露頭基盤とする") : QStringLiteral(u"露頭基盤としない"));
+            Place(form, Key(0));
+        }
+    }
+    if (IsOn(76) && pullBackFlag) {
+        NewPage();
+        Place(gyokan, Key(0));
+        WaveHeading(76, 3, QStringLiteral(u"引き戻し波形"));
+        const clsKoResData scratch = FillWaveRecord(kPulledBackWave, settings.m_pulledBackWave);
+        SetWaveSummaryFields(scratch, int(settings.m_pulledBackWave.size()));
+        Place(form, Key(2));
+        for (const char16_t* name : {u"時間加速度(引き戻し)", u"加速度応答スペクトル(引き戻し)",
+                                     u"フーリエスペクトル(引き戻し)"}) {
+            Place(form, Key(3));
+            WavePicture(QStringLiteral(u"地震波形_"), QString::fromUtf16(name));
+        }
+    }
+}
+
+int CPrintReport::MarkCrestAndBaseRows()
+{
+    const clsKoResWave wave = m_Project.m_ResData.m_ResWave;
+    const double base = RoundToStep(wave.m_BaseY, 0.001);
+    const double crest = RoundToStep(wave.m_CrestY, 0.001);
+    const std::vector<SoilColumnSegment>& column = m_ResponseSettings.m_segments;
+    const double top = column.empty() ? DBL_MAX : column.front().m_Top;
+    const bool topBelowCrest = RoundToStep(top, 0.001) < crest;
+    bool baseFound = false;
+    for (int i = 0; i < wave.GetRatioCount(); ++i) {
+        const double h = RoundToStep(wave.m_Ratios[size_t(i)].m_Elevation, 0.001);
+        if (h <= base && !baseFound) {
+            SetField(1, QStringLiteral(u"底面"));
+            baseFound = true;
+            continue;
+        }
+        if (h == crest || topBelowCrest) {
+            SetField(1, QStringLiteral(u"天端"));
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CPrintReport::MarkBaseRow()
+{
+    const clsKoResWave& wave = m_Project.m_ResData.m_ResWave;
+    const double base = RoundToStep(wave.m_BaseY, 0.001);
+    for (int i = 0; i < wave.GetRatioCount(); ++i) {
+        if (RoundToStep(wave.m_Ratios[size_t(i)].m_Elevation, 0.001) <= base) {
+            SetField(1, QStringLiteral(u"底面"));
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CPrintReport::BuildOneDimRatioPage()
+{
+    const QString table = ReportForms::RatioTable();
+    const QString wave = ReportForms::AnalysisWave();
+    const QString gyokan = ReportForms::Gyokan();
+    clsKoResData& data = m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = m_ResponseSettings;
+    const std::vector<clsKoRatio> rows = data.m_ResWave.m_Ratios;
+    const int n = int(rows.size());
+    const bool corrected = settings.m_heightCorrection;
+    int line = 2;
+    WaveHeading(77, 2, QStringLiteral(u"応答倍率"));
+    line += 2;
+
+    SetField(28, Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
+    SetField(90, Fx(settings.m_widthFactor, 1));
+    double baseRatio = 0, crestRatio = 0;
+    data.CalcSimpleResponseRatios(baseRatio, crestRatio);  // refreshes Vs0, e and f0
+    SetField(91, Fx(data.m_GammaMax, 3));
+    SetField(92, Fx(data.m_ResWave.m_Fmed, 3));
+    SetField(93, Fx(MaxAbs(data.m_ResWave.m_Wave) / 100, 0));
+    SetField(94, Fx(data.m_Vs0, 1));
+    double largest = NO_VALUE;
+    for (const clsKoRatio& r : rows)
+        largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
+    SetField(95, Fx(largest, 3));
+    SetField(96, corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
+    Place(wave, Key(5));
+    Place(wave, Key(6));
+    WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
+    line += 17;
+    NewPage();
+    Place(gyokan, Key(0));
+    line = 2;
+
+    // Keys: one column header/row/end, two columns header/row/end, and the
+    // rule that closes a page's table.
+    const QString header1 = corrected ? Key(8) : Key(1);
+    const QString row1 = corrected ? Key(9) : Key(2);
+    const QString end1 = corrected ? Key(10) : Key(3);
+    const QString header2 = corrected ? Key(11) : Key(4);
+    const QString row2 = corrected ? Key(12) : Key(5);
+    const QString end2 = corrected ? Key(13) : Key(6);
+    const QString close = corrected ? Key(10) : Key(3);
+    line += corrected ? 2 : 1;
+    bool two = line + n > kLinesPerPage - 1;
+    int height = kLinesPerPage - 1 - line;  // rows of the left column: lines line to 48
+    Place(table, two ? header2 : header1);
+
+    const int crestRow = MarkCrestAndBaseRows();
+    const int baseRow = MarkBaseRow();
+    const auto setRow = [&](int field, int e) {
+        const clsKoRatio& r = rows[size_t(e)];
+        SetField(field, e == baseRow ? QStringLiteral(u"底面") : (e == crestRow ? QStringLiteral(u"天端") : QString()));
+        SetField(field + 1, Fx(r.m_Elevation, 3));
+        SetField(field + 2, Fx(r.m_Ratio, 3));
+        SetField(field + 3, Fx(r.m_Ratio2, 3));
+    };
+    int start = 0;
+    for (;;) {
+        const bool twoPage = two;
+        const int leftEnd = twoPage ? std::min(start + height, n) : n;
+        int right = 0;
+        int e = start;
+        for (; e < leftEnd && line + 1 < kLinesPerPage; ++e) {
+            setRow(1, e);
+            const int b = e + height;
+            if (two && b < n) {
+                setRow(5, b);
+                Place(table, row2);
+                ++right;
+                if (b == n - 1) {
+                    Place(table, end2);
+                    two = false;
+                }
+            } else {
+                two = false;
+                Place(table, row1);
+            }
+            line += 1;
+        }
+        Place(table, close);
+        Place(table, two ? end2 : end1);
+        const int next = right > 0 ? start + height + right : e;
+        if (next >= n)
+            break;
+        start = next;
+        two = n - next > 50;
+        height = kLinesPerPage - 1 - 3;
+        NewPage();
+        Place(gyokan, Key(0));
+        Place(table, two ? header2 : header1);
+        line = 3;
+    }
+    Place(gyokan, Key(0));
+    line += 2;
+}
+
+void CPrintReport::BuildScaledWavePages()
+{
+    const QString form = ReportForms::ScaledWave();
+    const QString gyokan = ReportForms::Gyokan();
+    const clsKoResData& data = m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = m_ResponseSettings;
+    const clsKoResWave& wave = data.m_ResWave;
+    WaveHeading(78, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
+
+    const double crest = RoundToStep(wave.m_CrestY, 0.001);
+    const double base = RoundToStep(wave.m_BaseY, 0.001);
+    double crestHeight = NO_VALUE, crestRatio = NO_VALUE;
+    double baseHeight = NO_VALUE, baseRatio = NO_VALUE;
+    for (const clsKoRatio& r : wave.m_Ratios) {
+        if (RoundToStep(r.m_Elevation, 0.001) == crest) {
+            crestHeight = r.m_Elevation;
+            crestRatio = r.m_Ratio2;
+            break;
+        }
+    }
+    for (const clsKoRatio& r : wave.m_Ratios) {
+        if (RoundToStep(r.m_Elevation, 0.001) <= base) {
+            baseHeight = r.m_Elevation;
+            baseRatio = r.m_Ratio2;
+            break;
+        }
+    }
+    SetField(120, Fx(settings.m_useStartTime, 3));
+    SetField(121, Fx(settings.m_useEndTime, 3));
+    Place(form, Key(0));
+    Place(gyokan, Key(1));
+
+    const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+    const std::vector<double>& source = pullBack ? m_ResWaves[kPulledBackWave].m_Wave : wave.m_Wave;
+    const auto section = [&](int item, const QString& title, double height, double ratio, int record) {
+        WaveHeading(item, 3, title);
+        std::vector<double> scaled;
+        if (ratio >= 0)
+            ScaleValues(source, scaled, ratio);
+        const clsKoResData scratch = FillWaveRecord(record, scaled);
+        SetField(122, Fx(height, 3));
+        SetField(123, Fx(ratio, 3));
+        SetField(124, Fx(scratch.m_Max, 3));
+        SetField(125, Fx(scratch.m_TimeOfMax, 3));
+        SetField(126, Fx(scratch.m_Min, 3));
+        SetField(127, Fx(scratch.m_TimeOfMin, 3));
+        Place(form, Key(1));
+        Place(form, Key(2));
+        WavePicture(QStringLiteral(u"地震波形_"), title);
+    };
+    if (IsOn(79))
+        section(79, QStringLiteral(u"天端"), crestHeight, crestRatio, kCrestWave);
+    if (IsOn(80)) {
+        if (IsOn(79))
+            Place(gyokan, Key(1));
+        section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
+    }
+    if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (IsOn(79) && IsOn(80)) {
+            NewPage();
+            Place(gyokan, Key(0));
+        }
+        section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
+                kAnalysisBaseWave);
+    }
+}

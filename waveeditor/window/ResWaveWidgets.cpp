@@ -1,0 +1,72 @@
+#include "ResWaveWidgets.h"
+#include "ExpButton.h"
+#include "GridCells.h"
+#include "Spread7.h"
+#include "WindowHelpers.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+
+CExpButton* MakeSmallButton(QWidget* parent, int picture, const QString& tip)
+{
+    QPixmap normal(20, 20), pushed(20, 20);
+    for (QPixmap* pm : {&normal, &pushed}) {
+        pm->fill(pm == &normal ? QColor(240, 240, 240) : QColor(200, 215, 240));
+        QPainter p(pm);
+        p.setPen(QPen(QColor(40, 40, 90), 1));
+        p.drawRect(0, 0, 19, 19);
+        if (picture == 0) {  // two sheets
+            p.drawRect(4, 3, 9, 11);
+            p.fillRect(7, 6, 9, 11, pm == &normal ? QColor(240, 240, 240) : QColor(200, 215, 240));
+            p.drawRect(7, 6, 9, 11);
+        } else if (picture == 1) {  // axes with a curve
+            p.drawLine(4, 16, 16, 16);
+            p.drawLine(4, 16, 4, 4);
+            p.setPen(QPen(QColor(220, 0, 0), 1.5));
+            p.drawLine(5, 13, 9, 7);
+            p.drawLine(9, 7, 15, 11);
+        } else {
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(14);
+            p.setFont(f);
+            p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+        }
+    }
+    auto* b = new CExpButton(parent);
+    b->SetBitmaps(normal, pushed);
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& dialogUnits)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(MapDialogRect(parent, dialogUnits));
+    return l;
+}
+
+void SetUpDisplayGrid(CSpread7* grid, int cols, int rows)
+{
+    grid->SetMaxCols(cols);
+    grid->SetMaxRows(rows);
+    SetCellBackColor(grid, -1, -1, kResWaveGridColour);
+    SetBlockLock(grid, 1, 1, cols, rows, TRUE);
+}
+
+void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth)
+{
+    grid->verticalHeader()->setFixedWidth(headerWidth);
+    for (int c = 1; c <= grid->GetMaxCols(); ++c)
+        grid->SetColWidth(c, colWidth);
+    int height = 2 * grid->frameWidth() + (grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height());
+    for (int r = 0; r < grid->rowCount(); ++r)
+        height += grid->rowHeight(r);
+    const int width = 2 * grid->frameWidth() + headerWidth + grid->GetMaxCols() * colWidth;
+    grid->resize(width, height);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}

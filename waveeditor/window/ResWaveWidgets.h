@@ -1,0 +1,24 @@
+#pragma once
+// Small pieces shared by the waveform pages: the two grid colours, the small
+// picture buttons (copy the graph, drawing settings) and a label helper.
+#include "WinTypes.h"
+
+#include <QRect>
+#include <QString>
+
+class CExpButton;
+class CSpread7;
+class QLabel;
+class QWidget;
+
+constexpr COLORREF kResWaveGridColour = 0xFFFFDB;
+constexpr COLORREF kResWaveGridColour2 = 0xCFFFFF;
+
+// A small button showing a picture painted here: 0 copy, 1 settings, 2 help.
+CExpButton* MakeSmallButton(QWidget* parent, int picture, const QString& tip);
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& dialogUnits);
+// A grid that shows numbers and text only (locked, no editing).
+void SetUpDisplayGrid(CSpread7* grid, int cols, int rows);
+// Sizes a small display grid to its cells: the row headers headerWidth wide,
+// every column colWidth, the height of the header and the rows.
+void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth);
