@@ -162,21 +162,21 @@ def window_env(display):
     return env
 
 
-def run_job(folder, display, steps, shot=None, after_ok=None):
-    """Runs the vantrel of the program folder, waits for its window, takes the
-    steps (each given the application), saves the screenshot if asked, presses
-    OK ("代入"), then after_ok if given (a question OK asks), and waits for the
-    program to end. Its exit status."""
+def run_job(folder, display, steps, shot=None, after_ok=None, ok="代入", last=None):
+    """Runs the vantrel of the program folder, waits for its window (its OK
+    button, named ok), takes the steps (each given the application), saves the
+    screenshot if asked, presses last (by default OK), then after_ok if given
+    (a question OK asks), and waits for the program to end. Its exit status."""
     proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=window_env(display))
     try:
         app = wait_for(lambda: application(proc.pid), "the window in the accessibility tree")
-        wait_for(lambda: find(app, "push button", "代入"), "the OK button")
+        wait_for(lambda: find(app, "push button", ok), "the OK button")
         for step in steps:
             step(app)
         if shot:
-            time.sleep(0.5)  # let the fitted curves paint
+            time.sleep(0.5)  # let the curves and graphs paint
             screenshot(display, shot)
-        press(app, "代入")
+        press(app, last or ok)
         if after_ok:
             after_ok(app)
         proc.wait(timeout=TIMEOUT)
