@@ -1,5 +1,7 @@
 #include "CrossSectionCheck.h"
 
+#include "NoValue.h"
+
 namespace {
 
 bool InRange(int number, int count) { return number >= 1 && number <= count; }
@@ -12,6 +14,12 @@ bool CheckCrossSectionNumbers(const clsKoNodeCol& nodes, const clsKoLayerCol& la
     const int nodeCount = nodes.GetCount();
     if (layers.GetCount() > soils.GetCount())
         return false;
+    // An empty field of a node line reads as no value: the outline would run
+    // out to -9e32.
+    for (int i = 0; i < nodeCount; ++i) {
+        if (IsNoValue(nodes.GetAt(i).x) || IsNoValue(nodes.GetAt(i).y))
+            return false;
+    }
     for (int i = 0; i < layers.GetCount(); ++i) {
         const clsKoLayer& layer = layers.GetAt(i);
         for (int k = 0; k < layer.GetNodeCount(); ++k) {

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "Spread7.h"
 
+#include <QHeaderView>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -256,4 +257,17 @@ void GetSelectedBlock(CSpread7* grid, int& col1, int& row1, int& col2, int& row2
     row1 = block.row1;
     col2 = block.col2;
     row2 = block.row2;
+}
+
+void FitGridToCells(CSpread7* grid)
+{
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
+    if (!grid->verticalHeader()->isHidden())
+        width += std::max(grid->verticalHeader()->sizeHint().width(), grid->GetColWidth(CSpread7::SpreadHeader));
+    int height = 2 * grid->frameWidth() + grid->verticalHeader()->length();
+    if (!grid->horizontalHeader()->isHidden())
+        height += grid->horizontalHeader()->sizeHint().height();
+    grid->setFixedSize(width, height);
 }

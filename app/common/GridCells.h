@@ -70,3 +70,6 @@ struct CellBlock {
     bool operator==(const CellBlock&) const = default;
 };
 CellBlock ResolveSelectedBlock(int col, int row, int col2, int row2, int colCount, int rowCount, bool raw);
+
+// Sizes the grid to its cells and headers, without scroll bars.
+void FitGridToCells(CSpread7* grid);

@@ -15,7 +15,6 @@
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -29,20 +28,6 @@ const COLORREF kColorLocked = RGB(245, 255, 229);
 
 // Wide enough for anything typed: the dialog corrects values itself.
 constexpr double kTypedLimit = 99999999.0;
-
-// The grid sized to its cells, without scroll bars.
-void FitGrid(CSpread7* grid)
-{
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
-    if (!grid->verticalHeader()->isHidden())
-        width += std::max(grid->verticalHeader()->sizeHint().width(), grid->GetColWidth(CSpread7::SpreadHeader));
-    int height = 2 * grid->frameWidth() + grid->verticalHeader()->length();
-    if (!grid->horizontalHeader()->isHidden())
-        height += grid->horizontalHeader()->sizeHint().height();
-    grid->setFixedSize(width, height);
-}
 
 int TextWidth(const QWidget* w, const QString& text)
 {
@@ -185,7 +170,7 @@ void CSetColorDlgBase::SetLanguageTexts()
         std::max(TextWidth(r, S(IDS_CHART_RANGE_X)), TextWidth(r, S(IDS_CHART_RANGE_Y))) + 16);
     if (m_variant == Variant::Srn)
         SetCellText(r, 3, 1, S(IDS_CHART_LOG));
-    FitGrid(r);
+    FitGridToCells(r);
 
     const QString estimated = S(IDS_CHART_ESTIMATION);
     CSpread7* g = m_colorGrid;
@@ -210,7 +195,7 @@ void CSetColorDlgBase::SetLanguageTexts()
         }
         e->SetColWidth(1, w + 16);
         e->SetColWidth(2, colourWidth);
-        FitGrid(e);
+        FitGridToCells(e);
         break;
     }
     case Variant::SrnLiquid: {
@@ -239,7 +224,7 @@ void CSetColorDlgBase::SetLanguageTexts()
         break;
     }
     }
-    FitGrid(g);
+    FitGridToCells(g);
 }
 
 void CSetColorDlgBase::OnInitDialog()

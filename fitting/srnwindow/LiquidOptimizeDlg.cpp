@@ -128,39 +128,13 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     FitGridHeight(m_resultGrid, 3);
     layout->addWidget(m_resultGrid);
 
-    auto* options = new QHBoxLayout;
-    m_random = new QCheckBox(LoadResString(IDS_SRN_RETRY), this);
-    SetDlgCtrlID(m_random, 1013);
-    m_random->setChecked(true);
-    options->addWidget(m_random);
-    m_maxTrialsLabel = new QLabel(LoadResString(IDS_SRN_MAX_TRIALS), this);
-    SetDlgCtrlID(m_maxTrialsLabel, 1026);
-    options->addWidget(m_maxTrialsLabel);
-    m_maxTrials = new CExpEdit(this);
-    SetDlgCtrlID(m_maxTrials, 1014);
-    m_maxTrials->SetIntInput(3, 1, 100, INT_MIN);
-    m_maxTrials->setAccessibleName(LoadResString(IDS_SRN_MAX_TRIALS));
-    m_maxTrials->setMaximumWidth(60);
-    options->addWidget(m_maxTrials);
-    auto* tolLabel = new QLabel(LoadResString(IDS_SRN_TOLERANCE), this);
-    SetDlgCtrlID(tolLabel, 1027);
-    options->addWidget(tolLabel);
-    m_tolerance = new CExpEdit(this);
-    SetDlgCtrlID(m_tolerance, 1015);
-    m_tolerance->SetTextInput(20);
-    m_tolerance->setAccessibleName(LoadResString(IDS_SRN_TOLERANCE));
-    m_tolerance->setMaximumWidth(110);
-    options->addWidget(m_tolerance);
-    options->addStretch();
-    m_start = new QPushButton(LoadResString(IDS_SRN_START), this);
-    SetDlgCtrlID(m_start, 1010);
-    options->addWidget(m_start);
-    layout->addLayout(options);
+    m_row = MakeTrialOptionsRow(1027, 1015);
+    layout->addLayout(m_row.layout);
 
-    connect(m_start, &QPushButton::clicked, this, &CLiquidOptimizeDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CLiquidOptimizeDlg::UpdateControls);
-    connect(m_maxTrials, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusMaxTrials);
-    connect(m_tolerance, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusTolerance);
+    connect(m_row.start, &QPushButton::clicked, this, &CLiquidOptimizeDlg::OnStartOptimization);
+    connect(m_row.random, &QCheckBox::clicked, this, &CLiquidOptimizeDlg::UpdateControls);
+    connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusMaxTrials);
+    connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusTolerance);
     connect(m_initialGrid, &CSpread7::ComboSelChange, this, &CLiquidOptimizeDlg::OnFunctionChange);
     connect(m_initialGrid, &CSpread7::Change, this, &CLiquidOptimizeDlg::OnInitialChange);
     connect(m_initialGrid, &CSpread7::KeyDown, this, &CLiquidOptimizeDlg::OnInitialKeyDown);
@@ -212,17 +186,17 @@ void CLiquidOptimizeDlg::FillFromData()
     m_pageTolerance = s.tolerance == NO_VALUE ? 1e-6 : s.tolerance;
     if (s.maxTrials != INT_MIN)
         m_pageMaxTrials = s.maxTrials;
-    m_random->setChecked(s.randomRestarts);
+    m_row.random->setChecked(s.randomRestarts);
     update();
 }
 
 void CLiquidOptimizeDlg::ShowSettings()
 {
-    m_maxTrials->SetInt(m_pageMaxTrials);
-    m_tolerance->SetText(FormatExponent(m_pageTolerance, 3));
+    m_row.maxTrials->SetInt(m_pageMaxTrials);
+    m_row.tolerance->SetText(FormatExponent(m_pageTolerance, 3));
     for (int c = 0; c < 3; ++c)
         SetCellComboIndex(m_initialGrid, 9, 3 * c + 1, m_data->liquefactionSetting.functionChoice[c]);
-    m_optimizer->ColorResiduals(TextToDouble(m_tolerance->GetText()));
+    m_optimizer->ColorResiduals(TextToDouble(m_row.tolerance->GetText()));
     UpdateControls();
     update();
 }
@@ -243,9 +217,9 @@ void CLiquidOptimizeDlg::ClearResults()
 
 void CLiquidOptimizeDlg::UpdateControls()
 {
-    m_maxTrials->setEnabled(m_random->isChecked());
-    m_maxTrialsLabel->setEnabled(m_random->isChecked());
-    m_start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
+    m_row.maxTrials->setEnabled(m_row.random->isChecked());
+    m_row.maxTrialsLabel->setEnabled(m_row.random->isChecked());
+    m_row.start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
     SetBlockLock(m_initialGrid, 1, 1, 9, 9, FALSE);
     SetBlockBackColor(m_initialGrid, 1, 1, 9, 9, kWhite);
     SetBlockForeColor(m_initialGrid, 1, 1, 9, 9, kBlack);
@@ -303,10 +277,10 @@ void CLiquidOptimizeDlg::OnInitialKeyDown(int* key, int)
 
 void CLiquidOptimizeDlg::OnKillFocusMaxTrials()
 {
-    int v = m_maxTrials->GetInt();
+    int v = m_row.maxTrials->GetInt();
     if (v == INT_MIN || v <= 0) {
         v = 1;
-        m_maxTrials->SetInt(1);
+        m_row.maxTrials->SetInt(1);
     }
     if (v != m_pageMaxTrials) {
         m_pageMaxTrials = v;
@@ -316,22 +290,22 @@ void CLiquidOptimizeDlg::OnKillFocusMaxTrials()
 
 void CLiquidOptimizeDlg::OnKillFocusTolerance()
 {
-    const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (v == NO_VALUE || v < 1e-10 || v > 1000)
-        m_tolerance->SetText(FormatExponent(m_pageTolerance, 3));
+        m_row.tolerance->SetText(FormatExponent(m_pageTolerance, 3));
     else
         m_pageTolerance = v;
     ShowSettings();
-    m_data->liquefactionSetting.tolerance = m_tolerance->GetDouble();
+    m_data->liquefactionSetting.tolerance = m_row.tolerance->GetDouble();
     m_data->unchanged = false;
 }
 
 void CLiquidOptimizeDlg::OnStartOptimization()
 {
-    m_start->setEnabled(false);
-    TrialLoopOptions options{m_random->isChecked(), m_pageMaxTrials, m_pageTolerance};
+    m_row.start->setEnabled(false);
+    TrialLoopOptions options{m_row.random->isChecked(), m_pageMaxTrials, m_pageTolerance};
     const auto run = m_optimizer->Run(options, [this] { RepaintChart(); });
-    m_start->setEnabled(true);
+    m_row.start->setEnabled(true);
     m_failed = run.failed;
     if (m_failed)
         ShowMessageBox(LoadResString(IDS_SRN_FIT_FAILED), LoadResString(IDS_SRN_CAUTION), MB_OK | MB_ICONWARNING);
@@ -342,12 +316,12 @@ void CLiquidOptimizeDlg::OnStartOptimization()
 
 void CLiquidOptimizeDlg::StoreToData()
 {
-    const int trials = m_maxTrials->GetInt();
+    const int trials = m_row.maxTrials->GetInt();
     m_pageMaxTrials = trials == INT_MIN ? m_pageMaxTrials : trials;
-    const double tol = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double tol = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (tol != NO_VALUE)
         m_pageTolerance = tol;
-    m_optimizer->StoreToData(m_random->isChecked(), trials, m_tolerance->GetDouble());
+    m_optimizer->StoreToData(m_row.random->isChecked(), trials, m_row.tolerance->GetDouble());
 }
 
 bool CLiquidOptimizeDlg::IsSrnChartShown() const { return m_srnChart->isChecked(); }

@@ -45,9 +45,9 @@ public:
 
     CSpread7* InitialGrid() const { return m_initialGrid; }
     CSpread7* ResultGrid() const { return m_resultGrid; }
-    QPushButton* StartButton() const { return m_start; }
-    QCheckBox* RandomBox() const { return m_random; }
-    CExpEdit* ToleranceEdit() const { return m_tolerance; }
+    QPushButton* StartButton() const { return m_row.start; }
+    QCheckBox* RandomBox() const { return m_row.random; }
+    CExpEdit* ToleranceEdit() const { return m_row.tolerance; }
 
 private:
     void FillFromData();
@@ -70,11 +70,7 @@ private:
     SpreadCellTable m_initialCells;
     SpreadCellTable m_resultCells;
     std::unique_ptr<LiquefactionOptimizer> m_optimizer;
-    QCheckBox* m_random;
-    CExpEdit* m_maxTrials;
-    QLabel* m_maxTrialsLabel;
-    CExpEdit* m_tolerance;
-    QPushButton* m_start;
+    TrialOptionsRow m_row{};
     QRadioButton* m_constantsChart;
     QRadioButton* m_srnChart;
     int m_pageMaxTrials = 5;

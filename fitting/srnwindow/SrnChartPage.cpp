@@ -1,12 +1,16 @@
 #include "SrnChartPage.h"
 #include "DC.h"
+#include "ExpEdit.h"
 #include "Spread7.h"
 #include "MessageBox.h"
 #include "ResizeGraphDlg.h"
+#include "SrnStrings.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,6 +19,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <climits>
 
 // The frame paints the page's chart and turns mouse drags into pan steps.
 class SrnChartFrame : public QWidget {
@@ -166,4 +172,37 @@ void SrnChartPage::CopyGraph()
         return;
     }
     clipboard->setImage(ChartImage());
+}
+
+SrnChartPage::TrialOptionsRow SrnChartPage::MakeTrialOptionsRow(int toleranceLabelId, int toleranceId)
+{
+    TrialOptionsRow row;
+    row.layout = new QHBoxLayout;
+    row.random = new QCheckBox(LoadResString(IDS_SRN_RETRY), this);
+    SetDlgCtrlID(row.random, 1013);
+    row.random->setChecked(true);
+    row.layout->addWidget(row.random);
+    row.maxTrialsLabel = new QLabel(LoadResString(IDS_SRN_MAX_TRIALS), this);
+    SetDlgCtrlID(row.maxTrialsLabel, 1026);
+    row.layout->addWidget(row.maxTrialsLabel);
+    row.maxTrials = new CExpEdit(this);
+    SetDlgCtrlID(row.maxTrials, 1014);
+    row.maxTrials->SetIntInput(3, 1, 100, INT_MIN);
+    row.maxTrials->setAccessibleName(LoadResString(IDS_SRN_MAX_TRIALS));
+    row.maxTrials->setMaximumWidth(60);
+    row.layout->addWidget(row.maxTrials);
+    auto* tolLabel = new QLabel(LoadResString(IDS_SRN_TOLERANCE), this);
+    SetDlgCtrlID(tolLabel, toleranceLabelId);
+    row.layout->addWidget(tolLabel);
+    row.tolerance = new CExpEdit(this);
+    SetDlgCtrlID(row.tolerance, toleranceId);
+    row.tolerance->SetTextInput(20);
+    row.tolerance->setAccessibleName(LoadResString(IDS_SRN_TOLERANCE));
+    row.tolerance->setMaximumWidth(110);
+    row.layout->addWidget(row.tolerance);
+    row.layout->addStretch();
+    row.start = new QPushButton(LoadResString(IDS_SRN_START), this);
+    SetDlgCtrlID(row.start, 1010);
+    row.layout->addWidget(row.start);
+    return row;
 }

@@ -9,9 +9,13 @@
 #include <QWidget>
 
 class CDC;
+class CExpEdit;
 class GraphColorSet;
 class GraphCurveSet;
+class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 
 class SrnChartPage : public QWidget {
     Q_OBJECT
@@ -52,6 +56,20 @@ protected:
     QLabel* MakeTitle();
     // Makes a grid as tall as its header rows and that many rows.
     static void FitGridHeight(class CSpread7* grid, int rows);
+
+    // The random-restart row of an optimisation page, left to right: the
+    // random-restart box (1013, ticked), the maximum trials (label 1026, edit
+    // 1014 taking 1 ... 100), the tolerance (label and edit of the given ids),
+    // a stretch and Start (1010).
+    struct TrialOptionsRow {
+        QHBoxLayout* layout;
+        QCheckBox* random;
+        QLabel* maxTrialsLabel;
+        CExpEdit* maxTrials;
+        CExpEdit* tolerance;
+        QPushButton* start;
+    };
+    TrialOptionsRow MakeTrialOptionsRow(int toleranceLabelId, int toleranceId);
 
 private:
     friend class SrnChartFrame;

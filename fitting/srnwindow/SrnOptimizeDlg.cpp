@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -89,39 +88,13 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     grids->addWidget(m_resultGrid, 1, 1);
     layout->addLayout(grids);
 
-    auto* options = new QHBoxLayout;
-    m_random = new QCheckBox(LoadResString(IDS_SRN_RETRY), this);
-    SetDlgCtrlID(m_random, 1013);
-    m_random->setChecked(true);
-    options->addWidget(m_random);
-    m_maxTrialsLabel = new QLabel(LoadResString(IDS_SRN_MAX_TRIALS), this);
-    SetDlgCtrlID(m_maxTrialsLabel, 1026);
-    options->addWidget(m_maxTrialsLabel);
-    m_maxTrials = new CExpEdit(this);
-    SetDlgCtrlID(m_maxTrials, 1014);
-    m_maxTrials->SetIntInput(3, 1, 100, INT_MIN);
-    m_maxTrials->setAccessibleName(LoadResString(IDS_SRN_MAX_TRIALS));
-    m_maxTrials->setMaximumWidth(60);
-    options->addWidget(m_maxTrials);
-    auto* tolLabel = new QLabel(LoadResString(IDS_SRN_TOLERANCE), this);
-    SetDlgCtrlID(tolLabel, 1091);
-    options->addWidget(tolLabel);
-    m_tolerance = new CExpEdit(this);
-    SetDlgCtrlID(m_tolerance, 1079);
-    m_tolerance->SetTextInput(20);
-    m_tolerance->setAccessibleName(LoadResString(IDS_SRN_TOLERANCE));
-    m_tolerance->setMaximumWidth(110);
-    options->addWidget(m_tolerance);
-    options->addStretch();
-    m_start = new QPushButton(LoadResString(IDS_SRN_START), this);
-    SetDlgCtrlID(m_start, 1010);
-    options->addWidget(m_start);
-    layout->addLayout(options);
+    m_row = MakeTrialOptionsRow(1091, 1079);
+    layout->addLayout(m_row.layout);
 
-    connect(m_start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
-    connect(m_maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
-    connect(m_tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
+    connect(m_row.start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
+    connect(m_row.random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
+    connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
+    connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
     connect(m_resultGrid, &CSpread7::ButtonClicked, this, &CSrnOptimizeDlg::OnResultButtonClicked);
     connect(m_initialGrid, &CSpread7::Change, this, &CSrnOptimizeDlg::OnInitialChange);
     connect(m_initialGrid, &CSpread7::KeyDown, this, &CSrnOptimizeDlg::OnInitialKeyDown);
@@ -144,10 +117,10 @@ void CSrnOptimizeDlg::FillFromData()
     m_filling = true;
     m_optimizer->FillFromData();
     const OptimizeSetting& s = m_data->optimizeSetting;
-    m_tolerance->SetText(FormatExponent(s.tolerance, 3));
-    m_maxTrials->SetInt(std::max(1, s.maxTrials));
-    m_random->setChecked(s.randomRestarts != 0);
-    m_optimizer->ColorResiduals(TextToDouble(m_tolerance->GetText()));
+    m_row.tolerance->SetText(FormatExponent(s.tolerance, 3));
+    m_row.maxTrials->SetInt(std::max(1, s.maxTrials));
+    m_row.random->setChecked(s.randomRestarts != 0);
+    m_optimizer->ColorResiduals(TextToDouble(m_row.tolerance->GetText()));
     UpdateStartButton();
     update();
     m_filling = false;
@@ -157,9 +130,9 @@ void CSrnOptimizeDlg::ClearResults() { m_data->srnEquations.clear(); }
 
 void CSrnOptimizeDlg::UpdateStartButton()
 {
-    m_maxTrials->setEnabled(m_random->isChecked());
-    m_maxTrialsLabel->setEnabled(m_random->isChecked());
-    m_start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
+    m_row.maxTrials->setEnabled(m_row.random->isChecked());
+    m_row.maxTrialsLabel->setEnabled(m_row.random->isChecked());
+    m_row.start->setEnabled(m_optimizer && m_optimizer->StartEnabled());
 }
 
 void CSrnOptimizeDlg::CheckInitialGrid()
@@ -171,27 +144,27 @@ void CSrnOptimizeDlg::CheckInitialGrid()
 TrialLoopOptions CSrnOptimizeDlg::FieldOptions() const
 {
     TrialLoopOptions o = TrialLoopOptions::From(m_data->optimizeSetting);
-    o.randomRestarts = m_random->isChecked();
+    o.randomRestarts = m_row.random->isChecked();
     return o;
 }
 
 void CSrnOptimizeDlg::OnStartOptimization()
 {
-    m_start->setEnabled(false);
+    m_row.start->setEnabled(false);
     m_optimizer->Run(FieldOptions(), [this] { RepaintChart(); });
-    m_start->setEnabled(true);
+    m_row.start->setEnabled(true);
     UpdateStartButton();
     RepaintChart();
 }
 
 void CSrnOptimizeDlg::OnKillFocusMaxTrials()
 {
-    int v = m_maxTrials->GetInt();
+    int v = m_row.maxTrials->GetInt();
     if (v == m_data->optimizeSetting.maxTrials)
         return;
     if (v == INT_MIN || v <= 0) {
         v = 1;
-        m_maxTrials->SetInt(1);
+        m_row.maxTrials->SetInt(1);
     }
     m_data->optimizeSetting.maxTrials = v;
     m_data->unchanged = false;
@@ -199,9 +172,9 @@ void CSrnOptimizeDlg::OnKillFocusMaxTrials()
 
 void CSrnOptimizeDlg::OnKillFocusTolerance()
 {
-    const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
+    const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
     if (v == NO_VALUE || v < 1e-10 || v > 1000)
-        m_tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
+        m_row.tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
     else
         m_data->optimizeSetting.tolerance = v;
     FillFromData();

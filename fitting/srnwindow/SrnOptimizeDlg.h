@@ -40,10 +40,10 @@ public:
 
     CSpread7* InitialGrid() const { return m_initialGrid; }
     CSpread7* ResultGrid() const { return m_resultGrid; }
-    QPushButton* StartButton() const { return m_start; }
-    QCheckBox* RandomBox() const { return m_random; }
-    CExpEdit* MaxTrialsEdit() const { return m_maxTrials; }
-    CExpEdit* ToleranceEdit() const { return m_tolerance; }
+    QPushButton* StartButton() const { return m_row.start; }
+    QCheckBox* RandomBox() const { return m_row.random; }
+    CExpEdit* MaxTrialsEdit() const { return m_row.maxTrials; }
+    CExpEdit* ToleranceEdit() const { return m_row.tolerance; }
 
 private:
     void OnResultButtonClicked(int col, int row, int state);
@@ -61,10 +61,6 @@ private:
     SpreadCellTable m_initialCells;
     SpreadCellTable m_resultCells;
     std::unique_ptr<SrnOptimizer> m_optimizer;
-    QCheckBox* m_random;
-    CExpEdit* m_maxTrials;
-    QLabel* m_maxTrialsLabel;
-    CExpEdit* m_tolerance;
-    QPushButton* m_start;
+    TrialOptionsRow m_row{};
     bool m_filling = true;
 };

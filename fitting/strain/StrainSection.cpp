@@ -3,6 +3,7 @@
 #include "SrnSections.h"
 #include "StringSplit.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -12,6 +13,8 @@ public:
     explicit LineReader(const QStringList& lines) : m_lines(lines) {}
     // The next line; past the end an empty text.
     QString Next() { return m_pos < m_lines.size() ? m_lines[m_pos++] : (++m_pos, QString()); }
+    // The lines not read yet.
+    qsizetype Left() const { return m_pos < m_lines.size() ? m_lines.size() - m_pos : 0; }
 
 private:
     const QStringList& m_lines;
@@ -60,16 +63,20 @@ StrainReadStatus ReadStrainSection(const QStringList& lines, bool kvt, const QSt
     data.maxTrials = ParseInt(reader.Next(), INT_MIN);
     data.tolerance = TextToDouble(reader.Next());
 
-    const int n = TableCount(reader.Next());
+    // A table count beyond the lines the file holds reads those lines only: a
+    // damaged count must not fill memory with points of nothing.
+    const int declaredPoints = TableCount(reader.Next());
+    const qsizetype n = std::min<qsizetype>(declaredPoints, reader.Left());
     data.points.clear();
     data.experimentName = experimentName;
-    for (int i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n; ++i) {
         const QStringList t = Tokens(reader.Next());
         data.points.emplace_back(TokenDouble(t, 0), TokenDouble(t, 1));
     }
     data.phiPeak = TextToDouble(reader.Next());
-    const int m = TableCount(reader.Next());
-    for (int k = 0; k < m; ++k) {
+    const int declaredBounds = TableCount(reader.Next());
+    const qsizetype m = std::min<qsizetype>(declaredBounds, reader.Left());
+    for (qsizetype k = 0; k < m; ++k) {
         const QStringList t = Tokens(reader.Next());
         if (k < 5) {
             data.initial[k] = TokenDouble(t, 0);

@@ -4,6 +4,10 @@
 // the clipping of layers to a calculation zone built on the cut.
 #include "Polyline.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 class PolygonPair;
 
 namespace Q {
@@ -34,6 +38,10 @@ public:
     void ClipToXRange(Vector<Polygon>& out, const ValueRect& rect) const;
 
 private:
+    enum class CutResult { Cut, Whole, Failed };
+    // One cut along the first chord of the segment into pair; Whole when the
+    // segment has no chord inside, Failed when the polygon cannot be cut.
+    CutResult CutOnce(PolygonPair& pair, const Segment& segment) const;
     int NextIndex(int i) const { return i + 1 < this->GetCount() ? i + 1 : 0; }
     Polygon BuildPiece(const Pos<T>& from, const Pos<T>& to, int ia, int ib) const;
     template <class Keep>
@@ -173,10 +181,12 @@ template <class T>
 bool Polygon<T>::IsChordInside(const Pos<T>& a, const Pos<T>& b) const
 {
     // Probes 1e-5 to either side of the chord's midpoint: a stretch of the
-    // cutting line along an edge has the outside on one side.
+    // cutting line along an edge has the outside on one side. Far from the
+    // origin the probes stay a thousand rounding steps off the line, or they
+    // would land on it and take an edge for a chord inside.
     const Pos<T> d = (b - a).Normalized();
     const Pos<T> m = (a + b) / 2;
-    const T offset = PointTolerance() / 10;
+    const T offset = std::max(PointTolerance() / 10, std::max(std::fabs(m.x), std::fabs(m.y)) * 1e-12);
     const Pos<T> left = m + d.Rotated(1.5707963267948966) * offset;
     const Pos<T> right = m + d.Rotated(-1.5707963267948966) * offset;
     return Contains(left) && Contains(right);
@@ -233,27 +243,54 @@ bool Polygon<T>::SplitAtPoints(PolygonPair& pair, const Pos<T>& r, const Pos<T>&
 }
 
 template <class T>
-bool Polygon<T>::SplitBySegment(Vector<Polygon>& out, const Segment& segment) const
+typename Polygon<T>::CutResult Polygon<T>::CutOnce(PolygonPair& pair, const Segment& segment) const
 {
     if (!this->IsClosed() || this->GetCount() < 4)
-        return false;
+        return CutResult::Failed;
     PosAry<T> crossings;
     PosAry<T> chords;
-    if (!CrossPoints(crossings, segment) || !ChordPoints(chords, crossings, segment)) {
+    if (!CrossPoints(crossings, segment) || !ChordPoints(chords, crossings, segment))
+        return CutResult::Whole;
+    if (chords.GetCount() < 2 || !SplitAtPoints(pair, chords.At(0), chords.At(1)))
+        return CutResult::Failed;
+    return CutResult::Cut;
+}
+
+template <class T>
+bool Polygon<T>::SplitBySegment(Vector<Polygon>& out, const Segment& segment) const
+{
+    PolygonPair pair;
+    switch (CutOnce(pair, segment)) {
+    case CutResult::Failed:
+        return false;
+    case CutResult::Whole:
         out.Add(*this);
         return true;
+    case CutResult::Cut:
+        break;
     }
-    if (chords.GetCount() < 2)
-        return false;
-    PolygonPair pair;
-    if (!SplitAtPoints(pair, chords.At(0), chords.At(1)))
-        return false;
+    // The line crosses the outline at most once an edge, so the pieces need
+    // fewer cuts than the polygon has points. Rounding at large coordinates can
+    // make a piece cut again into itself; beyond that budget the pieces stay
+    // as they are.
+    int cutsLeft = this->GetCount();
     // Depth first, the second piece of each cut before the first.
-    while (pair.Count() > 0) {
-        if (pair.At(pair.Count() - 1).SplitBySegment(out, segment))
-            pair.Pop();
-        else
-            out.Add(pair.Pop());
+    std::vector<Polygon> pending;
+    auto pushPair = [&pending, &pair] {
+        const Polygon second = pair.Pop();
+        pending.push_back(pair.Pop());
+        pending.push_back(second);
+    };
+    pushPair();
+    while (!pending.empty()) {
+        const Polygon piece = std::move(pending.back());
+        pending.pop_back();
+        if (cutsLeft <= 0 || piece.CutOnce(pair, segment) != CutResult::Cut) {
+            out.Add(piece);
+            continue;
+        }
+        --cutsLeft;
+        pushPair();
     }
     return true;
 }

@@ -39,6 +39,8 @@ void ValueRange::MakeTicks(int count, std::vector<double>& ticks, double& step) 
     ticks.clear();
     const double origin = NiceValue();
     step = NiceStep(Width(), count);
+    if (!(Width() / step <= kMaxAxisSteps))
+        return;
     // A step below the resolution of the bounds would repeat one value for ever.
     for (double v = origin; v < second + 1e-15; v += step) {
         ticks.push_back(v);
@@ -153,6 +155,8 @@ void MakeLinearTicks(QLB::Vector<double>& ticks, double a, double b, double step
         return;
     // Unbounded input would never end the loop below.
     if (!std::isfinite(lo) || !std::isfinite(hi) || !std::isfinite(origin) || !std::isfinite(s))
+        return;
+    if (!((hi - lo) / s <= kMaxAxisSteps))
         return;
     double v;
     if (origin < lo) {

@@ -38,6 +38,7 @@ public:
     void Union(const ValueRange& other);
     double NiceValue() const;
     // Unsorted result: the origin and the values above it, then those below.
+    // No ticks when the step found leaves more than kMaxAxisSteps in the range.
     void MakeTicks(int count, std::vector<double>& ticks, double& step) const;
 
     // Order-free operations of the geometry.
@@ -65,6 +66,12 @@ int OrderOfMagnitude(double x);
 double Pow10Floor(double x);
 double FloorToPow10Step(double x, int k);
 double NiceStep(double width, double count);
+// More steps than any axis can show: the tick makers then make none, so a
+// step far below the range cannot take the memory or the time of the program.
+constexpr double kMaxAxisSteps = 10000;
+// Appends the multiples of |step| from origin that lie in [a, b] (either
+// order); none for a step that is not positive or leaves more than
+// kMaxAxisSteps in the range, or for a bound that is not finite.
 void MakeLinearTicks(QLB::Vector<double>& ticks, double a, double b, double step, double origin);
 void MakeLogTicks(std::vector<double>& ticks, double lo, double hi);
 // The tick step of the fitting graphs: a tenth of the first value of 0.01,

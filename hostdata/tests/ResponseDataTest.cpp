@@ -128,6 +128,17 @@ TEST(ResDataTest, ReadsTheJobsRecord)
     EXPECT_FALSE(ReadFromText(r, text.left(text.lastIndexOf(QStringLiteral("True")))));
 }
 
+TEST(ResDataTest, NodeWithoutACoordinateFailsTheRead)
+{
+    // Node 5 (0, 0) lies on the ground surface; an "x" reads as no value,
+    // which would put the base of the embankment at -9e32.
+    QString text = ResDataText(QString());
+    ASSERT_EQ(text.count(QStringLiteral("\n0.0,0.0\n")), 1);
+    clsKoResData r;
+    EXPECT_FALSE(ReadFromText(r, QString(text).replace(QStringLiteral("\n0.0,0.0\n"), QStringLiteral("\n0.0,x\n"))));
+    EXPECT_TRUE(ReadFromText(r, text));
+}
+
 TEST(ResDataTest, OneDimensionalMethodTakesTheWaveFileOfTheProjectFolder)
 {
     ScratchFiles scratch;

@@ -374,7 +374,22 @@ TEST_F(CrossSectionCheckTest, NumbersThatNameNoEntryAreRefused)
     ASSERT_TRUE(ReadFromText(surface, QStringLiteral("[Surface]0\n#\nFalse\n#\n1,2\n#\n3\n#\n1\n#\n0\n#\n1\n#\n\n#\n"
                                                      "30\n#\n0\n#\n\n#\n\n#\n\n#\n\n#\n[Never] 0\n")));
     EXPECT_FALSE(Check());  // soil 3 of 2
+}
 
+TEST_F(CrossSectionCheckTest, NodesWithoutACoordinateAreRefused)
+{
+    // An empty or unreadable field of a node line reads as no value.
+    for (const char* line : {"0.0,x", "x,0.0", "0.0, "}) {
+        ASSERT_TRUE(ReadFromText(nodes, QStringLiteral("[NodeCol] 8\n-10.0,-10.0\n40.0,-10.0\n40.0,0.0\n30.0,0.0\n")
+                                            + QString::fromUtf8(line)
+                                            + QStringLiteral("\n-10.0,0.0\n10.0,5.0\n20.0,5.0\n")))
+            << line;
+        EXPECT_FALSE(Check()) << line;
+    }
+}
+
+TEST_F(CrossSectionCheckTest, LayerColoursCoverTheLayers)
+{
     clsLayerColor colors;
     colors.Add(0xFF);
     EXPECT_FALSE(CheckLayerColors(layers, colors));

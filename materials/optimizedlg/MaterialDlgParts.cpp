@@ -3,6 +3,9 @@
 #include "DC.h"
 #include "ExpButton.h"
 #include "LabPoint.h"
+#include "NumberText.h"
+#include "RefColorDlgs.h"
+#include "RefRefValueDlg.h"
 #include "GraphScale.h"
 #include "GridCells.h"
 #include "Spread7.h"
@@ -13,6 +16,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -240,19 +244,6 @@ CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const Q
     return b;
 }
 
-void FitGridToCells(CSpread7* grid)
-{
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
-    if (!grid->verticalHeader()->isHidden())
-        width += std::max(grid->verticalHeader()->sizeHint().width(), grid->GetColWidth(CSpread7::SpreadHeader));
-    int height = 2 * grid->frameWidth() + grid->verticalHeader()->length();
-    if (!grid->horizontalHeader()->isHidden())
-        height += grid->horizontalHeader()->sizeHint().height();
-    grid->setFixedSize(width, height);
-}
-
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text)
 {
     int w = 0;
@@ -365,14 +356,95 @@ bool HandleMaterialDialogKey(QDialog* dialog, QKeyEvent* event, std::initializer
     return true;
 }
 
-int GridCellTable::RowCount() const { return m_grid->GetMaxRows(); }
-void GridCellTable::SetRowCount(int rows) { m_grid->SetMaxRows(rows); }
-QString GridCellTable::Text(int col, int row) const { return GetCellText(m_grid, col, row); }
-void GridCellTable::SetText(int col, int row, const QString& text) { SetCellText(m_grid, col, row, text); }
-QString GridCellTable::RowHeader(int row) const { return GetCellText(m_grid, CSpread7::SpreadHeader, row); }
-void GridCellTable::SetRowHeader(int row, const QString& text) { SetCellText(m_grid, CSpread7::SpreadHeader, row, text); }
-bool GridCellTable::Checked(int col, int row) const { return GetCellCheck(m_grid, col, row) == 1; }
-void GridCellTable::SetChecked(int col, int row, bool on) { SetCellCheck(m_grid, col, row, on ? 1 : 0); }
-int GridCellTable::ComboIndex(int col, int row) const { return GetCellComboIndex(m_grid, col, row); }
-void GridCellTable::SetComboIndex(int col, int row, int index) { SetCellComboIndex(m_grid, col, row, index); }
-void GridCellTable::SetTextColor(int col, int row, COLORREF color) { SetCellForeColor(m_grid, col, row, color); }
+void MaterialGraphDialog::CreateGraph(const QSize& minimumPixels, MaterialGraphFrame::DrawFunction draw)
+{
+    m_zoomIn = CreateGraphButton(this, 1078, GraphButton::ZoomIn, QStringLiteral("グラフ拡大"));
+    m_zoomReset = CreateGraphButton(this, 1090, GraphButton::ZoomReset, QStringLiteral("グラフ縮小"));
+    m_copy = CreateGraphButton(this, 1076, GraphButton::Copy, QStringLiteral("グラフの画像コピー"));
+    m_settings = CreateGraphButton(this, 1048, GraphButton::Settings, QStringLiteral("描画設定"));
+    connect(m_zoomIn, &QPushButton::clicked, this, &MaterialGraphDialog::OnZoomIn);
+    connect(m_zoomReset, &QPushButton::clicked, this, &MaterialGraphDialog::OnZoomReset);
+    connect(m_copy, &QPushButton::clicked, this, &MaterialGraphDialog::OnCopyGraph);
+    connect(m_settings, &QPushButton::clicked, this, &MaterialGraphDialog::OnDrawSettings);
+    m_frame = new MaterialGraphFrame(this);
+    SetDlgCtrlID(m_frame, 1167);
+    m_frame->setMinimumSize(MapDialogRect(this, QRect(0, 0, 456, 155)).size().expandedTo(minimumPixels));
+    m_frame->SetDraw(std::move(draw));
+    connect(m_frame, &MaterialGraphFrame::ZoomChanged, this, &MaterialGraphDialog::UpdateZoomInButton);
+}
+
+QHBoxLayout* MaterialGraphDialog::GraphButtonRow()
+{
+    auto* tools = new QHBoxLayout;
+    tools->addStretch(1);
+    for (CExpButton* b : {m_zoomIn, m_zoomReset, m_copy, m_settings})
+        tools->addWidget(b);
+    return tools;
+}
+
+QMenu* MaterialGraphDialog::GridOrGraphMenuAt(const QPoint& globalPos, CSpread7* grid, std::function<void()> afterEdit)
+{
+    if (grid->rect().contains(grid->mapFromGlobal(globalPos)))
+        return CreateGridEditMenu(this, grid, std::move(afterEdit));
+    if (m_frame->rect().contains(m_frame->mapFromGlobal(globalPos)))
+        return m_frame->CreateContextMenu();
+    return nullptr;
+}
+
+void MaterialGraphDialog::RunDrawSettings(CRefColorDlgBase& settings)
+{
+    connect(&settings, &CRefColorDlgBase::GraphChanged, m_frame, [this] { m_frame->update(); });
+    settings.DoModal();
+    RedrawGraph();
+}
+
+void MaterialGraphDialog::RedrawGraph()
+{
+    m_frame->Redraw();
+}
+
+void MaterialGraphDialog::UpdateZoomInButton()
+{
+    m_zoomIn->setEnabled(m_frame->Zoom() < MaterialGraphFrame::kMaxZoom);
+}
+
+void MaterialGraphDialog::OnZoomIn()
+{
+    if (m_frame->Zoom() < MaterialGraphFrame::kMaxZoom)
+        m_frame->ZoomIn();
+    UpdateZoomInButton();
+}
+
+void MaterialGraphDialog::OnZoomReset()
+{
+    m_frame->ZoomReset();
+}
+
+void MaterialGraphDialog::OnCopyGraph()
+{
+    m_frame->CopyToClipboard();
+}
+
+void MaterialGraphDialog::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (QMenu* menu = ContextMenuAt(event->globalPos())) {
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+}
+
+std::vector<LabPoint> AskReferencePoints(QWidget* parent, double confiningPressure)
+{
+    CRefRefValueDlg reference(parent);
+    reference.SetConfiningPressure(confiningPressure);
+    reference.DoModal();
+    const std::vector<double> strain = reference.GetStrainList();
+    const std::vector<double> ratio = reference.GetShearModulusRatioList();
+    const std::vector<double> damping = reference.GetDampingList();
+    std::vector<LabPoint> points;
+    for (size_t i = 0; i < strain.size(); ++i) {
+        const double h = i < damping.size() && damping[i] >= 0 ? damping[i] : NO_VALUE;
+        points.emplace_back(strain[i], i < ratio.size() ? ratio[i] : NO_VALUE, h);
+    }
+    return points;
+}

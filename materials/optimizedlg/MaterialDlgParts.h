@@ -1,19 +1,20 @@
 #pragma once
 // The pieces the HD/GHE determination dialog and the laboratory-data dialog
 // share: the graph frame with its zoom, pan and screen copy, the picture
-// buttons over it, the laboratory grid's operations, a cell table over a grid
-// for the optimisation run, and the keys of the material dialogs.
-#include "CellTable.h"
+// buttons over it, the dialog base that holds the two, the laboratory grid's operations and the keys of the
+// material dialogs.
 #include "DcTypes.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
 #include <functional>
 #include <vector>
 
+class CRefColorDlgBase;
 class CSpread7;
-class QDialog;
+class QHBoxLayout;
 class QKeyEvent;
 class QMenu;
 struct GraphScale;
@@ -90,8 +91,48 @@ QPixmap GraphButtonPicture(GraphButton kind, const QSize& size, bool pushed);
 // A picture button over the graph, with its tooltip as accessible name.
 class CExpButton;
 CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const QString& tip);
-// A grid sized to its cells, without scroll bars.
-void FitGridToCells(CSpread7* grid);
+
+// A material dialog with a graph: the four buttons over the frame, zoom in
+// (1078, enabled while the zoom is below kMaxZoom), zoom reset (1090), copy
+// (1076) and drawing settings (1048, OnDrawSettings), and the frame (1167).
+// The dialog's context menu is ContextMenuAt's.
+class MaterialGraphDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit MaterialGraphDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+
+    CExpButton* ZoomInButton() const { return m_zoomIn; }
+    MaterialGraphFrame* GraphFrame() const { return m_frame; }
+
+    void OnZoomIn();
+    void OnZoomReset();
+    void OnCopyGraph();
+    virtual void OnDrawSettings() = 0;
+    // The context menu for a point on the screen, nullptr for none.
+    virtual QMenu* ContextMenuAt(const QPoint& globalPos) = 0;
+
+protected:
+    // Makes the four buttons, then the frame: at least 456 x 155 dialog units
+    // and minimumPixels, drawing through draw.
+    void CreateGraph(const QSize& minimumPixels, MaterialGraphFrame::DrawFunction draw);
+    // The four buttons in a row, to the right.
+    QHBoxLayout* GraphButtonRow();
+    // The grid's edit menu over the grid (afterEdit after a cut or a paste),
+    // the copy menu over the graph, none elsewhere.
+    QMenu* GridOrGraphMenuAt(const QPoint& globalPos, CSpread7* grid, std::function<void()> afterEdit);
+    // Shows the drawing settings modal: the frame repaints on every change of
+    // them and is redrawn at the end.
+    void RunDrawSettings(CRefColorDlgBase& settings);
+    void UpdateZoomInButton();
+    void RedrawGraph();
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    CExpButton* m_zoomIn = nullptr;
+    CExpButton* m_zoomReset = nullptr;
+    CExpButton* m_copy = nullptr;
+    CExpButton* m_settings = nullptr;
+    MaterialGraphFrame* m_frame = nullptr;
+};
 // The width a header of several lines ("\n") needs.
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text);
 // The laboratory grid: 3 columns (strain, G/G0, h %) of rows rows, scrolling.
@@ -99,6 +140,10 @@ void SetUpLabGrid(CSpread7* grid, int rows, int height);
 // Writes the points into rows 1 ...: strain in exponent form, G/G0 with the
 // given decimals, h with 4; the grid grows to hold every point.
 void PutLabPoints(CSpread7* grid, const std::vector<struct LabPoint>& points, int gg0Decimals);
+// Runs the reference-value dialog at the confining pressure and returns the
+// points of the curve it gives: each strain with its G/G0 and h where given
+// (a negative h none), NO_VALUE otherwise; none when it gives no strain.
+std::vector<struct LabPoint> AskReferencePoints(QWidget* parent, double confiningPressure);
 
 // Selection colour of the material dialogs' grids: red 219, green 255, blue 255.
 void SetGridSelectionColor(CSpread7* grid);
@@ -117,23 +162,3 @@ QMenu* CreateGridEditMenu(QWidget* owner, CSpread7* grid, std::function<void()> 
 // one of the grids or on the default button, elsewhere it moves the focus on.
 // True when the key was handled here.
 bool HandleMaterialDialogKey(QDialog* dialog, QKeyEvent* event, std::initializer_list<const QWidget*> enterWidgets);
-
-// The optimisation run's cells over a dialog grid.
-class GridCellTable : public CellTable {
-public:
-    explicit GridCellTable(CSpread7* grid) : m_grid(grid) {}
-    int RowCount() const override;
-    void SetRowCount(int rows) override;
-    QString Text(int col, int row) const override;
-    void SetText(int col, int row, const QString& text) override;
-    QString RowHeader(int row) const override;
-    void SetRowHeader(int row, const QString& text) override;
-    bool Checked(int col, int row) const override;
-    void SetChecked(int col, int row, bool on) override;
-    int ComboIndex(int col, int row) const override;
-    void SetComboIndex(int col, int row, int index) override;
-    void SetTextColor(int col, int row, COLORREF color) override;
-
-private:
-    CSpread7* m_grid;
-};

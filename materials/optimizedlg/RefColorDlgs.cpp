@@ -14,7 +14,6 @@
 #include <QColorDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -27,20 +26,6 @@ namespace {
 
 const COLORREF kLocked = RGB(207, 207, 207);
 const QString kStepRefused = QStringLiteral("ピッチには0より大きい値を入力してください。");
-
-// The grid sized to its cells, without scroll bars.
-void FitGrid(CSpread7* grid)
-{
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = 2 * grid->frameWidth() + grid->horizontalHeader()->length();
-    if (!grid->verticalHeader()->isHidden())
-        width += std::max(grid->verticalHeader()->sizeHint().width(), grid->GetColWidth(CSpread7::SpreadHeader));
-    int height = 2 * grid->frameWidth() + grid->verticalHeader()->length();
-    if (!grid->horizontalHeader()->isHidden())
-        height += grid->horizontalHeader()->sizeHint().height();
-    grid->setFixedSize(width, height);
-}
 
 // The mouse beside the colour grid: click a colour to change it.
 QPixmap MousePicture()
@@ -97,7 +82,7 @@ CRefColorDlgBase::CRefColorDlgBase(QWidget* parent) : QDialog(parent)
     for (int c = 1; c <= 3; ++c)
         m_range->SetColWidth(c, fm.horizontalAdvance(QStringLiteral("-10.0000")) + 20);
     m_range->SetColWidth(CSpread7::SpreadHeader, fm.horizontalAdvance(QString::fromUtf8(rows[0])) + 16);
-    FitGrid(m_range);
+    FitGridToCells(m_range);
     SetGridSelectionColor(m_range);
     connect(m_range, &CSpread7::Change, this, &CRefColorDlgBase::OnRangeChange);
 
@@ -114,7 +99,7 @@ CRefColorDlgBase::CRefColorDlgBase(QWidget* parent) : QDialog(parent)
         SetCellText(m_colors, CSpread7::SpreadHeader, r, QString::fromUtf8(colourRows[r - 1]));
     m_colors->SetColWidth(CSpread7::SpreadHeader, fm.horizontalAdvance(QString::fromUtf8(colourRows[2])) + 16);
     m_colors->SetColWidth(1, 64);
-    FitGrid(m_colors);
+    FitGridToCells(m_colors);
     SetGridSelectionColor(m_colors);
     connect(m_colors, &CSpread7::Click, this, &CRefColorDlgBase::OnColorClick);
 

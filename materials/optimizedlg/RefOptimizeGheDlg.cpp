@@ -7,13 +7,11 @@
 #include "MaterialGraph.h"
 #include "MessageBox.h"
 #include "RefColorDlgs.h"
-#include "RefRefValueDlg.h"
 #include "Spread7.h"
 #include "WindowHelpers.h"
 #include "ZelkGHEModel.h"
 
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +50,7 @@ void SetParameterTypes(CSpread7* grid, int rows, double cohesionMax)
 } // namespace
 
 CRefOptimizeGheDlg::CRefOptimizeGheDlg(QWidget* parent, CurveFitter* fitter, SeedClock clock)
-    : QDialog(parent),
+    : MaterialGraphDialog(parent),
       m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
       m_fitter(fitter ? fitter : m_ownFitter.get()),
       m_clock(std::move(clock)),
@@ -61,10 +59,10 @@ CRefOptimizeGheDlg::CRefOptimizeGheDlg(QWidget* parent, CurveFitter* fitter, See
     setWindowTitle(QStringLiteral("HD/GHEのパラメータ決定"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     BuildControls();
-    m_rangeCells = GridCellTable(m_rangeGrid);
-    m_adoptedCells = GridCellTable(m_adoptedGrid);
-    m_residualCells = GridCellTable(m_residualGrid);
-    m_referenceCells = GridCellTable(m_referenceGrid);
+    m_rangeCells = SpreadCellTable(m_rangeGrid);
+    m_adoptedCells = SpreadCellTable(m_adoptedGrid);
+    m_residualCells = SpreadCellTable(m_residualGrid);
+    m_referenceCells = SpreadCellTable(m_referenceGrid);
 }
 
 CRefOptimizeGheDlg::~CRefOptimizeGheDlg() = default;
@@ -149,22 +147,10 @@ void CRefOptimizeGheDlg::BuildControls()
     connect(m_start, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnStartOptimize);
 
     // Graph and its buttons.
-    m_zoomIn = CreateGraphButton(this, 1078, GraphButton::ZoomIn, QStringLiteral("グラフ拡大"));
-    m_zoomReset = CreateGraphButton(this, 1090, GraphButton::ZoomReset, QStringLiteral("グラフ縮小"));
-    m_copy = CreateGraphButton(this, 1076, GraphButton::Copy, QStringLiteral("グラフの画像コピー"));
-    m_settings = CreateGraphButton(this, 1048, GraphButton::Settings, QStringLiteral("描画設定"));
-    connect(m_zoomIn, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnZoomIn);
-    connect(m_zoomReset, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnZoomReset);
-    connect(m_copy, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnCopyGraph);
-    connect(m_settings, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnDrawSettings);
-    m_frame = new MaterialGraphFrame(this);
-    SetDlgCtrlID(m_frame, 1167);
-    m_frame->setMinimumSize(MapDialogRect(this, QRect(0, 0, 456, 155)).size().expandedTo(QSize(640, 260)));
-    m_frame->SetDraw([this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
+    CreateGraph(QSize(640, 260), [this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
         if (m_model)
             DrawGraph(*m_model, scale, clip, plot);
     });
-    connect(m_frame, &MaterialGraphFrame::ZoomChanged, this, &CRefOptimizeGheDlg::UpdateZoomInButton);
 
     m_referenceGrid = new CSpread7(this);
     SetDlgCtrlID(m_referenceGrid, IDC_REFERENCE_GRID);
@@ -243,11 +229,7 @@ void CRefOptimizeGheDlg::BuildControls()
     left->addStretch(1);
 
     auto* right = new QVBoxLayout;
-    auto* tools = new QHBoxLayout;
-    tools->addStretch(1);
-    for (CExpButton* b : {m_zoomIn, m_zoomReset, m_copy, m_settings})
-        tools->addWidget(b);
-    right->addLayout(tools);
+    right->addLayout(GraphButtonRow());
     right->addWidget(m_frame, 1);
     right->addWidget(m_referenceGrid, 0, Qt::AlignLeft);
     right->addWidget(new QLabel(QStringLiteral("初期パラメータ"), this));
@@ -491,21 +473,11 @@ void CRefOptimizeGheDlg::OnToleranceKillFocus()
 
 void CRefOptimizeGheDlg::OnReferenceValues()
 {
-    CRefRefValueDlg reference(this);
-    reference.SetConfiningPressure(m_sigmaM);
-    reference.DoModal();
-    const std::vector<double> strain = reference.GetStrainList();
-    const std::vector<double> ratio = reference.GetShearModulusRatioList();
-    const std::vector<double> damping = reference.GetDampingList();
-    if (!strain.empty()) {
+    const std::vector<LabPoint> points = AskReferencePoints(this, m_sigmaM);
+    if (!points.empty()) {
         ClearSelectedGridCells(m_labGrid);
         UpdateTrialControls();
         ClearCells(m_labGrid, 1, 1, 3, m_labGrid->GetMaxRows());
-        std::vector<LabPoint> points;
-        for (size_t i = 0; i < strain.size(); ++i) {
-            const double h = i < damping.size() && damping[i] >= 0 ? damping[i] : NO_VALUE;
-            points.emplace_back(strain[i], i < ratio.size() ? ratio[i] : NO_VALUE, h);
-        }
         PutLabPoints(m_labGrid, points, 4);
     }
     ReadLabGrid();
@@ -518,56 +490,15 @@ void CRefOptimizeGheDlg::OnDrawSettings()
         return;
     CRefColorGheDlg settings(this);
     settings.SetTarget(m_model);
-    connect(&settings, &CRefColorDlgBase::GraphChanged, m_frame, [this] { m_frame->update(); });
-    settings.DoModal();
-    RedrawGraph();
-}
-
-void CRefOptimizeGheDlg::RedrawGraph()
-{
-    m_frame->Redraw();
-}
-
-void CRefOptimizeGheDlg::UpdateZoomInButton()
-{
-    m_zoomIn->setEnabled(m_frame->Zoom() < MaterialGraphFrame::kMaxZoom);
-}
-
-void CRefOptimizeGheDlg::OnZoomIn()
-{
-    if (m_frame->Zoom() < MaterialGraphFrame::kMaxZoom)
-        m_frame->ZoomIn();
-    UpdateZoomInButton();
-}
-
-void CRefOptimizeGheDlg::OnZoomReset()
-{
-    m_frame->ZoomReset();
-}
-
-void CRefOptimizeGheDlg::OnCopyGraph()
-{
-    m_frame->CopyToClipboard();
+    RunDrawSettings(settings);
 }
 
 QMenu* CRefOptimizeGheDlg::ContextMenuAt(const QPoint& globalPos)
 {
-    if (m_labGrid->rect().contains(m_labGrid->mapFromGlobal(globalPos)))
-        return CreateGridEditMenu(this, m_labGrid, [this] {
-            ReadLabGrid();
-            RedrawGraph();
-        });
-    if (m_frame->rect().contains(m_frame->mapFromGlobal(globalPos)))
-        return m_frame->CreateContextMenu();
-    return nullptr;
-}
-
-void CRefOptimizeGheDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (QMenu* menu = ContextMenuAt(event->globalPos())) {
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-    }
+    return GridOrGraphMenuAt(globalPos, m_labGrid, [this] {
+        ReadLabGrid();
+        RedrawGraph();
+    });
 }
 
 void CRefOptimizeGheDlg::OnOK()

@@ -16,6 +16,7 @@
 #include "LabPoint.h"
 #include "MaterialDlgParts.h"
 #include "NumberText.h"
+#include "SpreadCellTable.h"
 
 #include <QDialog>
 #include <memory>
@@ -29,7 +30,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class CRefOptimizeGheDlg : public QDialog, private GheRunControls {
+class CRefOptimizeGheDlg : public MaterialGraphDialog, private GheRunControls {
     Q_OBJECT
 public:
     static constexpr int IDD = 195;
@@ -65,8 +66,6 @@ public:
     CExpEdit* TrialsEdit() const { return m_trials; }
     CExpEdit* ToleranceEdit() const { return m_tolerance; }
     QPushButton* StartButton() const { return m_start; }
-    CExpButton* ZoomInButton() const { return m_zoomIn; }
-    MaterialGraphFrame* GraphFrame() const { return m_frame; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
     bool IsHD() const { return m_kind == 1; }
@@ -88,20 +87,16 @@ public:
     void OnRandomCheck();
     void OnToleranceKillFocus();
     void OnReferenceValues();
-    void OnDrawSettings();
-    void OnZoomIn();
-    void OnZoomReset();
-    void OnCopyGraph();
+    void OnDrawSettings() override;
     void OnOK();
     void OnCancel();
     // The context menu for a point on the screen: the grid's edit menu over
     // the laboratory grid, the copy menu over the graph, none elsewhere.
-    QMenu* ContextMenuAt(const QPoint& globalPos);
+    QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
 
 private:
@@ -113,8 +108,6 @@ private:
     void BuildControls();
     void SetUpGrids();
     void UpdateTrialControls();
-    void UpdateZoomInButton();
-    void RedrawGraph();
     void ShowResidual(int col, double value, double tolerance);
 
     std::unique_ptr<CurveFitter> m_ownFitter;
@@ -142,15 +135,10 @@ private:
     CExpEdit* m_tolerance;
     QPushButton* m_start;
     QPushButton* m_referenceButton;
-    CExpButton* m_zoomIn;
-    CExpButton* m_zoomReset;
-    CExpButton* m_copy;
-    CExpButton* m_settings;
-    MaterialGraphFrame* m_frame;
     QPushButton* m_ok;
     QPushButton* m_cancel;
-    GridCellTable m_rangeCells;
-    GridCellTable m_adoptedCells;
-    GridCellTable m_residualCells;
-    GridCellTable m_referenceCells;
+    SpreadCellTable m_rangeCells;
+    SpreadCellTable m_adoptedCells;
+    SpreadCellTable m_residualCells;
+    SpreadCellTable m_referenceCells;
 };

@@ -6,12 +6,10 @@
 #include "MessageBox.h"
 #include "NumberText.h"
 #include "RefColorDlgs.h"
-#include "RefRefValueDlg.h"
 #include "Spread7.h"
 #include "WindowHelpers.h"
 #include "ZelkLaboDataModel.h"
 
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,7 +26,7 @@ const QString kBlankCells = QStringLiteral("実験データに空欄がありま
 
 } // namespace
 
-CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : QDialog(parent)
+CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(parent)
 {
     setWindowTitle(kCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -53,22 +51,10 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : QDialog(parent)
     SetDlgCtrlID(m_referenceButton, IDC_REFERENCE_VALUES);
     connect(m_referenceButton, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnReferenceValues);
 
-    m_zoomIn = CreateGraphButton(this, 1078, GraphButton::ZoomIn, QStringLiteral("グラフ拡大"));
-    m_zoomReset = CreateGraphButton(this, 1090, GraphButton::ZoomReset, QStringLiteral("グラフ縮小"));
-    m_copy = CreateGraphButton(this, 1076, GraphButton::Copy, QStringLiteral("グラフの画像コピー"));
-    m_settings = CreateGraphButton(this, 1048, GraphButton::Settings, QStringLiteral("描画設定"));
-    connect(m_zoomIn, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnZoomIn);
-    connect(m_zoomReset, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnZoomReset);
-    connect(m_copy, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnCopyGraph);
-    connect(m_settings, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnDrawSettings);
-    m_frame = new MaterialGraphFrame(this);
-    SetDlgCtrlID(m_frame, 1167);
-    m_frame->setMinimumSize(MapDialogRect(this, QRect(0, 0, 456, 155)).size().expandedTo(QSize(640, 280)));
-    m_frame->SetDraw([this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
+    CreateGraph(QSize(640, 280), [this](const GraphScale& scale, const CRect& clip, const CRect& plot) {
         if (m_model)
             DrawGraph(*m_model, scale, clip, plot);
     });
-    connect(m_frame, &MaterialGraphFrame::ZoomChanged, this, &CRefOptimizeLaboDlg::UpdateZoomInButton);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     SetDlgCtrlID(m_ok, 1);
@@ -92,11 +78,7 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : QDialog(parent)
     left->addWidget(box);
     left->addStretch(1);
     auto* right = new QVBoxLayout;
-    auto* tools = new QHBoxLayout;
-    tools->addStretch(1);
-    for (CExpButton* b : {m_zoomIn, m_zoomReset, m_copy, m_settings})
-        tools->addWidget(b);
-    right->addLayout(tools);
+    right->addLayout(GraphButtonRow());
     right->addWidget(m_frame, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -175,20 +157,10 @@ void CRefOptimizeLaboDlg::OnGridKeyDown(int* keyCode, int)
 
 void CRefOptimizeLaboDlg::OnReferenceValues()
 {
-    CRefRefValueDlg reference(this);
-    reference.SetConfiningPressure(100.0);
-    reference.DoModal();
-    const std::vector<double> strain = reference.GetStrainList();
-    const std::vector<double> ratio = reference.GetShearModulusRatioList();
-    const std::vector<double> damping = reference.GetDampingList();
-    if (!strain.empty()) {
+    const std::vector<LabPoint> points = AskReferencePoints(this, 100.0);
+    if (!points.empty()) {
         ClearSelectedGridCells(m_grid);
         ClearCells(m_grid, 1, 1, 3, m_grid->GetMaxRows());
-        std::vector<LabPoint> points;
-        for (size_t i = 0; i < strain.size(); ++i) {
-            const double h = i < damping.size() && damping[i] >= 0 ? damping[i] : NO_VALUE;
-            points.emplace_back(strain[i], i < ratio.size() ? ratio[i] : NO_VALUE, h);
-        }
         PutLabPoints(m_grid, points, 4);
     }
     StoreGridInModel();
@@ -201,56 +173,15 @@ void CRefOptimizeLaboDlg::OnDrawSettings()
         return;
     CRefColorLaboDlg settings(this);
     settings.SetTarget(m_model);
-    connect(&settings, &CRefColorDlgBase::GraphChanged, m_frame, [this] { m_frame->update(); });
-    settings.DoModal();
-    RedrawGraph();
-}
-
-void CRefOptimizeLaboDlg::RedrawGraph()
-{
-    m_frame->Redraw();
-}
-
-void CRefOptimizeLaboDlg::UpdateZoomInButton()
-{
-    m_zoomIn->setEnabled(m_frame->Zoom() < MaterialGraphFrame::kMaxZoom);
-}
-
-void CRefOptimizeLaboDlg::OnZoomIn()
-{
-    if (m_frame->Zoom() < MaterialGraphFrame::kMaxZoom)
-        m_frame->ZoomIn();
-    UpdateZoomInButton();
-}
-
-void CRefOptimizeLaboDlg::OnZoomReset()
-{
-    m_frame->ZoomReset();
-}
-
-void CRefOptimizeLaboDlg::OnCopyGraph()
-{
-    m_frame->CopyToClipboard();
+    RunDrawSettings(settings);
 }
 
 QMenu* CRefOptimizeLaboDlg::ContextMenuAt(const QPoint& globalPos)
 {
-    if (m_grid->rect().contains(m_grid->mapFromGlobal(globalPos)))
-        return CreateGridEditMenu(this, m_grid, [this] {
-            StoreGridInModel();
-            RedrawGraph();
-        });
-    if (m_frame->rect().contains(m_frame->mapFromGlobal(globalPos)))
-        return m_frame->CreateContextMenu();
-    return nullptr;
-}
-
-void CRefOptimizeLaboDlg::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (QMenu* menu = ContextMenuAt(event->globalPos())) {
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(event->globalPos());
-    }
+    return GridOrGraphMenuAt(globalPos, m_grid, [this] {
+        StoreGridInModel();
+        RedrawGraph();
+    });
 }
 
 void CRefOptimizeLaboDlg::OnOK()

@@ -20,7 +20,7 @@ class CZelkLaboDataModel;
 class QLabel;
 class QPushButton;
 
-class CRefOptimizeLaboDlg : public QDialog {
+class CRefOptimizeLaboDlg : public MaterialGraphDialog {
     Q_OBJECT
 public:
     static constexpr int IDD = 192;
@@ -35,8 +35,6 @@ public:
     int DoModal();
 
     CSpread7* Grid() const { return m_grid; }
-    CExpButton* ZoomInButton() const { return m_zoomIn; }
-    MaterialGraphFrame* GraphFrame() const { return m_frame; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
@@ -47,21 +45,15 @@ public:
     void OnGridChange(int col, int row);
     void OnGridKeyDown(int* keyCode, int shift);
     void OnReferenceValues();
-    void OnDrawSettings();
-    void OnZoomIn();
-    void OnZoomReset();
-    void OnCopyGraph();
+    void OnDrawSettings() override;
     void OnOK();
-    QMenu* ContextMenuAt(const QPoint& globalPos);
+    QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void UpdateZoomInButton();
-    void RedrawGraph();
 
     CZelkLaboDataModel* m_model = nullptr;
     int m_layer = INT_MIN;
@@ -72,11 +64,6 @@ private:
     QLabel* m_nameLabel;
     CSpread7* m_grid;
     QPushButton* m_referenceButton;
-    CExpButton* m_zoomIn;
-    CExpButton* m_zoomReset;
-    CExpButton* m_copy;
-    CExpButton* m_settings;
-    MaterialGraphFrame* m_frame;
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };

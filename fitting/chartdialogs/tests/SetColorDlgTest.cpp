@@ -12,6 +12,7 @@
 #include "SetColorDlg.h"
 #include "Spread7.h"
 #include "UiLocale.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,17 +74,7 @@ protected:
         grid = dlg->RangeGrid();
     }
     // The user types into a cell: the first key opens the editor, Enter commits.
-    void Type(int col, int row, const QString& text)
-    {
-        grid->SetActiveCell(col, row);
-        grid->setFocus();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Type(int col, int row, const QString& text) { TypeIntoCell(grid, col, row, text); }
     QString Cell(int col, int row) { return GetCellText(grid, col, row); }
 
     QTemporaryDir folder;
@@ -353,9 +344,11 @@ TEST(SetColorDlgScreenshot, AllThreeInBothLanguages)
             d->show();
             QApplication::processEvents();
             // Every column shows its heading and cells whole.
-            for (int i = 0; i < 2; ++i)
-                if (CSpread7* g = d->ColorGrid(i))
+            for (int i = 0; i < 2; ++i) {
+                if (CSpread7* g = d->ColorGrid(i)) {
                     EXPECT_LE(g->horizontalHeader()->length(), g->viewport()->width()) << name;
+                }
+            }
             ASSERT_TRUE(d->grab().save(ShotFolder() + QStringLiteral("/setcolor-%1-%2.png").arg(name, lang)));
             d->hide();
         }

@@ -13,6 +13,7 @@
 #include "SrnOptimizeDlg.h"
 #include "SrnSections.h"
 #include "UiLocale.h"
+#include "WidgetTestSupport.h"
 #include "WindowHelpers.h"
 
 #include <QApplication>
@@ -27,19 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 QByteArray SampleBytes() { return ReadBytes(QStringLiteral(VANTREL_SRN_SAMPLE)); }
 
@@ -56,30 +44,10 @@ QByteArray SampleSections()
 const QByteArray kEmptyHost = "ToSrnForm\r\n1 clay\r\n0\r\n0\r\n[SrnParameter]1 0\r\nrand_ok\r\n5\r\n1.000000E-6\r\n\r\n"
                               "[DsParameter] \r\n[Table] 0\r\n1,1,1\r\n[Table] 0\r\nrand_ok\r\n5\r\n1E-6\r\n";
 
-void SaveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/srnwindow");
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + name);
-}
+void SaveScreenshot(QWidget* w, const QString& name) { ::SaveScreenshot(w, QStringLiteral("srnwindow"), name); }
 
-class SrnWindow : public ::testing::Test {
+class SrnWindow : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-    }
-    void TearDown() override
-    {
-        SetAppFolderForTesting(QString());
-        SetUiLocale(LOCALE_JAPANESE);
-    }
-    QString File(const char* name) const { return m_folder + QLatin1String(name); }
-
     // Opens the window on the host file as the start-up does.
     std::unique_ptr<CSrnFormDlg> Open(const QByteArray& host, int mode = 1)
     {
@@ -101,18 +69,8 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window(), 5000));
         }
         ASSERT_TRUE(grid->isEnabled());
-        grid->SetActiveCell(col, row);
-        grid->setFocus();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        ::TypeIntoCell(grid, col, row, text);
     }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
 };
 
 TEST_F(SrnWindow, HostResultsGoBackUnchangedWithTheColours)
@@ -397,8 +355,9 @@ TEST_F(SrnWindow, FunctionChoiceLocksTheColumnsItDoesNotUse)
         EXPECT_FALSE(GetCellLock(grid, 5, 4));  // beta keeps ExpGrow
         // Mode 3 locks the function cells, light yellow.
         EXPECT_EQ(GetCellLock(grid, 9, 1) != FALSE, mode == 3) << mode;
-        if (mode == 3)
+        if (mode == 3) {
             EXPECT_EQ(GetCellBackColor(grid, 9, 7), 0xCFFFFFu);
+        }
     }
 }
 

@@ -139,3 +139,24 @@ TEST(StrainSection, SoilModelIndexByVersionAndMode)
         EXPECT_EQ(StrainSectionText(data, c.kvt).split('\n')[22], c.written) << c.tag << " " << c.index;
     }
 }
+
+TEST(StrainSection, TableCountsBeyondTheFileReadOnlyItsLines)
+{
+    // A damaged count of 2^31 - 1 points, or bounds rows, once filled memory
+    // with points of nothing; the read takes the lines the file holds.
+    QStringList points = kWorkedExample;
+    points[4] = "[Table] 2147483647";  // 18 lines follow it
+    StrainFitData data;
+    ASSERT_EQ(ReadStrainSection(points, false, "e", data), StrainReadStatus::ok);
+    EXPECT_EQ(data.points.size(), 18u);
+    EXPECT_DOUBLE_EQ(data.points[1].x, 5.0);
+    EXPECT_EQ(data.phiPeak, NO_VALUE);  // read past the end
+
+    QStringList bounds = kWorkedExample;
+    bounds[8] = "[Table] 2147483647";  // 14 lines follow it
+    StrainFitData data2;
+    ASSERT_EQ(ReadStrainSection(bounds, false, "e", data2), StrainReadStatus::ok);
+    EXPECT_EQ(data2.points.size(), 2u);
+    EXPECT_DOUBLE_EQ(data2.maxima[4], 5.0);
+    EXPECT_EQ(data2.fit.p1, NO_VALUE);
+}

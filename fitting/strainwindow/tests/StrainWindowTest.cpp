@@ -10,6 +10,7 @@
 #include "StrainFormDlg.h"
 #include "TextFile.h"
 #include "UiLocale.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,19 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // The section of the worked example (23 lines): restarts on, 5 trials, 1e-6,
 // points (1, 35) and (5, 20), phi-peak 40, bounds A1 0-40, t1 0.01-10, d1 0-5,
@@ -55,30 +43,15 @@ QByteArray Host(const QByteArray& section, int mode = 1)
 
 QByteArray SampleBytes() { return ReadBytes(QStringLiteral(VANTREL_STRAIN_SAMPLE)); }
 
-void SaveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/strainwindow");
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + name);
-}
+void SaveScreenshot(QWidget* w, const QString& name) { ::SaveScreenshot(w, QStringLiteral("strainwindow"), name); }
 
-class StrainWindow : public ::testing::Test {
+class StrainWindow : public ProgramFolderTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-    }
     void TearDown() override
     {
-        SetAppFolderForTesting(QString());
-        SetUiLocale(LOCALE_JAPANESE);
+        ProgramFolderTest::TearDown();
         QueuedAnswers().clear();
     }
-    QString File(const char* name) const { return m_folder + QLatin1String(name); }
 
     std::unique_ptr<CStrainFormDlg> Open(const QByteArray& host, int mode = 1, int listFlag = 1)
     {
@@ -99,14 +72,7 @@ protected:
             grid->window()->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(grid->window(), 5000));
         }
-        grid->SetActiveCell(col, row);
-        grid->setFocus();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        ::TypeIntoCell(grid, col, row, text);
     }
 
     static void ChooseModel(CStrainFormDlg* dlg, int index)
@@ -115,9 +81,6 @@ protected:
         dlg->OnSelChangeModel(index);
         QApplication::processEvents();
     }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
 };
 
 } // namespace

@@ -234,9 +234,11 @@ TEST(SlipCircleResult, WordPicture)
     EXPECT_EQ(FindText(r.record, S("= 15.0 , 12.0 , 14.0 (m)"))->points[0], CPoint(box - 100, -5 * Hk));
     EXPECT_EQ(Segments(r.record, PS_SOLID, kRed)[0].a, CPoint(250, 230));
     EXPECT_EQ(r.record.Calls("LineTo").back().pen.lopnWidth, 1);
-    for (const DcCall& c : r.record.Calls("LineTo"))
-        if (c.pen.lopnColor == kRed && c.pen.lopnStyle == PS_SOLID)
+    for (const DcCall& c : r.record.Calls("LineTo")) {
+        if (c.pen.lopnColor == kRed && c.pen.lopnStyle == PS_SOLID) {
             EXPECT_EQ(c.pen.lopnWidth, 2);
+        }
+    }
 
     Recorder t;
     GraphContext turned = Context(t.dc, 2);

@@ -203,9 +203,11 @@ TEST(WaveformGraph, PrinterPageAndTimeWindow)
     EXPECT_LT(ten->points[0].y, dr.bottom);
     const DcCall* yCaption = FindText(r.record, S("加速度 (gal)"));
     EXPECT_GT(yCaption->points[0].y, dr.top);
-    for (const DcCall& c : r.record.Calls("LineTo"))
-        if (c.pen.lopnStyle == PS_DOT)
+    for (const DcCall& c : r.record.Calls("LineTo")) {
+        if (c.pen.lopnStyle == PS_DOT) {
             EXPECT_EQ(c.pen.lopnWidth, 10);
+        }
+    }
 
     r.record.Clear();
     DrawTimeWindow(ctx, 10, 20);

@@ -1,6 +1,7 @@
 #include "Polygon.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -153,6 +154,28 @@ TEST(Polygon, UShapedSplit)
     kU.KeepAbove(tops, 5);
     ASSERT_EQ(tops.GetCount(), 2);
     EXPECT_DOUBLE_EQ(tops.At(0).Area() + tops.At(1).Area(), 30);
+}
+
+// A corner far below the rest, cut at half its depth: the probes beside the
+// chord once rounded onto the line, so every piece was cut again into itself
+// without end. The line crosses two edges: one cut, two pieces, the corner's
+// triangle (base 5 at half depth, height half the depth) and the rest.
+TEST(Polygon, SplitOfAFarCornerTerminates)
+{
+    for (const double depth : {-1e10, -1e12, -1e15}) {
+        const Poly spike = Make({{0, 0}, {10, depth}, {10, 10}, {0, 10}});
+        PolyList pieces;
+        ASSERT_TRUE(spike.SplitBySegment(pieces, Segment(LowestDouble(), depth / 2, HighestDouble(), depth / 2)))
+            << depth;
+        ASSERT_EQ(pieces.GetCount(), 2) << depth;
+        const double corner = 5 * -depth / 4;
+        EXPECT_NEAR(std::fabs(pieces.At(0).Area()), corner, corner * 1e-9) << depth;
+        EXPECT_NEAR(std::fabs(pieces.At(1).Area()), std::fabs(spike.Area()) - corner, corner * 1e-9) << depth;
+    }
+    // Beyond any measure: the cut may fail, but it ends.
+    PolyList pieces;
+    Make({{0, 0}, {10, -1e300}, {10, 10}, {0, 10}}).SplitBySegment(pieces, Segment(LowestDouble(), -5e299, HighestDouble(), -5e299));
+    EXPECT_LE(pieces.GetCount(), 6);
 }
 
 TEST(Polygon, ClipToRectIsThreeSided)

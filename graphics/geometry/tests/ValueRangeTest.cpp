@@ -133,6 +133,19 @@ TEST(AxisNumbers, TickLists)
     QLB::Vector<double> tiny;
     MakeLinearTicks(tiny, 1e17, 1e17 + 64, 1, 1e17);
     EXPECT_GE(tiny.GetCount(), 1);
+    // 10000 steps of 1 from 0 are 10001 ticks; one step more is more than an
+    // axis shows, and 1e600 steps would never end: no ticks.
+    QLB::Vector<double> many;
+    MakeLinearTicks(many, 0, 10000, 1, 0);
+    EXPECT_EQ(many.GetCount(), 10001);
+    QLB::Vector<double> tooMany;
+    MakeLinearTicks(tooMany, 0, 10001, 1, 0);
+    MakeLinearTicks(tooMany, 0, 1e300, 1e-300, 0);
+    EXPECT_EQ(tooMany.GetCount(), 0);
+    // Asked for 2^31 - 1 ticks over 0 .. 1: the step 5e-10 leaves 2e9 steps.
+    std::vector<double> autoTicks{42};
+    ValueRange(0, 1).MakeTicks(2147483647, autoTicks, step);
+    EXPECT_TRUE(autoTicks.empty());
 
     std::vector<double> log;
     MakeLogTicks(log, 0.05, 1);

@@ -12,6 +12,7 @@
 #include "RefRefValueDlg.h"
 #include "ReferenceCurve.h"
 #include "Spread7.h"
+#include "WidgetTestSupport.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
@@ -51,17 +52,7 @@ void Shot(QWidget* w, const QString& name)
 }
 
 // The user types into a cell: the first key opens the editor, Enter commits.
-void Type(CSpread7* grid, int col, int row, const QString& text)
-{
-    grid->SetActiveCell(col, row);
-    grid->setFocus();
-    QTest::keyClicks(grid, text.left(1));
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, grid) << "no editor opened";
-    QTest::keyClicks(editor, text.mid(1));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-}
+void Type(CSpread7* grid, int col, int row, const QString& text) { TypeIntoCell(grid, col, row, text); }
 
 void Erase(CSpread7* grid, int col, int row)
 {

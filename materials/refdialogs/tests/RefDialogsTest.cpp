@@ -83,8 +83,9 @@ TEST(RefCommonDlg, FitsThePictureWithOneOrTwoButtons)
         EXPECT_LE(b.bottom(), d.height() - 4);
         EXPECT_GT(b.right(), d.width() - 20);
         EXPECT_LE(b.right(), d.width() - 4);
-        if (flag == 1)
+        if (flag == 1) {
             EXPECT_LT(d.OkButton()->geometry().right(), b.left());
+        }
         ASSERT_TRUE(d.grab().save(ShotFolder() + QStringLiteral("/refcommon-%1.png").arg(flag)));
     }
     CRefCommonDlg plain;

@@ -7,6 +7,7 @@
 #include "RefRefValueDlg.h"
 #include "Spread7.h"
 #include "UiLocale.h"
+#include "WidgetTestSupport.h"
 #include "WinTypes.h"
 
 #include <QApplication>
@@ -35,17 +36,7 @@ protected:
     void TearDown() override { SetUiLocale(LOCALE_JAPANESE); }
 
     // The user types into a cell: the first key opens the editor, Enter commits.
-    void Type(int col, int row, const QString& text)
-    {
-        grid->SetActiveCell(col, row);
-        grid->setFocus();
-        QTest::keyClicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid) << "no editor opened";
-        QTest::keyClicks(editor, text.mid(1));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void Type(int col, int row, const QString& text) { TypeIntoCell(grid, col, row, text); }
 
     // The user opens the relation list and picks the next (or the previous)
     // item, once per step; each pick commits and closes the list.

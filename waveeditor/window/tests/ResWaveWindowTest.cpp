@@ -14,6 +14,7 @@
 #include "TextFile.h"
 #include "UiLocale.h"
 #include "WaveGraphFrame.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,26 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-void SaveScreenshot(QWidget* w, const QString& name)
-{
-    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/reswavewindow");
-    QDir().mkpath(dir);
-    w->grab().save(dir + QLatin1Char('/') + name);
-}
 
 class ResWaveWindow : public ::testing::Test {
 protected:
@@ -103,13 +84,13 @@ TEST_F(ResWaveWindow, TheSampleOpensOnTheMethodPageAndOkAnswersTheHost)
     EXPECT_EQ(dlg->MethodLabel()->text(), QStringLiteral(u"【 簡易設定 】"));
     EXPECT_TRUE(dlg->StepButton(3)->isVisible());
     EXPECT_FALSE(dlg->StepButton(6)->isVisible());
-    SaveScreenshot(dlg.get(), QStringLiteral("page0-method.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page0-method.png"));
     dlg->OnStep(1);
     QApplication::processEvents();
-    SaveScreenshot(dlg.get(), QStringLiteral("page1-wave.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page1-wave.png"));
     dlg->OnStep(5);
     QApplication::processEvents();
-    SaveScreenshot(dlg.get(), QStringLiteral("page5-check.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page5-check.png"));
     dlg->OnClickedOk();
     EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
@@ -161,7 +142,7 @@ TEST_F(ResWaveWindow, MethodSwitchAsksFirstAndRearrangesTheSteps)
     EXPECT_FALSE(dlg->StepButton(3)->isVisible());
     EXPECT_TRUE(dlg->StepButton(6)->isVisible());
     EXPECT_TRUE(dlg->Data().m_ResWave.m_Ratios.empty()) << "the ratio list of the simple method is cleared";
-    SaveScreenshot(dlg.get(), QStringLiteral("page0-method-onedim.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page0-method-onedim.png"));
 
     // Back to the simple method: the constant model with its one row.
     dlg->Data().m_ResWave.m_Model = 2;
@@ -192,7 +173,7 @@ TEST_F(ResWaveWindow, SeismicWavePageLoadsEditsAndSavesTheRecord)
     EXPECT_EQ(page->TimeStepEdit()->text(), QStringLiteral("0.01000"));
     EXPECT_EQ(GetCellText(page->PeakTable(), 1, 1), QStringLiteral("100.000"));
     EXPECT_EQ(GetCellText(page->PeakTable(), 2, 2), QStringLiteral("0.010"));  // time of the minimum
-    SaveScreenshot(dlg.get(), QStringLiteral("page1-wave-csv.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page1-wave-csv.png"));
 
     // A new time step renumbers the time column; the same one again changes nothing.
     page->TimeStepEdit()->setText(QStringLiteral("0.02"));
@@ -334,7 +315,7 @@ TEST(SetColorWaveDlg, SwapsRaisesThePitchAndCancelRestoresEverything)
     EXPECT_FALSE(time.LogBox()->isVisibleTo(&time));
     time.show();
     QApplication::processEvents();
-    SaveScreenshot(&time, QStringLiteral("graph-settings.png"));
+    SaveScreenshot(&time, QStringLiteral("reswavewindow"), QStringLiteral("graph-settings.png"));
 }
 
 TEST_F(ResWaveWindow, WaveformCheckPageScalesTheWaveAndSetsTheUsageWindow)
@@ -365,7 +346,7 @@ TEST_F(ResWaveWindow, WaveformCheckPageScalesTheWaveAndSetsTheUsageWindow)
     EXPECT_DOUBLE_EQ(dlg->Settings().m_useEndTime, 3.0);
     page->SelectRatioRow(1);
     QApplication::processEvents();
-    SaveScreenshot(dlg.get(), QStringLiteral("page5-check-onedim.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page5-check-onedim.png"));
 
     // OK sends the window; "inputWave.txt" keeps all 256 samples.
     dlg->OnClickedOk();
@@ -503,13 +484,13 @@ TEST_F(ResWaveWindow, EnglishPages)
     auto dlg = Open(Sample(1));
     ASSERT_TRUE(dlg);
     EXPECT_EQ(dlg->StepButton(1)->text(), QStringLiteral("Seismic wave"));
-    SaveScreenshot(dlg.get(), QStringLiteral("page0-method-english.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page0-method-english.png"));
     dlg->OnStep(1);
     QApplication::processEvents();
-    SaveScreenshot(dlg.get(), QStringLiteral("page1-wave-english.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page1-wave-english.png"));
     dlg->OnStep(5);
     QApplication::processEvents();
-    SaveScreenshot(dlg.get(), QStringLiteral("page5-check-english.png"));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page5-check-english.png"));
     dlg.reset();
     SetUiLocale(LOCALE_JAPANESE);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The cell interface of the fitting logic over a page's grid.
+// The cell interface of the fitting and material optimisation logic over a
+// dialog's grid.
 #include "CellTable.h"
 
 class CSpread7;

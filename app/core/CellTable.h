@@ -1,7 +1,7 @@
 #pragma once
-// The cells a fitting page's logic reads and writes: a table of texts addressed
+// The cells the logic of a fitting page or a material dialog reads and writes: a table of texts addressed
 // 1-based by column and row, with row headers, check boxes, combo choices and
-// text colours. The page's real grid implements it over its widget; the
+// text colours. SpreadCellTable implements it over a page's grid widget; the
 // in-memory table serves the headless logic and its tests. Every decision of
 // the trial loops is made on these texts, as the user sees them.
 #include "WinTypes.h"

@@ -1,0 +1,83 @@
+// The print jobs' reads of "temp.txt" in the program folder (the analysis
+// report's project and the material sheet's material), each followed by the
+// build of its pages into a layout that keeps nothing; the result pages read
+// the host's result files the project names. The page forms need only exist
+// for the build to start.
+// Input: "temp.txt", then, each after a line "@@@@", the result files under
+// the names the bundled sample gives them (found in the current folder).
+#include "AppFolder.h"
+#include "FuzzScratch.h"
+#include "PrintReport.h"
+#include "ReportForms.h"
+#include "VantrelError.h"
+
+#include <QDir>
+
+#include <iterator>
+
+namespace {
+
+const char* const kResultFiles[] = {
+    "slip_initial.txt", "slip_critical.txt", "detail_fs.txt", "detail_khy.txt",
+    "detail_init.txt", "detail_slip.txt", "slice.txt",
+};
+
+// Takes the calls of a build and drops them; no page, so no picture frames.
+class DiscardingLayout final : public CReportLayout {
+public:
+    void SetStart(QStringList*, const QString&) override {}
+    void SetPage(const QString&, int, const QString&) override {}
+    void SetReturn() override { ++m_pages; }
+    void SetEnd() override {}
+    void MovePageBefore(int, int) override {}
+    int PageCount() const override { return m_pages; }
+    CInsPage* CurrentPage() override { return nullptr; }
+    std::array<int, 4>& ContentsCounters() override { return m_counters; }
+
+private:
+    int m_pages = 0;
+    std::array<int, 4> m_counters{};
+};
+
+bool PrepareProgramFolder()
+{
+    const QString folder = FuzzScratchFolder();
+    SetAppFolderForTesting(folder);
+    QDir().mkpath(folder + QStringLiteral("PrnFiles"));
+    for (const QStringList& forms : {ReportForms::AnalysisReportForms(), ReportForms::MaterialSheetForms()})
+        for (const QString& name : forms)
+            WriteFuzzFile(QStringLiteral("PrnFiles/") + name, QByteArray());
+    // Project and result files named without a folder are looked up here.
+    return QDir::setCurrent(folder);
+}
+
+template <class Read, class Build>
+void ReadAndBuild(Read read, Build build)
+{
+    CPrintReport report;
+    report.SetMessageHandler([](const QString&) {});
+    try {
+        (report.*read)();
+    } catch (const VantrelError&) {
+        return;  // the message of data that cannot be read
+    }
+    DiscardingLayout layout;
+    report.AttachLayout(&layout);
+    (report.*build)();
+    report.AttachLayout(nullptr);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool prepared = PrepareProgramFolder();
+    (void)prepared;
+    const std::vector<QByteArray> parts = SplitFuzzParts(data, size, 1 + std::size(kResultFiles));
+    WriteFuzzFile(QStringLiteral("temp.txt"), parts[0]);
+    for (size_t i = 0; i < std::size(kResultFiles); ++i)
+        WriteFuzzFile(QString::fromLatin1(kResultFiles[i]), parts[i + 1]);
+    ReadAndBuild(&CPrintReport::ReadPrintData, &CPrintReport::BuildAnalysisReport);
+    ReadAndBuild(&CPrintReport::ReadMaterialData, &CPrintReport::BuildMaterialSheet);
+    return 0;
+}

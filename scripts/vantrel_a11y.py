@@ -1,0 +1,204 @@
+"""What the scripts that drive vantrel's windows share: a D-Bus session of
+their own, a virtual X screen, the accessibility tree (find a control by role
+and name, press a button), bounded waits, screenshots, and one run of a job
+window in a scratch program folder. Import it, then call in_own_session()
+before anything asks for the accessibility bus."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 60
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def in_own_session(timeout=None):
+    """Runs the calling script again inside a D-Bus session of its own, with a
+    runtime folder of its own: the accessibility bus puts its socket there, so
+    runs side by side never meet. Returns at once inside that session; ends
+    the outer run with the inner one's exit status."""
+    if os.environ.get("VANTREL_OWN_SESSION") == "1":
+        return
+    runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
+    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    try:
+        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
+                             env=env, timeout=timeout)
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+    sys.exit(rc)
+
+
+def require_pyatspi():
+    try:
+        import pyatspi
+    except ImportError:
+        sys.exit("python3-pyatspi is missing: run scripts/install-deps")
+    return pyatspi
+
+
+def start_xvfb():
+    """A virtual screen of 1600 x 1100: the Xvfb process and its display name."""
+    r, w = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1100x24", "-nolisten", "tcp"],
+                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(w)
+    display = b""
+    deadline = time.time() + 20
+    while not display.endswith(b"\n") and time.time() < deadline:
+        chunk = os.read(r, 16)
+        if not chunk:
+            break
+        display += chunk
+    os.close(r)
+    if not display.strip():
+        xvfb.kill()
+        sys.exit("Xvfb did not start")
+    return xvfb, ":" + display.decode().strip()
+
+
+def find_where(node, match, depth=0):
+    """The first of the node and its descendants (depth-first, 40 levels at the
+    most) that match accepts; None also where the tree fails to answer."""
+    if node is None or depth > 40:
+        return None
+    try:
+        if match(node):
+            return node
+        for i in range(node.childCount):
+            hit = find_where(node.getChildAtIndex(i), match, depth + 1)
+            if hit is not None:
+                return hit
+    except Exception:
+        return None
+    return None
+
+
+def find(node, role, name):
+    """The first descendant with that role and name."""
+    return find_where(node, lambda n: n.getRoleName() == role and n.name == name)
+
+
+def find_prefix(node, role, prefix):
+    """The first descendant with that role whose name starts with prefix."""
+    return find_where(node, lambda n: n.getRoleName() == role and (n.name or "").startswith(prefix))
+
+
+def poll(predicate, timeout=TIMEOUT):
+    """What predicate returns first that is true, or None after timeout seconds."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.2)
+    return None
+
+
+def wait_for(predicate, what, timeout=TIMEOUT):
+    """As poll, but a timeout is an AssertionError naming what was awaited."""
+    result = poll(predicate, timeout)
+    if not result:
+        raise AssertionError("timed out waiting for " + what)
+    return result
+
+
+def application(pid):
+    """The accessible application of that process, or None."""
+    desktop = require_pyatspi().Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.get_process_id() == pid:
+                return app
+        except Exception:
+            pass
+    return None
+
+
+def press(app, name, within=None):
+    """Presses the push button of that name, inside the named group if given."""
+    root = app
+    if within is not None:
+        root = wait_for(lambda: find(app, "panel", within) or find(app, "grouping", within) or
+                        find(app, "filler", within), "group " + within)
+    button = wait_for(lambda: find(root, "push button", name), "button " + name)
+    button.queryAction().doAction(0)
+
+
+def screenshot(display, png):
+    """The whole screen as PNG (xwd, then the standard-library converter).
+    True when the picture was written; nothing is done without xwd."""
+    if not shutil.which("xwd"):
+        return False
+    dump = png + ".xwd"
+    subprocess.run(["xwd", "-root", "-silent", "-display", display, "-out", dump], check=False, timeout=30)
+    if not os.path.exists(dump):
+        return False
+    subprocess.run([sys.executable, os.path.join(HERE, "xwd2png.py"), dump, png], check=False, timeout=60)
+    os.remove(dump)
+    return True
+
+
+def accessible_env(display):
+    """The environment of a program on the virtual screen, with accessibility on."""
+    return dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+
+
+def window_env(display):
+    """The environment of vantrel under test: as accessible_env, in the C
+    locale with UTF-8, and without the message log of the calling build."""
+    env = dict(accessible_env(display), LC_ALL="C.UTF-8")
+    env.pop("VANTREL_MESSAGE_LOG", None)
+    if "ASAN_OPTIONS" in env:
+        # libxkbcommon-x11 copies the keymap names out of X replies with
+        # strndup, which are not ended by a zero byte; the strict string
+        # check of AddressSanitizer reports that read inside the system
+        # library. The later setting of a flag wins.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+    return env
+
+
+def run_job(folder, display, steps, shot=None, after_ok=None, ok="代入", last=None):
+    """Runs the vantrel of the program folder, waits for its window (its OK
+    button, named ok), takes the steps (each given the application), saves the
+    screenshot if asked, presses last (by default OK), then after_ok if given
+    (a question OK asks), and waits for the program to end. Its exit status."""
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=window_env(display))
+    try:
+        app = wait_for(lambda: application(proc.pid), "the window in the accessibility tree")
+        wait_for(lambda: find(app, "push button", ok), "the OK button")
+        for step in steps:
+            step(app)
+        if shot:
+            time.sleep(0.5)  # let the curves and graphs paint
+            screenshot(display, shot)
+        press(app, last or ok)
+        if after_ok:
+            after_ok(app)
+        proc.wait(timeout=TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    return proc.returncode
+
+
+def read(path):
+    """The bytes of the file, None when there is none."""
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+def scratch(prefix, vantrel, sample):
+    """A scratch program folder with the program and the sample as "temp.txt"."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    shutil.copy(vantrel, os.path.join(folder, "vantrel"))
+    shutil.copy(sample, os.path.join(folder, "temp.txt"))
+    return folder

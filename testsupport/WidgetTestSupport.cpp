@@ -1,0 +1,57 @@
+#include "WidgetTestSupport.h"
+#include "AppFolder.h"
+#include "MessageBoxRecorder.h"
+#include "Spread7.h"
+#include "UiLocale.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void TypeIntoCell(CSpread7* grid, int col, int row, const QString& text)
+{
+    grid->SetActiveCell(col, row);
+    grid->setFocus();
+    QTest::keyClicks(grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid) << "no editor opened";
+    QTest::keyClicks(editor, text.mid(1));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void SaveScreenshot(QWidget* w, const QString& subfolder, const QString& name)
+{
+    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/") + subfolder;
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + name);
+}
+
+void ProgramFolderTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
+    SetAppFolderForTesting(m_folder);
+    SetUiLocale(LOCALE_JAPANESE);
+    ClearRecordedBoxes();
+}
+
+void ProgramFolderTest::TearDown()
+{
+    SetAppFolderForTesting(QString());
+    SetUiLocale(LOCALE_JAPANESE);
+}
