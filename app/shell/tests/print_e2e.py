@@ -19,138 +19,18 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+import vantrel_a11y as a11y  # noqa: E402
 
-def in_own_session():
-    """Runs this script again inside a D-Bus session of its own, with a runtime
-    folder of its own: the accessibility bus puts its socket there, so runs
-    side by side never meet."""
-    if os.environ.get("VANTREL_OWN_SESSION") == "1":
-        return
-    runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
-    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
-    try:
-        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + sys.argv[1:],
-                             env=env)
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
-    sys.exit(rc)
-
-
-in_own_session()
-
-try:
-    import pyatspi
-except ImportError:
-    sys.exit("python3-pyatspi is missing: run scripts/install-deps")
+a11y.in_own_session()
+pyatspi = a11y.require_pyatspi()
 
 DEMO = sys.argv[1] == "--demo"
 if DEMO:
     VANTREL, EXAMPLES, SHOTS = os.path.join(sys.argv[2], "vantrel"), None, sys.argv[3]
 else:
     VANTREL, EXAMPLES, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
-TIMEOUT = 60
-
-
-def start_xvfb():
-    r, w = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1600x1100x24", "-nolisten", "tcp"],
-                            pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    display = b""
-    deadline = time.time() + 20
-    while not display.endswith(b"\n") and time.time() < deadline:
-        chunk = os.read(r, 16)
-        if not chunk:
-            break
-        display += chunk
-    os.close(r)
-    if not display.strip():
-        xvfb.kill()
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + display.decode().strip()
-
-
-def find(node, role, name, depth=0):
-    """The first descendant with that role and name (depth-first)."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role and node.name == name:
-            return node
-        for i in range(node.childCount):
-            hit = find(node.getChildAtIndex(i), role, name, depth + 1)
-            if hit is not None:
-                return hit
-    except Exception:
-        return None
-    return None
-
-
-def wait_for(predicate, what, timeout=TIMEOUT):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.2)
-    raise AssertionError("timed out waiting for " + what)
-
-
-def application(pid):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except Exception:
-            pass
-    return None
-
-
-def press(app, name, within=None):
-    root = app
-    if within is not None:
-        root = wait_for(lambda: find(app, "panel", within) or find(app, "grouping", within) or
-                        find(app, "filler", within), "group " + within)
-    button = wait_for(lambda: find(root, "push button", name), "button " + name)
-    button.queryAction().doAction(0)
-
-
-def screenshot(display, png):
-    """The whole screen as PNG (xwd, then the standard-library converter)."""
-    if not shutil.which("xwd"):
-        return
-    dump = png + ".xwd"
-    subprocess.run(["xwd", "-root", "-silent", "-display", display, "-out", dump], check=False, timeout=30)
-    converter = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts", "xwd2png.py")
-    if os.path.exists(dump):
-        subprocess.run([sys.executable, converter, dump, png], check=False, timeout=60)
-        os.remove(dump)
-
-
-def find_role(node, role, depth=0):
-    """The first descendant with that role (depth-first)."""
-    if node is None or depth > 40:
-        return None
-    try:
-        if node.getRoleName() == role:
-            return node
-        for i in range(node.childCount):
-            hit = find_role(node.getChildAtIndex(i), role, depth + 1)
-            if hit is not None:
-                return hit
-    except Exception:
-        return None
-    return None
-
-
-def read(path):
-    try:
-        with open(path, "rb") as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
+TIMEOUT = a11y.TIMEOUT
 
 
 def scratch(sample):
@@ -161,7 +41,7 @@ def scratch(sample):
     shutil.copy(VANTREL, os.path.join(folder, "vantrel"))
     shutil.copytree(os.path.join(os.path.dirname(VANTREL), "PrnFiles"), os.path.join(folder, "PrnFiles"))
     source = os.path.join(EXAMPLES, sample)
-    lines = read(os.path.join(source, "temp.txt")).split(b"\r\n")
+    lines = a11y.read(os.path.join(source, "temp.txt")).split(b"\r\n")
     for name in os.listdir(source):
         if name != "temp.txt":
             shutil.copy(os.path.join(source, name), os.path.join(folder, name))
@@ -176,20 +56,18 @@ def run_print(sample, display, save, folder=None):
     """One print job: the preview, "印刷", then Save (or Cancel) in the PDF
     dialog. Returns the folder, the exit code and the PDF written (or None)."""
     folder = folder or scratch(sample)
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
-    env.pop("VANTREL_MESSAGE_LOG", None)
-    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=env)
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
+                            env=a11y.window_env(display))
     try:
-        app = wait_for(lambda: application(proc.pid), "the window in the accessibility tree")
-        wait_for(lambda: find(app, "push button", "印刷"), "the print button")
+        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
+        a11y.wait_for(lambda: a11y.find(app, "push button", "印刷"), "the print button")
         time.sleep(0.5)
-        screenshot(display, os.path.join(SHOTS, "e2e-%s-preview.png" % sample))
-        press(app, "印刷")
+        a11y.screenshot(display, os.path.join(SHOTS, "e2e-%s-preview.png" % sample))
+        a11y.press(app, "印刷")
         button = "Save" if save else "Cancel"
-        wait_for(lambda: find(app, "push button", button), "the PDF dialog's " + button)
+        a11y.wait_for(lambda: a11y.find(app, "push button", button), "the PDF dialog's " + button)
         time.sleep(0.3)
-        press(app, button)
+        a11y.press(app, button)
         proc.wait(timeout=TIMEOUT)
     finally:
         if proc.poll() is None:
@@ -209,7 +87,7 @@ def pdf_pages(pdf):
 
 
 def demo():
-    xvfb, display = start_xvfb()
+    xvfb, display = a11y.start_xvfb()
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)
     try:
@@ -225,7 +103,7 @@ def main():
     if DEMO:
         demo()
         return
-    xvfb, display = start_xvfb()
+    xvfb, display = a11y.start_xvfb()
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)
     failures = []
@@ -234,17 +112,18 @@ def main():
             folder, rc, pdf = run_print(sample, display, save=True)
             if rc is None or rc < 0:
                 failures.append("%s: exit status %r" % (sample, rc))
-            answer = read(os.path.join(folder, "temp.txt"))
+            answer = a11y.read(os.path.join(folder, "temp.txt"))
             if answer != b"ToOrvad\r\nOK\r\n":
                 failures.append("%s: temp.txt is %r" % (sample, answer))
-            if read(os.path.join(folder, "writed")) != b"":
+            if a11y.read(os.path.join(folder, "writed")) != b"":
                 failures.append("%s: no empty writed" % sample)
             if pdf is None:
                 failures.append("%s: no PDF" % sample)
             else:
                 count, sizes = pdf_pages(pdf)
-                # Both samples are laid out on A4 portrait forms only.
-                if count < 2:
+                # Both samples are laid out on A4 portrait forms only; the
+                # page counts are those of the samples' assembled reports.
+                if count != {"print": 48, "printmat": 3}[sample]:
                     failures.append("%s: %d pages" % (sample, count))
                 if sizes != {"595 x 842"}:
                     failures.append("%s: page sizes %r" % (sample, sizes))
@@ -254,8 +133,8 @@ def main():
             shutil.rmtree(folder)
         # A cancelled PDF dialog prints nothing, and the host still gets "OK".
         folder, rc, pdf = run_print("printmat", display, save=False)
-        if read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n":
-            failures.append("cancelled: temp.txt is %r" % read(os.path.join(folder, "temp.txt")))
+        if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n":
+            failures.append("cancelled: temp.txt is %r" % a11y.read(os.path.join(folder, "temp.txt")))
         if pdf is not None:
             failures.append("cancelled: a PDF was written")
         shutil.rmtree(folder)
