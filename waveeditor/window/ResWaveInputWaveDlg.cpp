@@ -78,15 +78,8 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &CSpread7::Change, this, &CResWaveInputWaveDlg::OnCellChanged);
 
-    auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), this);
-    group->setGeometry(at(152, 7, 380, 29));
-    const RwText kinds[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
-    const int kindX[3] = {8, 92, 226};
-    const int kindW[3] = {82, 132, 120};
+    MakeGraphKindGroup(this, QRect(152, 7, 380, 29), m_kinds);
     for (int k = 0; k < 3; ++k) {
-        m_kinds[k] = new QRadioButton(ResWaveText(kinds[k]), group);
-        SetDlgCtrlID(m_kinds[k], 1124 + k);
-        m_kinds[k]->setGeometry(MapDialogRect(this, QRect(kindX[k], 12, kindW[k], 12)));
         connect(m_kinds[k], &QRadioButton::clicked, this, [this] { m_graph->repaint(); });
     }
     m_caption = MakeLabel(this, ResWaveText(RwText::WaveData), QRect(152, 55, 100, 10));
@@ -104,14 +97,7 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
     m_graph->setGeometry(at(152, 66, 393, 200));
     m_graph->SetPainter([this](CDC& dc, const QRect& frame) { DrawGraph(dc, frame); });
 
-    m_peaks = new CSpread7(this);
-    SetDlgCtrlID(m_peaks, 1123);
-    SetUpDisplayGrid(m_peaks, 2, 2);
-    SetCellText(m_peaks, 1, CSpread7::SpreadHeader, ResWaveText(RwText::Maximum));
-    SetCellText(m_peaks, 2, CSpread7::SpreadHeader, ResWaveText(RwText::Minimum));
-    SetCellText(m_peaks, CSpread7::SpreadHeader, 1, ResWaveText(RwText::AccelerationColumn));
-    SetCellText(m_peaks, CSpread7::SpreadHeader, 2, ResWaveText(RwText::TimeColumn));
-    m_peaks->setGeometry(at(152, 277, 165, 48));
+    m_peaks = MakePeakGrid(this, QRect(152, 277, 165, 48));
     m_fourier = new CSpread7(this);
     SetDlgCtrlID(m_fourier, 1144);
     SetUpDisplayGrid(m_fourier, 1, 3);

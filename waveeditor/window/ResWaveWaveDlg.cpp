@@ -84,15 +84,8 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     connect(m_ratios, &CSpread7::Click, this, [this](int, int row) { SelectRatioRow(row); });
     connect(m_ratios, &CSpread7::KeyUp, this, [this](int*, int) { SelectRatioRow(m_ratios->GetActiveRow()); });
 
-    auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), this);
-    group->setGeometry(at(151, 13, 380, 29));
-    const RwText kinds[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
-    const int kindX[3] = {8, 92, 226};
-    const int kindW[3] = {82, 132, 120};
+    MakeGraphKindGroup(this, QRect(151, 13, 380, 29), m_kinds);
     for (int k = 0; k < 3; ++k) {
-        m_kinds[k] = new QRadioButton(ResWaveText(kinds[k]), group);
-        SetDlgCtrlID(m_kinds[k], 1124 + k);
-        m_kinds[k]->setGeometry(MapDialogRect(this, QRect(kindX[k], 12, kindW[k], 12)));
         connect(m_kinds[k], &QRadioButton::clicked, this, [this] {
             Refresh();
             m_graph->update();
@@ -121,14 +114,7 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     m_graph->setGeometry(at(152, 71, 393, 220));
     m_graph->SetPainter([this](CDC& dc, const QRect& frame) { DrawGraph(dc, frame); });
 
-    m_statistics = new CSpread7(this);
-    SetDlgCtrlID(m_statistics, 1123);
-    SetUpDisplayGrid(m_statistics, 2, 2);
-    SetCellText(m_statistics, 1, CSpread7::SpreadHeader, ResWaveText(RwText::Maximum));
-    SetCellText(m_statistics, 2, CSpread7::SpreadHeader, ResWaveText(RwText::Minimum));
-    SetCellText(m_statistics, CSpread7::SpreadHeader, 1, ResWaveText(RwText::AccelerationColumn));
-    SetCellText(m_statistics, CSpread7::SpreadHeader, 2, ResWaveText(RwText::TimeColumn));
-    m_statistics->setGeometry(at(152, 296, 170, 40));
+    m_statistics = MakePeakGrid(this, QRect(152, 296, 170, 40));
     m_statistics->setFocusPolicy(Qt::NoFocus);
     FitDisplayGrid(m_statistics, 110, 75);
 

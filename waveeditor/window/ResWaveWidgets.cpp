@@ -1,12 +1,15 @@
 #include "ResWaveWidgets.h"
 #include "ExpButton.h"
 #include "GridCells.h"
+#include "ResWaveStrings.h"
 #include "Spread7.h"
 #include "WindowHelpers.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QRadioButton>
 
 CExpButton* MakeSmallButton(QWidget* parent, int picture, const QString& tip)
 {
@@ -69,4 +72,31 @@ void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth)
     grid->resize(width, height);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MakeGraphKindGroup(QWidget* page, const QRect& dialogUnits, QRadioButton* (&kinds)[3])
+{
+    auto* group = new QGroupBox(ResWaveText(RwText::GraphKind), page);
+    group->setGeometry(MapDialogRect(page, dialogUnits));
+    const RwText texts[3] = {RwText::KindTime, RwText::KindResponse, RwText::KindFourier};
+    const int x[3] = {8, 92, 226};
+    const int width[3] = {82, 132, 120};
+    for (int k = 0; k < 3; ++k) {
+        kinds[k] = new QRadioButton(ResWaveText(texts[k]), group);
+        SetDlgCtrlID(kinds[k], 1124 + k);
+        kinds[k]->setGeometry(MapDialogRect(page, QRect(x[k], 12, width[k], 12)));
+    }
+}
+
+CSpread7* MakePeakGrid(QWidget* page, const QRect& dialogUnits)
+{
+    auto* grid = new CSpread7(page);
+    SetDlgCtrlID(grid, 1123);
+    SetUpDisplayGrid(grid, 2, 2);
+    SetCellText(grid, 1, CSpread7::SpreadHeader, ResWaveText(RwText::Maximum));
+    SetCellText(grid, 2, CSpread7::SpreadHeader, ResWaveText(RwText::Minimum));
+    SetCellText(grid, CSpread7::SpreadHeader, 1, ResWaveText(RwText::AccelerationColumn));
+    SetCellText(grid, CSpread7::SpreadHeader, 2, ResWaveText(RwText::TimeColumn));
+    grid->setGeometry(MapDialogRect(page, dialogUnits));
+    return grid;
 }

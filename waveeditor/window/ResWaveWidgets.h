@@ -1,6 +1,7 @@
 #pragma once
 // Small pieces shared by the waveform pages: the two grid colours, the small
-// picture buttons (copy the graph, drawing settings) and a label helper.
+// picture buttons (copy the graph, drawing settings), a label helper, the
+// graph-kind group and the peak table.
 #include "WinTypes.h"
 
 #include <QRect>
@@ -9,6 +10,7 @@
 class CExpButton;
 class CSpread7;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 constexpr COLORREF kResWaveGridColour = 0xFFFFDB;
@@ -22,3 +24,9 @@ void SetUpDisplayGrid(CSpread7* grid, int cols, int rows);
 // Sizes a small display grid to its cells: the row headers headerWidth wide,
 // every column colWidth, the height of the header and the rows.
 void FitDisplayGrid(CSpread7* grid, int headerWidth, int colWidth);
+// The group "グラフ種類" at dialogUnits with its three radio buttons (time
+// history, response spectrum, Fourier spectrum; ids 1124 to 1126) into kinds.
+void MakeGraphKindGroup(QWidget* page, const QRect& dialogUnits, QRadioButton* (&kinds)[3]);
+// The peak table (id 1123): maximum and minimum of the acceleration and their
+// times, at dialogUnits.
+CSpread7* MakePeakGrid(QWidget* page, const QRect& dialogUnits);
