@@ -3,6 +3,7 @@
 #include "ExpEdit.h"
 #include "MessageBox.h"
 #include "PrintReport.h"
+#include "ReportFigures.h"
 #include "ResizeManage.h"
 #include "WindowHelpers.h"
 
@@ -159,6 +160,7 @@ bool CPrintPreviewDlg::OnInitDialog()
     m_pageEdit->SetInt(1);
     m_pageLabel->setText(u"/ %1"_s.arg(n));
     m_painter = std::make_unique<ReportPagePainter>(*m_report);
+    InstallReportFigures(*m_painter);
     // The opening size is the smallest; the preview area grows with the window.
     m_opening = size();
     setMinimumSize(m_opening);

@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "PrintReport.h"
+#include "ReportFigures.h"
 
 #include <QAbstractPrintDialog>
 #include <QFileDialog>
@@ -38,6 +39,7 @@ int CVantrelView::PrintToPdf(const QString& path)
     writer.setCreator(u"Vantrel"_s);
     writer.setResolution(600);
     ReportPrintLoop loop(m_report, m_nReportKind);
+    InstallReportFigures(loop.Painter());
     return loop.Print(writer);
 }
 
@@ -57,5 +59,6 @@ int CVantrelView::PrintReport(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return 0;
     ReportPrintLoop loop(m_report, m_nReportKind);
+    InstallReportFigures(loop.Painter());
     return loop.Print(printer);
 }

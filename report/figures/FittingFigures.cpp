@@ -1,0 +1,8 @@
+#include "ReportFigures.h"
+
+#include "ReportPainter.h"
+
+bool DrawFittingFrame(ReportPagePainter&, const FrameRequest&)
+{
+    return false;
+}

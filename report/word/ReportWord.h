@@ -1,0 +1,87 @@
+#pragma once
+// The Word export of the print jobs' two reports: the analysis report into
+// "ORVAD.docm" and the material sheet into "MaterialParam.docx" (both in the
+// folder "PrnFiles" beside the program), chapter by chapter, with the pictures
+// of the report figures drawn beforehand. It works on the report object of the
+// print job (PrintReport.h) after its print build; it shows no window (the
+// preview's Word button owns the confirmation, the save dialog and the
+// progress window, and passes a step callback).
+//
+// Layout of the sources:
+//   ReportWordExport.cpp      the drivers, WordPageBreak, ToFullWidth
+//   ReportWordPictures.cpp    the picture store of both reports
+//   WordCoverInput.cpp        cover, input data, conditions, calculation settings
+//   WordStability.cpp         stability results
+//   WordResultFigures.cpp     result figures
+//   WordDetails.cpp           analysis details
+//   WordMaterialSheet.cpp     the material sheet's chapters
+//   WordResponseWave.cpp      the response-waveform chapters
+//   WordSoftening.cpp         damage-dependent softening, fitting parameters
+//   WordOneDim.cpp            the one-dimensional analysis chapters
+#include "WordOutput.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class CPrintReport;
+
+// Half-width characters (digits, Latin letters, punctuation, half-width
+// katakana) mapped to their full-width forms; full-width ones stay.
+QString ToFullWidth(const QString& text);
+
+class CReportWord {
+public:
+    explicit CReportWord(CPrintReport& report);
+    ~CReportWord();
+    CReportWord(const CReportWord&) = delete;
+    CReportWord& operator=(const CReportWord&) = delete;
+
+    // Makes the wrapper of each export (default: the Word-output library's);
+    // the tests hand in a recording.
+    using OutputFactory = std::function<std::unique_ptr<WordOutput>()>;
+    void SetOutputFactory(OutputFactory factory) { m_makeOutput = std::move(factory); }
+    // Called once per picture drawn and once per page break.
+    void SetProgressStep(std::function<void()> step) { m_progressStep = std::move(step); }
+    // Where the exports look for their templates (default: "PrnFiles" in the
+    // program folder).
+    void SetTemplateFolder(const QString& folder) { m_templateFolder = folder; }
+
+    CPrintReport& Report() const { return m_report; }
+    // The wrapper of the last export (null before the first).
+    WordOutput* Output() const { return m_word.get(); }
+
+    // ---- drivers (ReportWordExport.cpp) ----
+    // Starts a new page in the document and counts it.
+    void WordPageBreak();
+
+    // ---- pictures (ReportWordPictures.cpp) ----
+
+    // ---- cover, input data, conditions, calculation settings (WordCoverInput.cpp) ----
+
+    // ---- stability results (WordStability.cpp) ----
+
+    // ---- result figures (WordResultFigures.cpp) ----
+
+    // ---- analysis details (WordDetails.cpp) ----
+
+    // ---- material sheet (WordMaterialSheet.cpp) ----
+
+    // ---- response waveform (WordResponseWave.cpp) ----
+
+    // ---- softening, fitting parameters (WordSoftening.cpp) ----
+
+    // ---- one-dimensional analysis (WordOneDim.cpp) ----
+
+    // State of an export.
+    int m_WordPageCounter = 0;   // page breaks written into the document
+    bool m_PageUsed = false;     // a chapter has been started on the current page
+
+private:
+    CPrintReport& m_report;
+    OutputFactory m_makeOutput;
+    std::function<void()> m_progressStep;
+    QString m_templateFolder;
+    std::unique_ptr<WordOutput> m_word;
+};

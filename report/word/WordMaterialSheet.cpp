@@ -1,0 +1,3 @@
+#include "ReportWord.h"
+
+#include "PrintReport.h"
