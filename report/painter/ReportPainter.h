@@ -35,9 +35,10 @@ enum ReportKind : int {
     REPORT_MATERIAL = 1,
 };
 
-// Where a page is painted: the figures draw in the printer's mode on paper and
-// in screen mode with the printer's scale in the preview.
-enum class ReportTarget { Printer, Preview };
+// Where a figure is drawn: in the printer's mode on paper, in screen mode with
+// the printer's scale in the preview, in the Word-picture mode into a picture
+// of the Word export (the frame's rectangle then is the picture's, from (0, 0)).
+enum class ReportTarget { Printer, Preview, WordPicture };
 
 // The figure family a graph frame belongs to.
 enum class FrameFamily { None, SlopeStability, ResponseWave, Fitting };
