@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class CPrintReport;
@@ -57,6 +58,13 @@ public:
     void WordPageBreak();
 
     // ---- pictures (ReportWordPictures.cpp) ----
+    // The picture store: the pictures drawn for an export, under their graph
+    // names ("モデル図", "Acc_0", "SliceDamage_3", ...). The chapter writers take
+    // each picture out once; what is left is freed after the document closes.
+    void StoreWordPicture(const QString& graphName, QImage image);
+    QImage TakeWordPicture(const QString& graphName); // null when there is none
+    bool HasWordPicture(const QString& graphName) const;
+    void FreeWordPictures() { m_Pictures.clear(); }
 
     // ---- cover, input data, conditions, calculation settings (WordCoverInput.cpp) ----
 
@@ -71,12 +79,17 @@ public:
     // ---- response waveform (WordResponseWave.cpp) ----
 
     // ---- softening, fitting parameters (WordSoftening.cpp) ----
+    // Whether soil (0-based) of the host's soil list gets the strain-fitting
+    // picture and chapter: the one test both the picture store and the
+    // chapter writer use, so that each soil's chapter shows its own picture.
+    bool HasSofteningPicture(int soil) const;
 
     // ---- one-dimensional analysis (WordOneDim.cpp) ----
 
     // State of an export.
     int m_WordPageCounter = 0;   // page breaks written into the document
     bool m_PageUsed = false;     // a chapter has been started on the current page
+    std::map<QString, QImage> m_Pictures;
 
 private:
     CPrintReport& m_report;

@@ -1,3 +1,8 @@
 #include "ReportWord.h"
 
 #include "PrintReport.h"
+
+bool CReportWord::HasSofteningPicture(int) const
+{
+    return false;
+}
