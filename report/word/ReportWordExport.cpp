@@ -17,5 +17,16 @@ void CReportWord::WordPageBreak()
 
 QString ToFullWidth(const QString& text)
 {
-    return text; // filled by the export driver's work
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c == u' ')
+            out += QChar(u'\u3000');
+        else if (c >= 0x21 && c <= 0x7E)
+            out += QChar(char16_t(c - 0x21 + 0xFF01));
+        else
+            out += ch;
+    }
+    return out;
 }

@@ -6,3 +6,7 @@ bool CReportWord::HasSofteningPicture(int) const
 {
     return false;
 }
+
+void CReportWord::WriteSofteningToWord() {}
+
+void CReportWord::WriteFittingParametersToWord() {}
