@@ -138,11 +138,6 @@ bool AnySelected(const clsKoPrint& print, std::initializer_list<int> items)
     return std::any_of(items.begin(), items.end(), [&](int item) { return print.IsSelected(item); });
 }
 
-QString DrainageText(int mode)
-{
-    return mode == 0 ? S(u"非排水") : mode == 1 ? S(u"排水") : S(u"排水/非排水");
-}
-
 } // namespace
 
 void CReportWord::WriteCoverToWord()
@@ -349,14 +344,10 @@ void CReportWord::WriteConditionsToWord()
     const clsKoSurface& surface = project.m_Surface;
 
     if (print.IsSelected(11)) {
-        w.Text(S(u"排水状態"), DrainageText(surface.m_Drainage));
+        w.Text(S(u"排水状態"), SurfaceDrainageText(surface.m_Drainage));
         w.Text(S(u"探索"), surface.m_SearchKind != 0 ? S(u"自動探索") : S(u"指定円弧"));
-        w.Text(S(u"貯水影響"), surface.m_ReservoirWater == 0   ? S(u"貯水を考慮しない")
-                               : surface.m_ReservoirWater == 1 ? S(u"水平方向の静水圧を考慮する")
-                                                               : S(u"貯水池内と堤体内の水をバランスする"));
-        w.Text(S(u"ＦＥＭ応力"), surface.m_FemStressOption == 0   ? S(u"考慮しない")
-                                 : surface.m_FemStressOption == 1 ? S(u"FEMの応力で直応力を計算")
-                                                                  : S(u"FEMの応力でスライス内力を計算"));
+        w.Text(S(u"貯水影響"), SurfaceReservoirText(surface.m_ReservoirWater));
+        w.Text(S(u"ＦＥＭ応力"), SurfaceFemStressText(surface.m_FemStressOption));
         w.Text(S(u"すべり方向"), surface.m_SlipDirection != 0 ? S(u"右すべり") : S(u"左すべり"));
         w.Text(S(u"スライス総数"), I(surface.m_CountSetting));
         w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿１"));
@@ -455,15 +446,8 @@ void CReportWord::WriteCalcSettingsToWord()
     }
 
     if (print.IsSelected(22)) {
-        const int reversal = project.m_ComputeInts[0];
-        w.Text(S(u"入力加速度反転"), reversal == 0   ? S(u"入力応答加速度を反転しない")
-                                     : reversal == 1 ? S(u"入力応答加速度を反転する")
-                                     : reversal == 2 ? S(u"入力応答加速度を反転する/しない両方を考慮")
-                                                     : S(u"エラー"));
-        const int response = project.m_ComputeInts[1];
-        w.Text(S(u"応答加速度"), response == 0   ? S(u"土塊すべり内平均")
-                                 : response == 1 ? S(u"すべり底面の平均応答加速度")
-                                                 : S(u"エラー"));
+        w.Text(S(u"入力加速度反転"), InputReversalModeText(project.m_ComputeInts[0]));
+        w.Text(S(u"応答加速度"), ResponseAccelerationModeText(project.m_ComputeInts[1]));
         w.Text(S(u"面積率"), T(SurfaceAreaRatio(project.m_Surface), 6));
         w.Text(S(u"最大"), T(project.m_ComputeValues[0], 6));
         w.Text(S(u"最低"), T(project.m_ComputeValues[1], 6));

@@ -12,8 +12,6 @@
 #include "ReportValues.h"
 #include "ResultTextFile.h"
 
-#include <cmath>
-
 namespace {
 
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
@@ -23,17 +21,7 @@ QString T3(double x) { return TrimTrailingZeros(FormatFixed(x, 3)); }
 // when it is not a number.
 QString Parsed(const QString& token, int decimals) { return FormatFixed(ParseDouble(token, decimals), decimals); }
 // The check value 1/Fs: empty for a safety factor of 0 or none.
-QString CheckValue(double fs)
-{
-    if (fs == 0 || IsNoValue(fs) || !std::isfinite(1.0 / fs))
-        return QString();
-    return F3(1.0 / fs);
-}
-
-QString DrainageText(int mode)
-{
-    return mode == 0 ? S(u"非排水") : mode == 1 ? S(u"排水") : S(u"排水/非排水");
-}
+QString CheckValue(double fs) { return F3(CheckValueOf(fs)); }
 
 constexpr int kLineLimit = 50;
 
@@ -168,12 +156,8 @@ void StabilityWriter::SearchSummary(int item)
         Text(u"Ｋｈ", T3(SurfaceKh(surface)));
         Text(u"Ｋｈ２", T3(SurfaceKh(surface)));
     }
-    Text(u"探索状態", DrainageText(surface.m_Drainage));
-    const int reversal = m_project.m_ComputeInts[0];
-    Text(u"平均応答加速度", reversal == 0   ? S(u"反転しない")
-                            : reversal == 1 ? S(u"反転する")
-                            : reversal == 2 ? S(u"反転する/しない両方を考慮")
-                                            : S(u"エラー"));
+    Text(u"探索状態", SurfaceDrainageText(surface.m_Drainage));
+    Text(u"平均応答加速度", ReversalModeText(m_project.m_ComputeInts[0]));
 
     ResultTextFile file;
     if (!file.Open(ResultFile(displacement ? 2 : 1))) {
@@ -283,11 +267,7 @@ void StabilityWriter::CalculationResult()
     const clsKoSlipCol& slips = m_project.m_SlipCol;
     Text(u"見出し", S(u"計算結果"));
     Emit(u"ＯＲＶＡＤ＿２＿１＿１");
-    const int reversal = m_project.m_ComputeInts[0];
-    Text(u"計算オプション", reversal == 0   ? S(u"平均応答加速度を反転しない")
-                            : reversal == 1 ? S(u"平均応答加速度を反転する")
-                            : reversal == 2 ? S(u"平均応答加速度を反転する/しない両方を考慮")
-                                            : S(u"エラー"));
+    Text(u"計算オプション", AverageReversalModeText(m_project.m_ComputeInts[0]));
     int index = -1;
     if (designated) {
         Text(u"円弧名", S(u"指定円弧"));
