@@ -93,6 +93,8 @@ public:
     QLabel* ConstantsStatus() const { return m_constantsStatus; }
     QLabel* DampingStatus() const { return m_dampingStatus; }
     const MaterialList& MaterialCopy() const { return m_materialCopy; }
+    CExpButton* LayerHelp() const { return m_layerHelp; }
+    CExpButton* ColumnHelp() const { return m_columnHelp; }
 
 private:
     int InputMethod() const;

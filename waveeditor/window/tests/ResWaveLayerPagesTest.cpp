@@ -14,6 +14,7 @@
 #include "ResWaveAnaCondDlg.h"
 #include "ResWaveCalcRatio1DimDlg.h"
 #include "ResWaveDlg.h"
+#include "ExpButton.h"
 #include "Spread7.h"
 #include "UiLocale.h"
 #include "WidgetTestSupport.h"
@@ -95,6 +96,8 @@ protected:
 // The user picks item index in the combo box of the cell.
 void ChooseInCell(CSpread7* grid, int col, int row, int index)
 {
+    grid->window()->activateWindow();  // back from a modal dialog
+    QApplication::processEvents();
     grid->SetActiveCell(col, row);
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_F2);
@@ -115,23 +118,24 @@ void ClickCell(CSpread7* grid, int col, int row)
     QApplication::processEvents();
 }
 
-// Presses OK of the next modal dialog once it shows (at most 10 s).
-void PressOkOfNextModal(QString* title = nullptr)
+// Presses the button of the next modal dialog once it shows (at most 10 s);
+// a dialog without that button is closed with reject.
+void PressInNextModal(const QString& button, QString* title = nullptr)
 {
     auto timer = std::make_shared<QElapsedTimer>();
     timer->start();
     auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, timer, title] {
+    *poll = [poll, timer, title, button] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             if (title)
                 *title = d->windowTitle();
             for (QPushButton* b : d->findChildren<QPushButton*>()) {
-                if (b->text() == QLatin1String("OK")) {
+                if (b->text() == button) {
                     b->click();
                     return;
                 }
             }
-            d->accept();
+            d->reject();
             return;
         }
         if (timer->elapsed() < 10000)
@@ -275,7 +279,7 @@ TEST_F(LayerPages, TheModelButtonAsksForG0ThenEditsACopyInTheDialog)
     TypeIntoCell(column, Col::ColG0, 1, QStringLiteral("50"));
     MaterialPtr before = Settings().m_materials[0];
     QString title;
-    PressOkOfNextModal(&title);
+    PressInNextModal(QStringLiteral("OK"), &title);
     ClickCell(column, Col::ColButton, 1);
     EXPECT_EQ(title, QStringLiteral(u"HD/GHEのパラメータ決定"));
     EXPECT_TRUE(RecordedBoxes().empty());
@@ -284,6 +288,20 @@ TEST_F(LayerPages, TheModelButtonAsksForG0ThenEditsACopyInTheDialog)
     EXPECT_EQ(page->MaterialCopy()[0]->GetName(), QStringLiteral(u"盛土上部"));
     EXPECT_DOUBLE_EQ(Settings().m_materials[0]->GetG0(), 50000);
     EXPECT_EQ(GetCellText(column, Col::ColModel, 1), QStringLiteral(u"GHEモデル"));
+
+    // Laboratory data: Cancel leaves the row's material as it was.
+    ChooseInCell(column, Col::ColModel, 2, kModelLaboratory);
+    MaterialPtr labo = page->MaterialCopy()[1];
+    PressInNextModal(QStringLiteral(u"キャンセル"), &title);
+    ClickCell(column, Col::ColButton, 2);
+    EXPECT_EQ(title, QStringLiteral(u"実験データの参照"));
+    EXPECT_EQ(page->MaterialCopy()[1]->GetTypeCode(), labo->GetTypeCode());
+    EXPECT_EQ(GetCellText(column, Col::ColModel, 2), QStringLiteral(u"実験データ"));
+
+    // The model figure of the column.
+    PressInNextModal(QStringLiteral(u"閉じる"), &title);
+    page->ColumnHelp()->click();
+    EXPECT_EQ(title, QStringLiteral(u"モデル図"));
 }
 
 TEST_F(LayerPages, DeleteEmptiesOpenCellsAndRecomputesOnlyInsideOneGroup)
