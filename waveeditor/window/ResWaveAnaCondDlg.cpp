@@ -140,12 +140,16 @@ void CResWaveAnaCondDlg::Store()
     s.m_autoMeshWidth = m_auto->isChecked();
     s.m_meshWidth = m_meshWidth->GetDouble();
     s.m_equivalentLinear = !m_complex->isChecked();
-    // An emptied count keeps the stored one: the iteration limit has no unset value.
+    // An emptied iteration value keeps the stored one: the iteration has no
+    // use for an unset limit, strain ratio or tolerance (an unset limit would
+    // read as some two thousand million passes).
     const int iterations = m_iterations->GetInt();
     if (iterations != NO_VALUE_INT)
         s.m_maxIterations = static_cast<unsigned>(iterations);
-    s.m_strainRatio = m_strainRatio->GetDouble();
-    s.m_tolerance = m_tolerance->GetDouble();
+    if (const double v = m_strainRatio->GetDouble(); HasValue(v))
+        s.m_strainRatio = v;
+    if (const double v = m_tolerance->GetDouble(); HasValue(v))
+        s.m_tolerance = v;
     if (!s.IsUnchanged(m_snapshot, static_cast<unsigned>(RecomputeKind::Conditions)))
         s.Recompute(RecomputeKind::Conditions);
     m_snapshot.CopyFrom(s);

@@ -416,12 +416,18 @@ TEST_F(LayerPages, TheConditionsPageShowsTheMeshAndStoresTheConditions)
     EXPECT_FALSE(page->ToleranceEdit()->isEnabled());
     EXPECT_EQ(page->IterationsEdit()->text(), QStringLiteral("10"));
     Shot(QStringLiteral("page7-conditions-typed.png"));
+    // Emptied iteration values keep the stored ones.
+    page->IterationsEdit()->clear();
+    page->ToleranceEdit()->clear();
+    page->StrainRatioEdit()->clear();
     m_dlg->OnStep(6);
     EXPECT_FALSE(ResultRowKept());
     EXPECT_FALSE(Settings().m_autoMeshWidth);
     EXPECT_DOUBLE_EQ(Settings().m_meshWidth, 1.0);
     EXPECT_FALSE(Settings().m_equivalentLinear);
     EXPECT_EQ(Settings().m_maxIterations, 10u);
+    EXPECT_DOUBLE_EQ(Settings().m_tolerance, 5.0);
+    EXPECT_DOUBLE_EQ(Settings().m_strainRatio, 65.0);
     EXPECT_EQ(Settings().GetNodeCount(), 17);
 
     // Back to automatic: the typed width gives way to the automatic one.
