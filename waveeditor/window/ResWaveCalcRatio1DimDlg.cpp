@@ -18,6 +18,7 @@
 #include "ZelkLaboDataModel.h"
 
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -61,6 +62,29 @@ void SetColumnType(CSpread7* g, int col, int type)
     g->SetCol(col);
     g->SetRow(-1);
     g->SetCellType(type);
+}
+
+// Column c at least widths[c - 1] pixels wide, and wide enough for its
+// lower header text (the first header row where there is one row only) and,
+// for a combo column, its widest item.
+void FitColumns(CSpread7* g, const int* widths, int headerRow)
+{
+    const QFontMetrics header = g->horizontalHeader()->fontMetrics();
+    for (int c = 1; c <= g->GetMaxCols(); ++c) {
+        int w = widths[c - 1];
+        QString text = GetCellText(g, c, headerRow);
+        if (text.isEmpty())
+            text = GetCellText(g, c, CSpread7::SpreadHeader);
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            w = std::max(w, header.horizontalAdvance(line) + 10);
+        g->SetCol(c);
+        g->SetRow(-1);
+        if (g->GetCellType() == CSpread7::TypeComboBox) {
+            for (const QString& item : g->GetTypeComboBoxList().split(QLatin1Char('\t')))
+                w = std::max(w, g->fontMetrics().horizontalAdvance(item) + 30);
+        }
+        g->SetColWidth(c, w);
+    }
 }
 
 void SetStatus(QLabel* label, bool set)
@@ -130,8 +154,7 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
     for (int c : {LColName, LColArea})
         SetCellBackColor(m_layerGrid, c, -1, kLightYellow);
     const int layerWidths[LColCount] = {30, 120, 36, 80, 80, 80, 80};
-    for (int c = 1; c <= LColCount; ++c)
-        m_layerGrid->SetColWidth(c, layerWidths[c - 1]);
+    FitColumns(m_layerGrid, layerWidths, CSpread7::SpreadHeader);
     m_layerGrid->setGeometry(at(7, 24, 400, 92));
     connect(m_layerGrid, &CSpread7::Change, this, &CResWaveCalcRatio1DimDlg::OnLayerGridChange);
     connect(m_layerGrid, &CSpread7::ButtonClicked, this, &CResWaveCalcRatio1DimDlg::OnLayerGridButton);
@@ -161,12 +184,19 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
         m_g0Radios[i]->setGeometry(MapDialogRect(this, QRect(g0X[i], 9, g0W[i], 11)));
         connect(m_g0Radios[i], &QRadioButton::clicked, this, &CResWaveCalcRatio1DimDlg::OnMethodRadio);
     }
-    SetDlgCtrlID(MakeLabel(this, ResWaveLayerText(RwLayerText::ConstantsLabel), QRect(430, 122, 50, 10)), 1200);
-    m_constantsStatus = MakeLabel(this, QString(), QRect(482, 122, 60, 10));
+    QLabel* constantsLabel = MakeLabel(this, ResWaveLayerText(RwLayerText::ConstantsLabel), QRect(430, 122, 50, 10));
+    SetDlgCtrlID(constantsLabel, 1200);
+    QLabel* dampingLabel = MakeLabel(this, ResWaveLayerText(RwLayerText::DampingLabel), QRect(430, 133, 50, 10));
+    SetDlgCtrlID(dampingLabel, 1201);
+    const int labelWidth = std::max(constantsLabel->sizeHint().width(), dampingLabel->sizeHint().width());
+    m_constantsStatus = MakeLabel(this, QString(), QRect(0, 122, 50, 10));
     SetDlgCtrlID(m_constantsStatus, 1198);
-    SetDlgCtrlID(MakeLabel(this, ResWaveLayerText(RwLayerText::DampingLabel), QRect(430, 133, 50, 10)), 1201);
-    m_dampingStatus = MakeLabel(this, QString(), QRect(482, 133, 60, 10));
+    m_dampingStatus = MakeLabel(this, QString(), QRect(0, 133, 50, 10));
     SetDlgCtrlID(m_dampingStatus, 1199);
+    for (QLabel* l : {constantsLabel, dampingLabel})
+        l->resize(labelWidth, l->height());
+    for (QLabel* l : {m_constantsStatus, m_dampingStatus})
+        l->move(constantsLabel->x() + labelWidth + 4, l->y());
 
     CSpread7* g = m_columnGrid = new CSpread7(this);
     SetDlgCtrlID(g, IDC_COLUMN_GRID);
@@ -209,8 +239,7 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
     SetColumnHidden(g, ColN, TRUE);
     SetColumnHidden(g, ColSoilClass, TRUE);
     const int widths[ColCount] = {30, 100, 64, 26, 66, 66, 62, 66, 66, 40, 40, 104, 62, 40};
-    for (int c = 1; c <= ColCount; ++c)
-        g->SetColWidth(c, widths[c - 1]);
+    FitColumns(g, widths, CSpread7::SpreadHeader2);
     g->setGeometry(at(7, 146, 538, 188));
     connect(g, &CSpread7::Change, this, &CResWaveCalcRatio1DimDlg::OnColumnGridChange);
     connect(g, &CSpread7::ComboSelChange, this, &CResWaveCalcRatio1DimDlg::OnColumnComboChange);

@@ -61,6 +61,7 @@ protected:
     {
         m_dlg.reset();
         SetAppFolderForTesting(QString());
+        SetUiLocale(LOCALE_JAPANESE);
     }
 
     CResWaveCalcRatio1DimDlg* LayerPage()
@@ -437,6 +438,21 @@ TEST_F(LayerPages, TheConditionsPageShowsTheMeshAndStoresTheConditions)
     EXPECT_TRUE(page->MeshWidthEdit()->isReadOnly());
     EXPECT_TRUE(Settings().m_autoMeshWidth);
     EXPECT_EQ(Settings().GetNodeCount(), 31);
+}
+
+TEST_F(LayerPages, BothPagesReadInEnglish)
+{
+    m_dlg.reset();
+    SetUiLocale(LOCALE_ENGLISH);
+    m_dlg = std::make_unique<ResWaveDlg>();
+    ASSERT_TRUE(m_dlg->InitWindow());
+    m_dlg->show();
+    CResWaveCalcRatio1DimDlg* page = LayerPage();
+    EXPECT_EQ(GetCellText(page->ColumnGrid(), Col::ColModel, 1), QStringLiteral("Linear visco-elastic"));
+    EXPECT_EQ(page->ConstantsStatus()->text(), QStringLiteral("Not set"));
+    Shot(QStringLiteral("page6-layers-en.png"));
+    ConditionsPage();
+    Shot(QStringLiteral("page7-conditions-en.png"));
 }
 
 } // namespace
