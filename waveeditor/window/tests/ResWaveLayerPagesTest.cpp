@@ -123,26 +123,28 @@ void ClickCell(CSpread7* grid, int col, int row)
 // a dialog without that button is closed with reject.
 void PressInNextModal(const QString& button, QString* title = nullptr)
 {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [poll, timer, title, button] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (title)
-                *title = d->windowTitle();
-            for (QPushButton* b : d->findChildren<QPushButton*>()) {
-                if (b->text() == button) {
-                    b->click();
-                    return;
-                }
-            }
-            d->reject();
+    auto* timer = new QTimer(QApplication::instance());  // owned by the application
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, title, button] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d && clock->elapsed() < 10000)
             return;
+        timer->stop();
+        timer->deleteLater();
+        if (!d)
+            return;
+        if (title)
+            *title = d->windowTitle();
+        for (QPushButton* b : d->findChildren<QPushButton*>()) {
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
         }
-        if (timer->elapsed() < 10000)
-            QTimer::singleShot(20, *poll);
-    };
-    QTimer::singleShot(20, *poll);
+        d->reject();
+    });
+    timer->start(20);
 }
 
 TEST_F(LayerPages, TheLayerPageShowsTheSampleColumnAndItsStatus)
