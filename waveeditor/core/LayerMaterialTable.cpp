@@ -195,7 +195,10 @@ MaterialPtr MakeLayerMaterial(const LayerMaterialRow& row, const CMaterialForZel
     if (!m)
         return m;
     if (previous) {
-        if (previous->GetTypeCode() == m->GetTypeCode()) {
+        // An HD/GHE material read with the list file's code 2 is of the same
+        // kind as a new one (code 1): its fitted curve must not be lost.
+        const bool bothGhe = dynamic_cast<const CZelkGHEModel*>(previous) && dynamic_cast<CZelkGHEModel*>(m.get());
+        if (previous->GetTypeCode() == m->GetTypeCode() || bothGhe) {
             if (MaterialPtr copy = CopyMaterial(*previous))
                 m = copy;
         } else {

@@ -25,7 +25,8 @@
 //   - Rebuilding the material list: one material a row that has a model, in
 //     row order (a row without one gives none, so the list can be shorter
 //     than the table). A row keeps its previous material (the page's copy of
-//     the list, entry by row) when the kind is the same, else only the friction
+//     the list, entry by row) when the kind is the same (equal type codes, or
+//     both HD/GHE, whose list-file code may be 1 or 2), else only the friction
 //     angle and the cohesion; the row's constants are then written in, rounded
 //     (unit weights, G0 in kN/m2 and h0 to 0.01, Poisson's ratio and Vs to
 //     0.001; a laboratory-data material takes G0, Poisson's ratio and h0 as

@@ -142,6 +142,15 @@ TEST(LayerMaterials, SwitchingGheToLinearAndBackKeepsOnlyFrictionAndCohesion)
     EXPECT_DOUBLE_EQ(same->GetHmax(), 22);
     EXPECT_DOUBLE_EQ(same->GetG0(), 50000);
     EXPECT_DOUBLE_EQ(same->GetPoissonRatio(), 0.45);
+
+    // An HD/GHE material read from the list file with code 2 keeps its curve too.
+    auto coded2 = FittedGhe();
+    coded2->SetTypeCode(2);
+    const MaterialList fromFile = RebuildLayerMaterials({Row(kModelGHE)}, {coded2});
+    auto* kept2 = dynamic_cast<CZelkGHEModel*>(fromFile[0].get());
+    ASSERT_NE(kept2, nullptr);
+    EXPECT_DOUBLE_EQ(kept2->GetBeta(), 3.5);
+    EXPECT_EQ(kept2->GetTypeCode(), 2);
 }
 
 TEST(LayerMaterials, SixParametersOfOneShowAsHd)
