@@ -274,6 +274,32 @@ TEST_F(SlopeFiguresTest, EachTargetTakesItsOwnNamesAndMissingDataLeaveTheFrameEm
         EXPECT_EQ(Marks(record) > 0, c.marks) << name.toStdString() << "\n" << record.ToText();
     }
 
+    // The initial maximum-displacement frame titled by the settings: the
+    // designated circle's caption with search mode 0; with a search for the
+    // given circle (result kind 2) of report kind 1, the designated circle
+    // under the caption of the minimum safety factor.
+    const auto captions = [&record]() {
+        QStringList texts;
+        for (const DcCall& call : record.Calls("TextOut"))
+            texts << call.text;
+        return texts.join(u'|');
+    };
+    const QString dmaxinit = u"最大変位量の円弧すべり_EnumPCSdmaxinit"_s;
+    m_report.m_Project.m_Surface.m_SearchKind = 0;
+    EXPECT_TRUE(DrawRecorded(painter, dmaxinit, T::Printer, record));
+    EXPECT_TRUE(captions().contains(u"指定円弧"_s)) << captions().toStdString();
+    EXPECT_FALSE(captions().contains(u"最大変位円弧"_s)) << captions().toStdString();
+    m_report.m_Project.m_Surface.m_SearchKind = 1;
+    m_report.m_Project.m_ResultInt2 = 2;
+    m_report.m_Project.m_SlipCol.m_ReportCircle = 1;
+    EXPECT_TRUE(DrawRecorded(painter, dmaxinit, T::Printer, record));
+    EXPECT_TRUE(captions().contains(u"最小安全率円弧"_s)) << captions().toStdString();
+    EXPECT_FALSE(captions().contains(u"指定円弧"_s)) << captions().toStdString();
+    // A report kind the table has no circle for: an empty frame.
+    m_report.m_Project.m_SlipCol.m_ReportCircle = 5;
+    EXPECT_TRUE(DrawRecorded(painter, dmaxinit, T::Printer, record));
+    EXPECT_EQ(Marks(record), 0);
+
     // With the analysis-result flag set the search maps are left empty, the
     // circle figures are still drawn.
     m_report.m_Project.m_FixedCentre = true;
