@@ -2,7 +2,8 @@
 // every such figure of the bundled print sample (examples/print) on its PDF
 // page and, drawn for the preview, as a PNG of the page, and every Word
 // picture of the family at its picture size, all under
-// <build>/screenshots/reportfigures/ to be looked at; each checked to hold ink
+// <build>/screenshots/reportfigures/ (the PDF's pages also as pdf-page-NN.png
+// when pdftoppm is installed) to be looked at; each checked to hold ink
 // inside its frame. Also: which names each target takes, the frames left
 // empty for missing data, the DC given back as found, and the slice cache.
 #include "ReportFigures.h"
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -159,6 +161,13 @@ TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
     if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
         EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
                         .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages.size()))));
+    }
+
+    // The printed pages as pictures to look at, when poppler is installed.
+    if (!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()) {
+        QProcess toppm;
+        toppm.start(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, dir + u"/pdf-page"_s});
+        EXPECT_TRUE(toppm.waitForStarted(10000) && toppm.waitForFinished(60000));
     }
 
     // The same pages as the preview draws them, each frame with ink inside.
