@@ -19,6 +19,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <set>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -308,6 +311,25 @@ TEST_F(SlopeFiguresTest, EachTargetTakesItsOwnNamesAndMissingDataLeaveTheFrameEm
     m_report.m_Project.m_SlipCol.m_ReportCircle = 5;
     EXPECT_TRUE(DrawRecorded(painter, dmaxinit, T::Printer, record));
     EXPECT_EQ(Marks(record), 0);
+
+    // The yield acceleration in blue over the average acceleration; an empty
+    // yield series draws nothing (and sets no window).
+    const auto blueCalls = [&record]() {
+        int n = 0;
+        for (const DcCall& call : record.calls)
+            n += (call.op == "Polyline" || call.op == "LineTo") && call.pen.lopnColor == RGB(0, 0, 255);
+        return n;
+    };
+    EXPECT_TRUE(DrawRecorded(painter, u"変位量_3"_s, T::Printer, record));
+    EXPECT_GT(blueCalls(), 0);
+    m_report.m_Project.m_Graphs[6].m_Values.clear();
+    EXPECT_TRUE(DrawRecorded(painter, u"変位量_3"_s, T::Printer, record));
+    EXPECT_EQ(blueCalls(), 0);
+    EXPECT_GT(Marks(record), 0);
+    // Nor a second frame: every axis number is written once.
+    std::set<std::pair<QString, std::pair<int, int>>> texts;
+    for (const DcCall& call : record.Calls("TextOut"))
+        EXPECT_TRUE(texts.insert({call.text, {call.points[0].x, call.points[0].y}}).second) << call.text.toStdString();
 
     // With the analysis-result flag set the search maps are left empty, the
     // circle figures are still drawn.
