@@ -6,24 +6,28 @@
 // the same on every run; FFTW_UNALIGNED lets the in-place plans run on any
 // caller's vector; the real plan runs on aligned arrays so that it may use the
 // vector instructions.
-void* MakeForwardFftwPlan(int n)
+namespace {
+
+void* MakeComplexPlan(int n, int sign)
 {
     fftw_complex* scratch = fftw_alloc_complex(static_cast<size_t>(n));
     if (!scratch)
         return nullptr;
-    fftw_plan plan = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+    fftw_plan plan = fftw_plan_dft_1d(n, scratch, scratch, sign, FFTW_ESTIMATE | FFTW_UNALIGNED);
     fftw_free(scratch);
     return plan;
 }
 
+} // namespace
+
+void* MakeForwardFftwPlan(int n)
+{
+    return MakeComplexPlan(n, FFTW_FORWARD);
+}
+
 void* MakeBackwardFftwPlan(int n)
 {
-    fftw_complex* scratch = fftw_alloc_complex(static_cast<size_t>(n));
-    if (!scratch)
-        return nullptr;
-    fftw_plan plan = fftw_plan_dft_1d(n, scratch, scratch, FFTW_BACKWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
-    fftw_free(scratch);
-    return plan;
+    return MakeComplexPlan(n, FFTW_BACKWARD);
 }
 
 void* MakeBackwardRealFftwPlan(int n)
