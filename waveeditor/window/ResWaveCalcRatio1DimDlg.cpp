@@ -33,6 +33,7 @@ constexpr COLORREF kGrey = 0xCFCFCF;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBaseColour = 0x808080;
 constexpr int kVkDelete = 0x2E;
+constexpr int kVkReturn = 0x0D;
 const QString kMark = QStringLiteral(u"○");
 
 using Col = CResWaveCalcRatio1DimDlg::Col;
@@ -158,6 +159,14 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
     m_layerGrid->setGeometry(at(7, 24, 400, 92));
     connect(m_layerGrid, &CSpread7::Change, this, &CResWaveCalcRatio1DimDlg::OnLayerGridChange);
     connect(m_layerGrid, &CSpread7::ButtonClicked, this, &CResWaveCalcRatio1DimDlg::OnLayerGridButton);
+    // Enter on the two-dimensional table moves on to the next control, as
+    // elsewhere on the page; only the one-dimensional table keeps it.
+    connect(m_layerGrid, &CSpread7::KeyDown, this, [this](int* keyCode, int) {
+        if (keyCode && *keyCode == kVkReturn && !m_layerGrid->GetEditMode()) {
+            *keyCode = 0;
+            focusNextChild();
+        }
+    });
 
     MakeLabel(this, ResWaveLayerText(RwLayerText::AverageVs), QRect(415, 80, 120, 10));
     MakeLabel(this, ResWaveLayerText(RwLayerText::Vs0), QRect(415, 96, 20, 10));

@@ -190,6 +190,15 @@ TEST_F(LayerPages, TheLayerPageShowsTheSampleColumnAndItsStatus)
     EXPECT_EQ(page->ConstantsStatus()->text(), QStringLiteral(u"未設定"));
     EXPECT_EQ(page->DampingStatus()->text(), QStringLiteral(u"設定済"));
     Shot(QStringLiteral("page6-layers.png"));
+    // Enter leaves the two-dimensional table for the next control.
+    layers->SetActiveCell(6, 1);
+    layers->window()->activateWindow();
+    layers->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(layers->hasFocus());
+    QTest::keyClick(layers, Qt::Key_Return);
+    EXPECT_FALSE(layers->hasFocus());
+    EXPECT_FALSE(layers->GetEditMode());
 
     // Poisson's ratios and the base's Vs complete the constants.
     for (int r = 1; r <= 3; ++r)
