@@ -121,12 +121,12 @@ void ClickCell(CSpread7* grid, int col, int row)
 
 // Presses the button of the next modal dialog once it shows (at most 10 s);
 // a dialog without that button is closed with reject.
-void PressInNextModal(const QString& button, QString* title = nullptr)
+void PressInNextModal(const QString& button, QString* title = nullptr, const QString& screenshot = QString())
 {
     auto* timer = new QTimer(QApplication::instance());  // owned by the application
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, title, button] {
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, title, button, screenshot] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d && clock->elapsed() < 10000)
             return;
@@ -136,6 +136,8 @@ void PressInNextModal(const QString& button, QString* title = nullptr)
             return;
         if (title)
             *title = d->windowTitle();
+        if (!screenshot.isEmpty())
+            SaveScreenshot(d, QStringLiteral("reswavewindow"), screenshot);
         for (QPushButton* b : d->findChildren<QPushButton*>()) {
             if (b->text() == button) {
                 b->click();
@@ -207,6 +209,7 @@ TEST_F(LayerPages, TheLayerPageShowsTheSampleColumnAndItsStatus)
     TypeIntoCell(column, Col::ColVs, 4, QStringLiteral("400"));
     EXPECT_EQ(page->ConstantsStatus()->text(), QStringLiteral(u"設定済"));
     EXPECT_EQ(GetCellText(column, Col::ColG0, 4), QStringLiteral("310.0000"));  // r(400^2*19/g/1000, 0.01)
+    Shot(QStringLiteral("page6-layers-complete.png"));
     m_dlg->OnStep(7);
     ASSERT_EQ(Settings().m_materials.size(), 4u);
     EXPECT_DOUBLE_EQ(Settings().m_materials[0]->GetPoissonRatio(), 0.45);
@@ -291,7 +294,7 @@ TEST_F(LayerPages, TheModelButtonAsksForG0ThenEditsACopyInTheDialog)
     TypeIntoCell(column, Col::ColG0, 1, QStringLiteral("50"));
     MaterialPtr before = Settings().m_materials[0];
     QString title;
-    PressInNextModal(QStringLiteral("OK"), &title);
+    PressInNextModal(QStringLiteral("OK"), &title, QStringLiteral("page6-ghe-dialog.png"));
     ClickCell(column, Col::ColButton, 1);
     EXPECT_EQ(title, QStringLiteral(u"HD/GHEのパラメータ決定"));
     EXPECT_TRUE(RecordedBoxes().empty());
