@@ -65,7 +65,7 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     MakeLabel(this, QStringLiteral("fmed"), QRect(90, 29, 20, 10));
     MakeLabel(this, QStringLiteral("(Hz)"), QRect(143, 28, 30, 10));
     MakeLabel(this, ResWaveText(RwText::AverageVs), QRect(16, 42, 74, 10));
-    MakeLabel(this, QStringLiteral("Vs0"), QRect(91, 42, 11, 10));
+    MakeLabel(this, QStringLiteral("Vs0"), QRect(90, 42, 16, 10));
     MakeLabel(this, QStringLiteral("(m/sec)"), QRect(144, 42, 34, 10));
     MakeLabel(this, ResWaveText(RwText::NaturalFrequency), QRect(219, 42, 84, 10));
     MakeLabel(this, QStringLiteral("f0"), QRect(305, 42, 18, 10));
@@ -80,7 +80,7 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     };
     const Value values[6] = {
         {1158, QRect(114, 56, 26, 12), "0.000"}, {1159, QRect(168, 56, 27, 12), "0.000"},
-        {1160, QRect(110, 28, 32, 12), "00.000"}, {1161, QRect(102, 42, 40, 12), "00.0"},
+        {1160, QRect(110, 28, 32, 12), "00.000"}, {1161, QRect(106, 42, 36, 12), "00.0"},
         {1163, QRect(325, 42, 32, 12), "00.000"}, {1162, QRect(325, 56, 32, 12), "00.000"},
     };
     for (int k = 0; k < 6; ++k) {
@@ -94,6 +94,7 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     m_grid->SetMaxCols(7);
     m_grid->SetMaxRows(0);
     SetCellText(m_grid, CSpread7::SpreadHeader, CSpread7::SpreadHeader, ResWaveText(RwText::LayerNumber));
+    SetCellText(m_grid, kColColour, CSpread7::SpreadHeader, QStringLiteral(" "));
     SetCellText(m_grid, kColName, CSpread7::SpreadHeader, ResWaveText(RwText::LayerName));
     SetCellText(m_grid, kColBody, CSpread7::SpreadHeader, ResWaveText(RwText::BodyColumn));
     SetCellText(m_grid, kColN, CSpread7::SpreadHeader, ResWaveText(RwText::AverageN));
@@ -112,7 +113,6 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     SetCellNumberType(m_grid, kColArea, -1, 4, -9e9, 9e9);
     SetBlockLock(m_grid, kColColour, -1, kColName, -1, TRUE);
     SetCellLock(m_grid, kColArea, -1, TRUE);
-    m_grid->SetGrayAreaBackColor(kResWaveGridColour);
     m_grid->setGeometry(at(16, 73, 433, 219));
     m_grid->SetColWidth(kColColour, 24);
     m_grid->SetColWidth(kColName, 150);
@@ -134,7 +134,18 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     UpdateEnabling();
 }
 
-void CResWaveCalcRatioDlg::SetModel(clsKoResData* data) { m_data = data; }
+// The radios start from the record's input method: the value the user typed
+// (under that method) is kept and the other one derived from it, so that a
+// visit does not overwrite the host's N or Vs values.
+void CResWaveCalcRatioDlg::SetModel(clsKoResData* data)
+{
+    m_data = data;
+    if (!m_data)
+        return;
+    const int k = m_data->m_ResWave.m_ShearInput == 0 ? 0 : 1;
+    m_radios[k]->setChecked(true);
+    UpdateEnabling();
+}
 
 bool CResWaveCalcRatioDlg::NInput() const { return m_radios[0]->isChecked(); }
 
@@ -214,6 +225,7 @@ void CResWaveCalcRatioDlg::Store()
         s.m_SoilType = GetCellComboIndex(m_grid, kColClass, row) + 1;
     }
     m_data->m_ResWave.m_FromWave = m_useComputed->isChecked();
+    m_data->m_ResWave.m_ShearInput = NInput() ? 0 : 1;
     m_data->Recalculate(3);
 }
 

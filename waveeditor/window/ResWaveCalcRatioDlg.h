@@ -3,8 +3,9 @@
 // cross-section with their N value, soil class and shear-wave velocity, which
 // of them make up the embankment body, and what the host data derive from
 // them and the record: fmed, Vs0, γmax, f0 and the crest and base ratios. The
-// user types N or Vs (the input radios, page state kept for the life of the
-// window) and the other is computed (VsFromN, NFromVs); every typed cell and
+// user types N or Vs (the input radios: they start from the record's input
+// method, keep their state for the life of the window and are stored with
+// the soils) and the other is computed (VsFromN, NFromVs); every typed cell and
 // every tick stores at once and recalculates from the simple ratios on. The
 // check box decides whether the computed ratios are used for the crest and
 // base rows; without it the grid and the radios are disabled and grey.

@@ -101,29 +101,39 @@ TEST_F(RatioPages, SimpleRatioPageConvertsNAndVsAndStoresBoth)
     CResWaveCalcRatioDlg* page = SimplePage(*dlg);
     CSpread7* grid = page->SoilGrid();
     ASSERT_EQ(grid->GetMaxRows(), 3);
-    EXPECT_TRUE(page->InputRadio(0)->isChecked());
+    // The sample's soils were typed as Vs: the page opens in Vs input and
+    // derives N, (180 / 80)^3 = 11.3906, leaving the host's Vs as it was.
+    EXPECT_TRUE(page->InputRadio(1)->isChecked());
+    EXPECT_EQ(GetCellText(grid, 6, 1), QStringLiteral("180.0000"));
+    EXPECT_EQ(GetCellText(grid, 4, 1), QStringLiteral("11.3906"));
     EXPECT_EQ(GetCellText(grid, 2, 1), QStringLiteral(u"盛土下部"));
     EXPECT_EQ(GetCellCheck(grid, 3, 1), 1);
     EXPECT_EQ(GetCellCheck(grid, 3, 3), 0);
     EXPECT_EQ(GetCellComboIndex(grid, 5, 1), 0);
-    EXPECT_EQ(GetCellText(grid, 4, 1), QStringLiteral("10.0000"));
-    EXPECT_EQ(GetCellText(grid, 6, 1), QStringLiteral("172.2225"));  // python3: 80*10**0.333
     EXPECT_EQ(GetCellText(grid, 7, 1), QStringLiteral("62.5000"));
     EXPECT_EQ(GetCellText(grid, 7, 2), QStringLiteral("37.5000"));
     EXPECT_EQ(GetCellText(grid, 7, 3), QStringLiteral("0.0000"));
     EXPECT_EQ(GetCellBackColor(grid, 1, 1), 255u);  // the layer's colour
+    EXPECT_TRUE(GetCellLock(grid, 4, 1)) << "N is computed in Vs input";
+    EXPECT_FALSE(GetCellLock(grid, 6, 1));
+    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page3-simple-ratio.png"));
+    dlg->OnStep(4);
+    EXPECT_EQ(dlg->Data().m_Soils.GetAt(0).m_Vs, 180.0) << "a visit keeps the typed values";
+    dlg->OnStep(3);
+
+    // N input: N 8 of sandy soil gives Vs 80 8^0.333 = 159.8891, stored as shown.
+    page->InputRadio(0)->click();
+    EXPECT_EQ(dlg->Data().m_ResWave.m_ShearInput, 0);
     EXPECT_TRUE(GetCellLock(grid, 6, 1)) << "Vs is computed in N input";
     EXPECT_FALSE(GetCellLock(grid, 4, 1));
-    SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page3-simple-ratio.png"));
-
-    // N 8 of sandy soil: Vs 80 8^0.333 = 159.8891, stored as shown.
     TypeIntoCell(grid, 4, 1, QStringLiteral("8"));
     EXPECT_EQ(GetCellText(grid, 6, 1), QStringLiteral("159.8891"));
     const clsKoSoil& soil = dlg->Data().m_Soils.GetAt(0);
     EXPECT_EQ(soil.m_AverageN, 8.0);
     EXPECT_DOUBLE_EQ(soil.m_Vs, 159.8891);
-    // Vs 62.5 x 159.8891 + 37.5 x 172.2225 over 100 m2 (python3) = 164.5141, 1 decimal.
-    EXPECT_EQ(page->ResultLabel(3)->text(), QStringLiteral("164.5"));
+    // Row 2 holds N (100 / 80)^3 = 1.9531 and Vs 80 1.9531^0.333 = 99.9773;
+    // Vs0 (62.5 x 159.8891 + 37.5 x 99.9773) / 100 = 137.42 (python3), 1 decimal.
+    EXPECT_EQ(page->ResultLabel(3)->text(), QStringLiteral("137.4"));
 
     // Vs input: N (159.8891 / 80)^3 = 7.9834 is shown and stored on leaving.
     page->InputRadio(1)->click();
@@ -376,4 +386,21 @@ TEST_F(RatioPages, PositionDrawingZoomsPansAndResets)
     dlg->resize(dlg->size() + QSize(120, 60));
     QApplication::processEvents();
     EXPECT_EQ(drawing->size(), size + QSize(120, 60));
+}
+
+TEST_F(RatioPages, EnglishPages)
+{
+    SetUiLocale(LOCALE_ENGLISH);
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    const std::pair<int, const char*> pages[] = {
+        {2, "page2-position-english.png"}, {3, "page3-simple-ratio-english.png"}, {4, "page4-ratio-english.png"}};
+    for (auto [slot, name] : pages) {
+        dlg->OnStep(slot);
+        QApplication::processEvents();
+        SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QLatin1String(name));
+    }
+    EXPECT_EQ(RatioPage(*dlg)->ModelRadio(3)->text(), QStringLiteral("Arbitrary"));
+    dlg.reset();
+    SetUiLocale(LOCALE_JAPANESE);
 }
