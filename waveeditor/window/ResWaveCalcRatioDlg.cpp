@@ -123,14 +123,25 @@ CResWaveCalcRatioDlg::CResWaveCalcRatioDlg(QWidget* parent) : ResWavePage(parent
     m_grid->SetColWidth(kColArea, 100);
     m_grid->verticalHeader()->setFixedWidth(70);
 
-    connect(m_useComputed, &QCheckBox::clicked, this, &CResWaveCalcRatioDlg::OnUseComputedClicked);
-    for (QRadioButton* r : m_radios)
-        connect(r, &QRadioButton::clicked, this, &CResWaveCalcRatioDlg::OnInputMethodClicked);
+    // toggled rather than clicked: a press through the accessibility tree or
+    // the keyboard changes them as a click does.
+    connect(m_useComputed, &QCheckBox::toggled, this, [this] {
+        if (!m_updating)
+            OnUseComputedClicked();
+    });
+    for (QRadioButton* r : m_radios) {
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on && !m_updating)
+                OnInputMethodClicked();
+        });
+    }
     connect(m_help, &QPushButton::clicked, this, &CResWaveCalcRatioDlg::OnHelp);
     connect(m_grid, &CSpread7::Change, this, &CResWaveCalcRatioDlg::OnCellChanged);
     connect(m_grid, &CSpread7::ButtonClicked, this, [this](int col, int row, int) { OnCheckClicked(col, row); });
 
+    m_updating = true;
     m_radios[0]->setChecked(true);
+    m_updating = false;
     UpdateEnabling();
 }
 
@@ -143,7 +154,9 @@ void CResWaveCalcRatioDlg::SetModel(clsKoResData* data)
     if (!m_data)
         return;
     const int k = m_data->m_ResWave.m_ShearInput == 0 ? 0 : 1;
+    m_updating = true;
     m_radios[k]->setChecked(true);
+    m_updating = false;
     UpdateEnabling();
 }
 
@@ -182,7 +195,9 @@ void CResWaveCalcRatioDlg::Refresh()
     for (auto e : {CSpread7::EventChange, CSpread7::EventClick, CSpread7::EventButtonClicked})
         m_grid->SetEventEnabled(e, true);
     ShowLabels();
+    m_updating = true;
     m_useComputed->setChecked(m_data->m_ResWave.m_FromWave);
+    m_updating = false;
     if (activeCol >= 1 && activeRow >= 1 && activeRow <= m_grid->GetMaxRows())
         m_grid->SetActiveCell(activeCol, activeRow);
     UpdateEnabling();

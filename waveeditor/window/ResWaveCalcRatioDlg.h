@@ -51,6 +51,7 @@ private:
     void ShowLabels();
 
     clsKoResData* m_data = nullptr;
+    bool m_updating = false;  // check box and radios set by code
     QCheckBox* m_useComputed;
     QRadioButton* m_radios[2];
     CSpread7* m_grid;

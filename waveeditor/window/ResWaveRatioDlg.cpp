@@ -68,7 +68,12 @@ CResWaveRatioDlg::CResWaveRatioDlg(QWidget* parent) : ResWavePage(parent)
         m_models[k] = new QRadioButton(ResWaveText(models[k]), group);
         SetDlgCtrlID(m_models[k], 1136 + k);
         m_models[k]->setGeometry(MapDialogRect(this, QRect(8 + 62 * (k % 2), 11 + 13 * (k / 2), 60, 12)));
-        connect(m_models[k], &QRadioButton::clicked, this, [this, k] { OnModelClicked(k); });
+        // toggled rather than clicked: a press through the accessibility tree
+        // or the arrow keys checks the radio as a click does.
+        connect(m_models[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on && !m_updating)
+                OnModelClicked(k);
+        });
     }
     m_insert = new QPushButton(ResWaveText(RwText::InsertRow), this);
     SetDlgCtrlID(m_insert, 1140);
@@ -144,8 +149,10 @@ void CResWaveRatioDlg::Refresh()
     m_edits[0]->SetDouble(w.m_Position);
     m_edits[1]->SetDouble(w.m_CrestY);
     m_edits[2]->SetDouble(w.m_BaseY);
+    m_updating = true;
     for (int k = 0; k < 4; ++k)
         m_models[k]->setChecked(k == w.m_Model);
+    m_updating = false;
     const int n = w.GetRatioCount();
     SetCellNumberType(m_grid, kColElevation, -1, 3, -9999.999, 9999.999);
     SetCellNumberType(m_grid, kColRatio, -1, 3, -9999.999, 9999.999);
@@ -222,8 +229,10 @@ void CResWaveRatioDlg::UpdateButtons(int activeRow)
 
 void CResWaveRatioDlg::OnModelClicked(int model)
 {
+    m_updating = true;
     for (int k = 0; k < 4; ++k)
         m_models[k]->setChecked(k == model);
+    m_updating = false;
     Store();
     Refresh();
     UpdateButtons(m_grid->GetMaxRows());

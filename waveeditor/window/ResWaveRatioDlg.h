@@ -64,5 +64,6 @@ private:
     QRadioButton* m_models[4];
     QPushButton* m_insert;
     QPushButton* m_delete;
+    bool m_updating = false;  // radios set by code
     int m_graphRightGap = 0;  // pixels from the graph's right edge to the page's
 };
