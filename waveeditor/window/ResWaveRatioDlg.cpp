@@ -143,6 +143,7 @@ void CResWaveRatioDlg::Refresh()
     if (!m_data)
         return;
     m_grid->SetEventEnabled(CSpread7::EventChange, false);
+    m_marks.clear();
     ClearCells(m_grid, 1, 1, m_grid->GetMaxCols(), m_grid->GetMaxRows());
     m_grid->SetMaxRows(0);
     const clsKoResWave w = m_data->m_ResWave;
@@ -211,7 +212,27 @@ void CResWaveRatioDlg::Store()
         if (model != 0 || row == 1)
             paint(kColRatio, row, m.ratioBad);
     }
+    m_marks = read.marks;
     StoreRatioRows(*m_data, model, read.rows);
+}
+
+int CResWaveRatioDlg::HighlightedRow() const
+{
+    // The active grid row among the stored rows: the rows left out before it
+    // do not count, and a row left out itself has no marker.
+    const int active = m_grid->GetActiveRow();
+    if (active < 1 || active > m_grid->GetMaxRows())
+        return -1;
+    if (m_marks.size() != static_cast<size_t>(m_grid->GetMaxRows()))
+        return active - 1;
+    int index = 0;
+    for (int row = 1; row < active; ++row) {
+        const RatioCellMarks& m = m_marks[static_cast<size_t>(row - 1)];
+        if (!m.elevationBad && !m.ratioBad)
+            ++index;
+    }
+    const RatioCellMarks& own = m_marks[static_cast<size_t>(active - 1)];
+    return own.elevationBad || own.ratioBad ? -1 : index;
 }
 
 void CResWaveRatioDlg::UpdateButtons(int activeRow)
@@ -327,6 +348,6 @@ void CResWaveRatioDlg::Draw(CDC& dc, const QRect& frame)
     DrawSectionLayers(ctx, d, m_layerColours, kSectionOutline);
     DrawSectionYLabels(ctx, 0, 0, 0, kScaleColour);
     DrawSectionWaterLevel(ctx, d);
-    DrawSimpleRatioDistribution(ctx, d, m_grid->GetActiveRow() - 1);
+    DrawSimpleRatioDistribution(ctx, d, HighlightedRow());
     DrawEmbankmentMarks(ctx, d, 0, 0, false);
 }

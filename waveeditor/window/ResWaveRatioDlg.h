@@ -10,6 +10,9 @@
 // ratios are locked and a note says so.
 #include "LayerColor.h"
 #include "ResWavePage.h"
+#include "ResWavePageRules.h"
+
+#include <vector>
 
 class CDC;
 class CExpEdit;
@@ -49,6 +52,8 @@ public:
     CExpEdit* CrestEdit() const { return m_edits[1]; }
     CExpEdit* BaseEdit() const { return m_edits[2]; }
     WaveGraphFrame* Graph() const { return m_graph; }
+    // The stored row whose marker the graph highlights (the active grid row), -1 for none.
+    int HighlightedRow() const;
 
 private:
     void OnCellChanged(int col, int row);
@@ -56,6 +61,7 @@ private:
 
     clsKoResData* m_data = nullptr;
     clsLayerColor m_layerColours;
+    std::vector<RatioCellMarks> m_marks;  // of the last store, one a grid row
     WaveGraphFrame* m_graph;
     QLabel* m_note;
     CExpEdit* m_edits[3];

@@ -218,6 +218,26 @@ TEST_F(RatioPages, RatioPageShowsTheModelRowsAndLocksTheComputedRatios)
     EXPECT_EQ(dlg->Data().m_ResWave.m_Ratios[0].m_Elevation, 0.0);
 }
 
+TEST_F(RatioPages, BilinearBreakFollowsTheTypedRatios)
+{
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    dlg->Data().m_ResWave.m_FromWave = false;
+    dlg->OnStep(4);
+    CResWaveRatioDlg* page = RatioPage(*dlg);
+    CSpread7* grid = page->RowGrid();
+    EXPECT_FALSE(page->Note()->isVisible());
+    TypeIntoCell(grid, 3, 1, QStringLiteral("2"));
+    EXPECT_EQ(GetCellText(grid, 3, 2), QStringLiteral("1.200"));  // 0.8 + (2 - 0.8) / 3
+    TypeIntoCell(grid, 3, 3, QStringLiteral("1"));
+    EXPECT_EQ(GetCellText(grid, 3, 2), QStringLiteral("1.333"));  // 1 + (2 - 1) / 3
+    const std::vector<clsKoRatio>& rows = dlg->Data().m_ResWave.m_Ratios;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].m_Ratio, 2.0);
+    EXPECT_DOUBLE_EQ(rows[1].m_Ratio, 1.333);
+    EXPECT_EQ(rows[2].m_Ratio2, 1.0);
+}
+
 TEST_F(RatioPages, ArbitraryRowsAreCheckedInsertedAndDeleted)
 {
     auto dlg = Open();
@@ -255,6 +275,10 @@ TEST_F(RatioPages, ArbitraryRowsAreCheckedInsertedAndDeleted)
     EXPECT_EQ(GetCellBackColor(grid, 2, 2), 0xDCDCFFu);
     ASSERT_EQ(w.GetRatioCount(), 3);
     EXPECT_EQ(w.m_Ratios[1].m_Elevation, 1.0);
+    grid->SetActiveCell(3, 3);
+    EXPECT_EQ(page->HighlightedRow(), 1) << "the stored row of grid row 3";
+    grid->SetActiveCell(3, 2);
+    EXPECT_EQ(page->HighlightedRow(), -1) << "a row left out has no marker";
     SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page4-ratio-arbitrary.png"));
 
     // Delete: refused on the crest and base rows, done on a middle row.
