@@ -2,6 +2,7 @@
 #include "KoResData.h"
 #include "MaterialList.h"
 #include "NumberText.h"
+#include "ResWavePageRules.h"
 #include "ResponseAnalysisSetting.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
@@ -10,18 +11,6 @@
 #include <cmath>
 
 namespace {
-
-double SoilFactor(int soilClass)
-{
-    switch (soilClass) {
-    case 1:
-        return 80.0;
-    case 2:
-        return 100.0;
-    default:
-        return 0.0;
-    }
-}
 
 double RoundOrUnset(double v, double step) { return IsNoValue(v) ? NO_VALUE : RoundToStep(v, step); }
 
@@ -56,18 +45,14 @@ MaterialPtr NewMaterialOfModel(int model)
 
 double VsFromAverageN(double n, int soilClass)
 {
-    const double k = SoilFactor(soilClass);
-    if (k == 0 || IsNoValue(n))
-        return 0;
-    return RoundToStep(k * std::pow(n, 0.333), 0.001);
+    const double vs = VsFromN(n, soilClass);
+    return IsNoValue(vs) ? 0 : RoundToStep(vs, 0.001);
 }
 
 double AverageNFromVs(double vs, int soilClass)
 {
-    const double k = SoilFactor(soilClass);
-    if (k == 0 || IsNoValue(vs))
-        return 0;
-    return RoundToStep(std::pow(vs / k, 3.0), 0.1);
+    const double n = NFromVs(vs, soilClass);
+    return IsNoValue(n) ? 0 : RoundToStep(n, 0.1);
 }
 
 bool SoilListsDiffer(const clsKoSoilCol& a, const clsKoSoilCol& b)

@@ -3,9 +3,9 @@
 // widgets: what the topography and material page shows and stores.
 //
 // Two-dimensional layers (one row per soil of the cross-section):
-//   Vs from the average N value: k N^0.333 rounded to 0.001, N from Vs:
-//   (Vs / k)^3 rounded to 0.1, with k = 80 for sandy soil (class 1) and 100
-//   for clayey soil (class 2); 0 for any other class or an unset value.
+//   Vs from the average N value (VsFromN of ResWavePageRules.h) rounded to
+//   0.001, N from Vs (NFromVs) rounded to 0.1; 0 for a soil class other than
+//   sandy or clayey and for an unset or negative value.
 //
 // One-dimensional layer model (one row per segment of the soil column on the
 // embankment axis, then the analysis base "解析基盤"): row i stands for

@@ -63,6 +63,8 @@ TEST(LayerConversions, AverageNAndVelocityOfASoil)
     EXPECT_DOUBLE_EQ(VsFromAverageN(8, 0), 0);
     EXPECT_DOUBLE_EQ(AverageNFromVs(200, 3), 0);
     EXPECT_DOUBLE_EQ(VsFromAverageN(NO_VALUE, 1), 0);
+    EXPECT_DOUBLE_EQ(AverageNFromVs(NO_VALUE, 2), 0);
+    EXPECT_DOUBLE_EQ(VsFromAverageN(-1, 1), 0);
 }
 
 TEST(LayerConversions, SoilListsDifferInFlagOrVelocityOnly)
