@@ -17,5 +17,27 @@ void CReportWord::WordPageBreak()
 
 QString ToFullWidth(const QString& text)
 {
-    return text; // filled by the export driver's work
+    QString out;
+    out.reserve(text.size());
+    QString kana;  // a run of half-width katakana, composed as a whole
+    const auto flushKana = [&] {
+        out += kana.normalized(QString::NormalizationForm_KC);
+        kana.clear();
+    };
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0xFF61 && u <= 0xFF9F) {
+            kana += c;
+            continue;
+        }
+        flushKana();
+        if (u == 0x20)
+            out += QChar(0x3000);
+        else if (u > 0x20 && u < 0x7F)
+            out += QChar(char16_t(u + 0xFEE0));
+        else
+            out += c;
+    }
+    flushKana();
+    return out;
 }
