@@ -4,8 +4,11 @@
 // and the waves scaled by the ratios.
 #include "WordChapterFixture.h"
 
+#include "NumberText.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
+
+#include <cmath>
 
 namespace {
 
@@ -370,4 +373,45 @@ TEST_F(OneDimTest, InputWaveStatisticsOfTheSourceRecordWithPullBack)
     EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 最小加速度=-5.000")));
     EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 最小加速度時間=0.020")));
     EXPECT_EQ(Emits(), (QStringList{QStringLiteral(u"ＯＲＶＡＤ＿１＿３"), QStringLiteral(u"ＲＷ＿ＩＮＰＵＴＷＡＶＥ")}));
+}
+
+// With the pull-back: the analysis wave's statistics come from a record made
+// of the pulled-back wave (its own count and Fourier band), kept as record 1;
+// the analysis-base wave is the pulled-back wave times the last row's
+// corrected ratio, shown at the bottom of the last segment after a page break
+// when the crest and base waves come before it.
+TEST_F(OneDimTest, PulledBackWaveAndAnalysisBaseWave)
+{
+    Select({74, 75, 76, 78, 79, 80, 81});
+    Data().m_WaveMethod = 1;
+    Settings().m_pullBack = true;
+    Settings().m_observationY = -12.5;
+    Settings().m_outcrop = true;
+    Settings().m_pulledBackWave = {0, 2, -4, 1, 0};
+    Data().m_ResWave.m_Wave = {9, 9};
+    Data().m_ResWave.m_TimeStep = 0.01;
+    Data().m_ResWave.m_CrestY = 5;
+    Data().m_ResWave.m_BaseY = 0;
+    Data().m_ResWave.m_Ratios = {clsKoRatio(1, 5, 2), clsKoRatio(1, 0, 1), clsKoRatio(1, -6, 0.5)};
+    Settings().m_segments = {SoilColumnSegment(1, 5, -6)};
+    m_word.WriteAnalysisWaveToWord();
+    EXPECT_EQ(Emits(), (QStringList{QStringLiteral(u"Ｇｙｏｋａｎ＿２"), QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿０"),
+                                    QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿１"), kRet, QStringLiteral(u"ＲＷ＿ＤＥＣＯＮＶＷＡＶＥ")}));
+    EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 観測位置=-12.500")));
+    EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 露頭基盤=露頭基盤とする")));
+    EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText データ数=5")));
+    EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 最小加速度=-4.000")));
+    const clsKoResWave& pulled = m_report.m_ResWaves[CPrintReport::kPulledBackWave];
+    EXPECT_EQ(pulled.m_Wave, Settings().m_pulledBackWave);
+    const QString band = QStringLiteral(u"SetText フーリエ帯域幅=")
+                         + FormatFixed(std::fabs(pulled.m_UpperFrequency - pulled.m_LowerFrequency), 3);
+    EXPECT_TRUE(Calls().contains(band));
+
+    m_out->calls.clear();
+    m_word.WriteRatioWavesToWord();
+    const QStringList base = Slice("Emit " + kRet, QStringLiteral(u"Emit ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿解析基盤"));
+    EXPECT_EQ(base.mid(0, 4), (QStringList{"Emit " + kRet, QStringLiteral(u"SetText Ｙ=-6.000"), QStringLiteral(u"SetText 応答倍率=0.500"),
+                                           QStringLiteral(u"SetText 大速=1.000")}));
+    EXPECT_EQ(m_report.m_ResWaves[CPrintReport::kAnalysisBaseWave].m_Wave, (std::vector<double>{0, 1, -2, 0.5, 0}));
+    EXPECT_EQ(m_report.m_ResWaves[CPrintReport::kCrestWave].m_Wave, (std::vector<double>{0, 4, -8, 2, 0}));
 }
