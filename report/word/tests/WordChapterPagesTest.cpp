@@ -1,7 +1,8 @@
 // The chapters written with the real Word-output library into the real
 // template, from the bundled print sample (and a one-dimensional column of
 // our own): LibreOffice opens the document, the texts of the chapters are in
-// it, and its pages are rendered to <build>/screenshots/reportword/.
+// it, and its pages are rendered to
+// <build>/screenshots/reportword/details-waves-*.png.
 #include "AppFolder.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
@@ -79,7 +80,7 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice is not installed; run scripts/install-deps";
     const QString build = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath());
-    const QString folder = build + QStringLiteral("/test-scratch/reportword/chapters");
+    const QString folder = build + QStringLiteral("/test-scratch/reportword/details-waves");
     QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
     CopySample(folder);
@@ -168,7 +169,7 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     settings.m_pullBack = false;
     word.WriteOneDimRatioDetailsToWord();
     out.Emit(QStringLiteral(u"Ｅｎｄ"));
-    const QString docm = folder + "/chapters.docm";
+    const QString docm = folder + "/details-waves.docm";
     ASSERT_NE(out.SaveAs(docm), 0);
     out.Close();
     out.ReleaseDispatch();
@@ -182,7 +183,7 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
                              "--headless", "--norestore", "--convert-to", "pdf", "--outdir", folder, docm},
                             240000, &exitCode);
     ASSERT_EQ(exitCode, 0) << log.toStdString();
-    const QString pdf = folder + "/chapters.pdf";
+    const QString pdf = folder + "/details-waves.pdf";
     ASSERT_GT(QFileInfo(pdf).size(), 0);
     QString text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"}, 30000);
     text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -196,8 +197,9 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     EXPECT_FALSE(text.contains(QStringLiteral("〔"))) << "a field was left unfilled";
 
     const QString shots = build + QStringLiteral("/screenshots/reportword");
-    QDir(shots).removeRecursively();
     QDir().mkpath(shots);
-    RunTool("pdftoppm", {"-r", "60", "-png", pdf, shots + "/chapters"}, 120000);
-    EXPECT_FALSE(QDir(shots).entryList({"*.png"}).isEmpty());
+    for (const QString& old : QDir(shots).entryList({"details-waves-*.png"}))
+        QFile::remove(shots + "/" + old);
+    RunTool("pdftoppm", {"-r", "60", "-png", pdf, shots + "/details-waves"}, 120000);
+    EXPECT_FALSE(QDir(shots).entryList({"details-waves-*.png"}).isEmpty());
 }
