@@ -368,7 +368,13 @@ TEST_F(OneDimTest, InputWaveStatisticsOfTheSourceRecordWithPullBack)
     Data().m_ResWave.m_Wave = {1, 2};
     Data().m_ResWave.m_TimeStep = 0.02;
     m_report.m_ResWaves[CPrintReport::kInputWave].m_Wave = {3, -5, 1, 0};
+    // Slot 1 holds the wave before the pull-back, under its own graph name.
+    m_word.StoreWordPicture(QStringLiteral(u"地震波形_時間加速度(元)_1"), Picture(840, 405));
+    m_word.StoreWordPicture(QStringLiteral(u"地震波形_時間加速度(天端)_3"), Picture(841, 405));
     m_word.WriteOneDimConditionsToWord();
+    EXPECT_EQ(CallsOf("SetPicture"), (QStringList{QStringLiteral(u"SetPicture 地震波形_時間加速度_元 840x405"),
+                                                  QStringLiteral(u"SetPicture 地震波形_加速度応答スペクトル_元 null"),
+                                                  QStringLiteral(u"SetPicture 地震波形_フーリエスペクトル_元 null")}));
     EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText データ数=4")));
     EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 最小加速度=-5.000")));
     EXPECT_TRUE(Calls().contains(QStringLiteral(u"SetText 最小加速度時間=0.020")));
