@@ -1,7 +1,7 @@
 // The analysis-details chapter: heading rules by report item, the two circle
 // tables read from the host's result files, the sliding displacement table
 // and the slice pictures, each against the recorded calls.
-#include "WordChapterFixture.h"
+#include "WordWriterFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct ItemsCase {
 // Which blocks each choice of items 56 to 60 emits (no result file opens, no
 // series values and no slice pictures, so only the headings and the empty
 // tables show).
-TEST_F(WordChapterTest, DetailsHeadingsFollowTheItems)
+TEST_F(WordWriterTest, DetailsHeadingsFollowTheItems)
 {
     const QString c4 = QStringLiteral(u"ＯＲＶＡＤ＿４");
     const QString c41 = QStringLiteral(u"ＯＲＶＡＤ＿４＿１");
@@ -74,7 +74,7 @@ TEST_F(WordChapterTest, DetailsHeadingsFollowTheItems)
     }
 }
 
-TEST_F(WordChapterTest, DetailsSectionHeadingBySearchAndCircleKind)
+TEST_F(WordWriterTest, DetailsSectionHeadingBySearchAndCircleKind)
 {
     struct Case {
         int searchKind, resultKind, reportCircle;
@@ -100,7 +100,7 @@ TEST_F(WordChapterTest, DetailsSectionHeadingBySearchAndCircleKind)
 // 43 rows: 42 on the first page (lines 7 to 48), then the table block, a
 // cleared table, a page break and the 43rd row as row 0. Header lines, short
 // lines and the lines after the end marker never reach the table.
-TEST_F(WordChapterTest, InitialCircleTableSplitsAfter42Rows)
+TEST_F(WordWriterTest, InitialCircleTableSplitsAfter42Rows)
 {
     QString text = Header();
     for (int i = 1; i <= 43; ++i) {
@@ -130,7 +130,7 @@ TEST_F(WordChapterTest, InitialCircleTableSplitsAfter42Rows)
     EXPECT_EQ(Calls().mid(Calls().size() - 2), (QStringList{block, "SetCell all[-1]="}));
 }
 
-TEST_F(WordChapterTest, InitialCircleTableOfNoRowAndOfAMissingFile)
+TEST_F(WordWriterTest, InitialCircleTableOfNoRowAndOfAMissingFile)
 {
     m_report.m_Project.m_ResultTexts[0] = WriteFile("init.txt", Header() + "(Fs MINIMUM)\n" + InitialRow(1));
     m_word.WriteInitialCircleTableToWord();
@@ -146,7 +146,7 @@ TEST_F(WordChapterTest, InitialCircleTableOfNoRowAndOfAMissingFile)
 // The slip time: "-   " when the final displacement rounds to 0 at three
 // decimals, else field 12 (empty when the row has none); the page holds 41
 // rows from line 8.
-TEST_F(WordChapterTest, SearchDetailTableSlipTimeAndSplit)
+TEST_F(WordWriterTest, SearchDetailTableSlipTimeAndSplit)
 {
     QString text = Header();
     const char* finals[] = {"0", "0.000", "0.0004", "0.0006"};
@@ -177,7 +177,7 @@ TEST_F(WordChapterTest, SearchDetailTableSlipTimeAndSplit)
 
 // Time from 0 in steps of (x1 - x0) / (n - 1); companion series shorter than
 // the displacement give empty cells; 43 rows on the first page (lines 6 to 48).
-TEST_F(WordChapterTest, DisplacementTableTimesCompanionsAndSplit)
+TEST_F(WordWriterTest, DisplacementTableTimesCompanionsAndSplit)
 {
     auto& graphs = m_report.m_Project.m_Graphs;
     graphs[2].m_XStart = 1.0;
@@ -218,7 +218,7 @@ TEST_F(WordChapterTest, DisplacementTableTimesCompanionsAndSplit)
 
 // Per slice: its number, the heading block, the five pictures it has and its
 // block; page breaks before the third slice on. Slice 3 has no shear picture.
-TEST_F(WordChapterTest, SlicePicturesPerSlice)
+TEST_F(WordWriterTest, SlicePicturesPerSlice)
 {
     for (int i = 0; i < 3; ++i) {
         for (const char* kind : {"SliceDamage_", "SliceDA_", "SliceAngle_", "SliceVertical_"})

@@ -2,7 +2,7 @@
 // of the column (a segment that names no soil is skipped), the damping part
 // with its one- and two-column laboratory tables, the two-column ratio table
 // and the waves scaled by the ratios.
-#include "WordChapterFixture.h"
+#include "WordWriterFixture.h"
 
 #include "NumberText.h"
 #include "ZelkGHEModel.h"
@@ -64,7 +64,7 @@ MaterialPtr Ghe(const QString& name, bool hd)
 
 } // namespace
 
-class OneDimTest : public WordChapterTest {
+class OneDimTest : public WordWriterTest {
 protected:
     clsKoResData& Data() { return m_report.m_Project.m_ResData; }
     ResponseAnalysisSetting& Settings() { return m_report.m_ResponseSettings; }

@@ -1,6 +1,6 @@
 // The response-waveform block of the calculation settings and the chapter of
 // the simple method's response-ratio details.
-#include "WordChapterFixture.h"
+#include "WordWriterFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ QStringList Labels(const QStringList& calls)
 
 } // namespace
 
-class ResponseWaveTest : public WordChapterTest {
+class ResponseWaveTest : public WordWriterTest {
 protected:
     clsKoResData& Data() { return m_report.m_Project.m_ResData; }
     clsKoResWave& Wave() { return Data().m_ResWave; }

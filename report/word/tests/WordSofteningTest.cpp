@@ -1,7 +1,7 @@
 // The softening tables and the fitting parameters: which soils get the strain
 // picture and a chapter (one test for the picture store and the writer), the
 // page split of rows that take several lines, and the cell texts.
-#include "WordChapterFixture.h"
+#include "WordWriterFixture.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ clsKoSdParameter StrainSet(const SoilSpec& spec)
 
 } // namespace
 
-class SofteningTest : public WordChapterTest {
+class SofteningTest : public WordWriterTest {
 protected:
     void AddSoil(const QString& name, const SoilSpec& spec)
     {

@@ -22,7 +22,7 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     *os << "]";
 }
 
-class WordChapterTest : public ::testing::Test {
+class WordWriterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {

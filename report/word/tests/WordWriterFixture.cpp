@@ -1,8 +1,8 @@
-#include "WordChapterFixture.h"
+#include "WordWriterFixture.h"
 
 #include "TextFile.h"
 
-QString WordChapterTest::WriteFile(const QString& name, const QString& text)
+QString WordWriterTest::WriteFile(const QString& name, const QString& text)
 {
     const QString path = m_dir.filePath(name);
     CTextFile file;
