@@ -7,7 +7,7 @@ namespace {
 
 const QString kRet = QStringLiteral(u"Emit ＳｅｔＲｅｔｕｒｎ");
 
-struct SoilSpec {
+struct SoilSetup {
     bool softening = true;
     int strainPoints = 0;      // laboratory points of the strain-form set
     double strainResidual = 1e8;
@@ -16,11 +16,11 @@ struct SoilSpec {
     int model = 0;
 };
 
-clsKoSdParameter StrainSet(const SoilSpec& spec)
+clsKoSdParameter StrainSet(const SoilSetup& setup)
 {
     clsKoSdParameter set;
     set.m_DataPoints.SetColumns(2);
-    for (int p = 0; p < spec.strainPoints; ++p)
+    for (int p = 0; p < setup.strainPoints; ++p)
         set.m_DataPoints.AppendRow({0.1 * (p + 1), 1.0 + p});
     // A row with a missing value is no laboratory point.
     set.m_DataPoints.AppendRow({0.5, NO_VALUE});
@@ -28,8 +28,8 @@ clsKoSdParameter StrainSet(const SoilSpec& spec)
     const double values[6] = {1.5, 2.25, 3.125, 4, 5.00001, 6.1234567};
     for (int r = 0; r < 6; ++r)
         set.m_Results.SetValue(0, r, values[r]);
-    set.m_Residual = spec.strainResidual;
-    set.m_ModelIndex = spec.model;
+    set.m_Residual = setup.strainResidual;
+    set.m_ModelIndex = setup.model;
     return set;
 }
 
@@ -37,16 +37,16 @@ clsKoSdParameter StrainSet(const SoilSpec& spec)
 
 class SofteningTest : public WordWriterTest {
 protected:
-    void AddSoil(const QString& name, const SoilSpec& spec)
+    void AddSoil(const QString& name, const SoilSetup& setup)
     {
         clsKoProject& p = m_report.m_Project;
         clsKoSoil soil;
         soil.m_Name = name;
-        soil.m_Softening = spec.softening;
+        soil.m_Softening = setup.softening;
         p.m_Soils.Add(soil);
-        p.m_DamageB.m_SdParams.Add(StrainSet(spec));
+        p.m_DamageB.m_SdParams.Add(StrainSet(setup));
         clsKoSrnParameter srn;
-        for (int d = 0; d < spec.srnSets; ++d) {
+        for (int d = 0; d < setup.srnSets; ++d) {
             clsKoSrnData set;
             set.m_SetNumber = 5 * (d + 1);
             set.m_Parameters = {0.25, 1.5, 2.0};
@@ -57,7 +57,7 @@ protected:
         clsKoDsParameter ds;
         ds.m_Results.SetSize(9, 3);
         for (int r = 0; r < 3; ++r) {
-            ds.m_Results.SetValue(0, r, r == 0 ? spec.alphaResidual : 0.001);
+            ds.m_Results.SetValue(0, r, r == 0 ? setup.alphaResidual : 0.001);
             for (int c = 1; c <= 8; ++c)
                 ds.m_Results.SetValue(c, r, c * 0.5);
         }
@@ -70,7 +70,7 @@ protected:
 TEST_F(SofteningTest, OneTestForTheStrainPictureAndTheChapter)
 {
     struct Case {
-        SoilSpec spec;
+        SoilSetup setup;
         bool picture, chapter;
     };
     const Case cases[] = {
@@ -83,7 +83,7 @@ TEST_F(SofteningTest, OneTestForTheStrainPictureAndTheChapter)
         {{false, 3, 0.01, 1, 0.5}, false, false},  // not a softening soil
     };
     for (size_t i = 0; i < std::size(cases); ++i)
-        AddSoil(QStringLiteral("soil%1").arg(i), cases[i].spec);
+        AddSoil(QStringLiteral("soil%1").arg(i), cases[i].setup);
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(m_word.HasSofteningPicture(int(i)), cases[i].picture) << i;
         EXPECT_EQ(m_word.HasFittingChapter(int(i)), cases[i].chapter) << i;
