@@ -67,10 +67,11 @@ int StrainPointCount(const clsKoSdParameter& set)
     return points;
 }
 
+// The α(DA) curve is fitted when its residual (value 0 of row 0) is below 1e8.
 bool AlphaFitted(const clsKoDsParameter& ds)
 {
-    const double residual = TableValue(ds.m_Results, 0, 0);
-    return HasValue(residual) && residual < kNotFitted;
+    const clsKoTable& results = ds.m_Results;
+    return results.GetRowCount() > 0 && !results.GetRow(0).empty() && results.GetValue(0, 0) < kNotFitted;
 }
 
 bool IsFittingSoil(const clsKoProject& project, int soil)
