@@ -162,15 +162,13 @@ TEST(WordChaptersLibreOffice, SampleChaptersOpenWithTheirPagesAndTexts)
     QDir(folder).removeRecursively();
     ASSERT_TRUE(QDir().mkpath(folder));
 
-    // The sample with every item of these chapters (the response-waveform
-    // block 19 to 21 and the softening parts 15, 16 belong to other writers).
+    // The sample with every item of these chapters, the softening parts and
+    // the response-waveform block of the calculation settings among them.
     CPrintReport sample;
     ReadSample(sample);
     std::vector<int> items;
-    for (int item = 0; item <= 54; ++item) {
-        if (!(item >= 19 && item <= 21) && item != 15 && item != 16)
-            items.push_back(item);
-    }
+    for (int item = 0; item <= 54; ++item)
+        items.push_back(item);
     SelectItems(sample, items);
     const QString chapters = folder + QStringLiteral("/chapters.docm");
     const int chapterBreaks = WriteChapters(sample, chapters);
