@@ -73,7 +73,8 @@ void SampleByDecades(double x0, double x1, const std::function<double(double)>& 
     const double s = x0 == 0 ? 1e-100 : std::fabs(x0);
     const double top = std::isfinite(x1) ? std::fabs(x1) : std::numeric_limits<double>::max();
     const double decades = std::max(1.0, std::log10(std::max(top, s)) - std::log10(s) + 2);
-    const int steps = std::max(1, int(std::floor((maxPoints - 2) / decades)));
+    // A decade switch can add a point of its own: one step fewer.
+    const int steps = std::max(1, int(std::floor((maxPoints - 2) / (decades + 1))) - 1);
     if (!SampleDecades(x0, x1, steps, f, curve, maxPoints))
         curve.points.resize(size_t(maxPoints));
 }

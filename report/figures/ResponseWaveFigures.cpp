@@ -3,6 +3,7 @@
 // position, the damping curves of one material and the observation column.
 // They draw in the printer's mode on paper and in the preview alike.
 #include "ReportFigures.h"
+#include "ResponseWaveFigures.h"
 
 #include "FigureFrame.h"
 #include "FigureNames.h"
@@ -79,12 +80,9 @@ bool PaintWaveformFigure(CPrintReport& report, const FrameRequest& r)
     return true;
 }
 
-// The width of a ratio figure's window: 2.8 times the height, 1.0 for a
-// height too small to draw.
-double RatioWindowWidth(double height)
+void SetWorld(GraphContext& ctx, const ValueRect& w)
 {
-    const double h = std::fabs(height) * 2.8;
-    return h < 0.01 ? 1.0 : h;
+    ctx.SetWorldRange(w.xRange.Lo(), w.yRange.Lo(), w.xRange.Hi(), w.yRange.Hi());
 }
 
 void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
@@ -97,10 +95,9 @@ void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
     FrameDcState state(*r.dc, r.target, rect, true, true);
     const clsKoResData& data = report.m_Project.m_ResData;
     const clsKoResWave& wave = data.m_ResWave;
-    const double x = wave.m_Position;
     const COLORREF labels = r.target == ReportTarget::Printer ? RGB(100, 100, 255) : RGB(120, 120, 255);
     if (r.frame->name.contains(u"簡易"_s)) {
-        ctx.SetWorldRange(x, wave.m_BaseY, x + RatioWindowWidth(wave.m_CrestY - wave.m_BaseY), wave.m_CrestY);
+        SetWorld(ctx, ResponseRatioWindow(wave, true));
         ctx.ApplyMargin();
         ctx.FitAspectHeight();
         DrawSectionLayers(ctx, data, report.m_LayerColors, RGB(120, 120, 120));
@@ -109,10 +106,7 @@ void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
         DrawSimpleRatioDistribution(ctx, data, -1);
         DrawEmbankmentMarks(ctx, data, 0, 0, true);
     } else {
-        // Down to the lowest ratio row, or to the base without rows. A window
-        // of no width cannot be drawn: it gets the width 1.0 in both cases.
-        const double low = wave.m_Ratios.empty() ? wave.m_BaseY : wave.m_Ratios.back().m_Elevation;
-        ctx.SetWorldRange(x, low, x + RatioWindowWidth(wave.m_CrestY - low), wave.m_CrestY);
+        SetWorld(ctx, ResponseRatioWindow(wave, false));
         ctx.ApplyMargin();
         ctx.FitAspectHeight();
         DrawSectionLayers(ctx, data, report.m_LayerColors, RGB(210, 210, 210));
@@ -208,14 +202,7 @@ void PaintObservationFigure(CPrintReport& report, const FrameRequest& r)
     FrameDcState state(*r.dc, r.target, rect, true, true);
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const clsKoResData& data = report.m_Project.m_ResData;
-    if (!settings.m_segments.empty()) {
-        const double top = settings.m_segments.front().m_Top;
-        const double bottom = settings.m_segments.back().m_Bottom;
-        ctx.SetWorldRange(0, bottom, std::fabs(top - bottom) * 1.1, top);
-    } else {
-        const clsKoResWave& wave = data.m_ResWave;
-        ctx.SetWorldRange(0, wave.m_BaseY, std::fabs(wave.m_CrestY - wave.m_BaseY) * 1.1, wave.m_CrestY);
-    }
+    SetWorld(ctx, ObservationWindow(settings.m_segments, data.m_ResWave));
     ctx.ApplyMargin();
     ctx.FitAspectHeight();
     DrawSectionYLabels(ctx, 0, 0, 0, RGB(120, 120, 255));
@@ -229,6 +216,27 @@ void PaintObservationFigure(CPrintReport& report, const FrameRequest& r)
 }
 
 } // namespace
+
+ValueRect ResponseRatioWindow(const clsKoResWave& wave, bool simpleMethod)
+{
+    // Down to the lowest ratio row (one-dimensional method), else to the base.
+    // A window of no width cannot be drawn: 1.0 wide whatever the method.
+    const double low = simpleMethod || wave.m_Ratios.empty() ? wave.m_BaseY : wave.m_Ratios.back().m_Elevation;
+    double width = std::fabs(wave.m_CrestY - low) * 2.8;
+    if (width < 0.01)
+        width = 1.0;
+    return ValueRect(wave.m_Position, low, wave.m_Position + width, wave.m_CrestY);
+}
+
+ValueRect ObservationWindow(const std::vector<SoilColumnSegment>& segments, const clsKoResWave& wave)
+{
+    if (!segments.empty()) {
+        const double top = segments.front().m_Top;
+        const double bottom = segments.back().m_Bottom;
+        return ValueRect(0, bottom, std::fabs(top - bottom) * 1.1, top);
+    }
+    return ValueRect(0, wave.m_BaseY, std::fabs(wave.m_CrestY - wave.m_BaseY) * 1.1, wave.m_CrestY);
+}
 
 bool DrawResponseWaveFrame(ReportPagePainter& painter, const FrameRequest& request)
 {
