@@ -278,8 +278,10 @@ bool DrawFittingFrame(ReportPagePainter& painter, const FrameRequest& request, F
     if (setup.firstCurveOnly && owned.size() > 1)
         owned.resize(1);
     std::vector<GraphCurve*> series;
-    for (const auto& c : owned)
+    for (const auto& c : owned) {
+        FittingGraphWorkspace::KeepNearAxes(*c, ws.m_DataCurves.yMin, ws.m_DataCurves.yMax);
         series.push_back(c.get());
+    }
     LiquefactionGraph chart;
     chart.Init();
     chart.language = language;

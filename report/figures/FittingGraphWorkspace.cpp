@@ -114,6 +114,17 @@ COLORREF FittingGraphWorkspace::SeriesColor(int index) const
     return index >= 0 && index < 60 ? GraphColorSet::DefaultColor(index % 10) : GraphColorSet::DefaultColor(0);
 }
 
+void FittingGraphWorkspace::KeepNearAxes(GraphCurve& curve, double yMin, double yMax)
+{
+    if (!std::isfinite(yMin) || !std::isfinite(yMax))
+        return;
+    const double span = std::max(std::fabs(yMax - yMin), 1e-9);
+    const double lo = std::min(yMin, yMax) - kAxisBand * span;
+    const double hi = std::max(yMin, yMax) + kAxisBand * span;
+    for (auto& p : curve.points)
+        p->y = std::clamp(p->y, lo, hi);
+}
+
 std::vector<std::unique_ptr<GraphCurve>> FittingGraphWorkspace::TakeFitCurves()
 {
     std::vector<std::unique_ptr<GraphCurve>> out;

@@ -31,6 +31,12 @@
 // The range changes take effect only while the data curves' auto-range flag
 // is on (GraphCurveSet), so fixed ranges stay.
 //
+// Drawing: KeepNearAxes moves the points of a fitted curve that lie far above
+// or below the final Y range (more than kAxisBand ranges away) onto that
+// band, so that no coordinate of the chart overflows (a polynomial α at DA
+// 100 % can be 1e5 on an axis to 0.5); what lies inside the plot is drawn
+// unchanged.
+//
 // Sampling: SR-N curves in 20 equal steps per decade counted from the X
 // minimum (from 1e-100 when that is 0), the constant and strain curves in
 // steps of 0.01; the last point may lie one step past the end. A curve gets
@@ -54,6 +60,7 @@ class FittingGraphWorkspace {
 public:
     static constexpr int kMaxCurvePoints = 10000;
     static constexpr double kLargestValue = 1e30;
+    static constexpr double kAxisBand = 10.0;
 
     // The owner's colours (not owned; must outlive the builder calls) and
     // language (1041 Japanese texts, any other English).
@@ -62,6 +69,9 @@ public:
     void BuildSrnFitCurves(int mode);
     void BuildLiquefactionFitCurves();
     void BuildStrainFitCurve(int model);
+
+    // The Y range of the data curves as it stands after the builder.
+    static void KeepNearAxes(GraphCurve& curve, double yMin, double yMax);
 
     // The fitted curves, handed over; the list is left empty.
     std::vector<std::unique_ptr<GraphCurve>> TakeFitCurves();

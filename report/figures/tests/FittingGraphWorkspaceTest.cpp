@@ -112,6 +112,23 @@ TEST(CurveSampling, AVeryLargeAxisIsSampledWithAtMostTenThousandPointsOverTheWho
     EXPECT_DOUBLE_EQ(holes.GetPoint(0).x, 1.0);
 }
 
+TEST(CurveSampling, PointsFarOffTheYAxisAreHeldNearItAndTheRestStays)
+{
+    // A polynomial α = 0.1 + 0.2 DA + 0.3 DA² + 0.4 DA³ reaches 404 030.1 at
+    // DA 100 on an axis 0 to 0.5: held at 0.5 + 10 x 0.5.
+    GraphCurve alpha;
+    for (double x : {0.0, 0.5, 1.0, 100.0})
+        alpha.AddPoint(x, 0.1 + 0.2 * x + 0.3 * x * x + 0.4 * x * x * x);
+    alpha.AddPoint(101, -1e9);
+    FittingGraphWorkspace::KeepNearAxes(alpha, 0, 0.5);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(0).y, 0.1);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(1).y, 0.325);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(2).y, 1.0);   // off the plot but within the band
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(3).y, 5.5);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(4).y, -5.0);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(3).x, 100.0);
+}
+
 TEST(SrnFitCurves, TheEstimatedModeNamesAndColoursEveryCurveOfTheFamilies)
 {
     const GraphColorSet colours = DistinctColours();

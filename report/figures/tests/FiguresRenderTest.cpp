@@ -1,0 +1,412 @@
+// The response-wave and fitting figures of the bundled samples on paper and
+// in Word pictures: the analysis report of examples/print with the simple
+// method and with a one-dimensional analysis of our own, and the material
+// sheet of examples/printmat, printed through the print loop into a PDF, and
+// every figure drawn as a Word picture at its picture size. Kept to be looked
+// at under <build>/screenshots/reportfigures/. Names that point at nothing
+// leave their frame or picture empty.
+#include "FittingFigures.h"
+#include "ReportFigures.h"
+#include "ReportPainter.h"
+#include "ReportPrintLoop.h"
+
+#include "AppFolder.h"
+#include "PrintReport.h"
+#include "TextFile.h"
+#include "ZelkGHEModel.h"
+#include "ZelkLaboDataModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString ShotFolder()
+{
+    const QString dir = qEnvironmentVariable("VANTREL_BUILD_DIR") + u"/screenshots/reportfigures"_s;
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString RunTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The picture of a Word export before its figure: white inside a one-pixel
+// black border, clipped to itself, transparent text background.
+struct WordPicture {
+    WordPicture(int width, int height) : image(width, height, QImage::Format_RGB32)
+    {
+        image.fill(Qt::white);
+        dc = std::make_unique<CDC>(&image);
+        dc->SetBkMode(TRANSPARENT);
+        CRect rect(0, 0, width, height);
+        region.CreateRectRgnIndirect(&rect);
+        dc->SelectClipRgn(&region);
+        dc->Rectangle(0, 0, width, height);
+    }
+    void Finish()
+    {
+        dc->SelectClipRgn(nullptr);
+        dc.reset();
+    }
+    // Pixels of a colour family inside the border.
+    int Count(const std::function<bool(QRgb)>& of) const
+    {
+        int n = 0;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                n += of(image.pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    int NonWhite() const
+    {
+        return Count([](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+    }
+
+    QImage image;
+    std::unique_ptr<CDC> dc;
+    CRgn region;
+};
+
+bool Bluish(QRgb p) { return qBlue(p) > 200 && qRed(p) < 80 && qGreen(p) < 80; }
+bool Greenish(QRgb p) { return qGreen(p) > 100 && qRed(p) < 60 && qBlue(p) < 60; }
+bool Reddish(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
+
+// A PDF writer that counts its pages, so that a frame knows its page.
+class CountingPdfWriter : public QPdfWriter {
+public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override
+    {
+        ++page;
+        return QPdfWriter::newPage();
+    }
+    int page = 1;
+};
+
+class FiguresRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        SetAppFolderForTesting(m_dir.path() + "/");
+        const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(u"PrnFiles"_s)));
+        for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(source.filePath(name), m_dir.filePath(u"PrnFiles/"_s + name)));
+    }
+    void TearDown() override { SetAppFolderForTesting(QString()); }
+
+    // The sample's "temp.txt" in the program folder: the response data's
+    // project folder in the scratch folder with the wave-creation method
+    // asked for, the result files found in the sample's folder.
+    void UseSample(const QString& name, const QByteArray& method = "0")
+    {
+        QFile in(QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + u"/temp.txt"_s);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        const QByteArray resData = "[ResData]\r\n# \x94\x67\x8C\x60\x8D\xEC\x90\xAC\x95\xFB\x96\x40\r\n0\r\n";
+        const qsizetype at = bytes.indexOf(resData);
+        if (at >= 0) {
+            const qsizetype folderLine = bytes.indexOf("\r\n", at + resData.size()) + 2;
+            const qsizetype folderEnd = bytes.indexOf("\r\n", folderLine);
+            bytes.replace(folderLine, folderEnd - folderLine, m_dir.filePath(u"project/"_s).toLocal8Bit());
+            bytes.replace(at, resData.size(), QByteArray(resData).replace("\r\n0\r\n", "\r\n" + method + "\r\n"));
+        }
+        const QByteArray results = "[AnalysisResult]\r\n";
+        qsizetype line = bytes.indexOf(results);
+        if (line >= 0) {
+            line += results.size();
+            const QByteArray folder = (QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + "/").toLocal8Bit();
+            for (int i = 0; i < clsKoProject::kResultTextCount; ++i) {
+                const qsizetype end = bytes.indexOf("\r\n", line);
+                const QByteArray path = bytes.mid(line, end - line);
+                if (!path.isEmpty() && !path.contains('/') && !path.contains('\\')) {
+                    bytes.insert(line, folder);
+                    line += folder.size();
+                }
+                line = bytes.indexOf("\r\n", line) + 2;
+            }
+        }
+        QFile out(m_dir.filePath(u"temp.txt"_s));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    // Our own one-dimensional analysis on the sample: the column at x = 15
+    // through the embankment soil (HD model with laboratory points) and the
+    // foundation (laboratory data), the pull-back with a pulled-back wave,
+    // the input wave file and ratio rows down to the column's bottom.
+    void AddOneDimAnalysis()
+    {
+        clsKoProject& project = m_report.m_Project;
+        ResponseAnalysisSetting& settings = m_report.m_ResponseSettings;
+        ASSERT_EQ(settings.m_materials.size(), 3u);
+        std::vector<LabPoint> points;
+        for (int i = 0; i < 8; ++i) {
+            const double strain = std::pow(10.0, -6 + i * 5.0 / 7);  // % from 1e-6 to 0.1
+            const double ratio = 1 / (1 + strain / 0.01);
+            points.emplace_back(strain, ratio, 1 + 24 * (1 - ratio));
+        }
+        auto hd = boost::make_shared<CZelkGHEModel>();
+        hd->SetName(u"盛土"_s);
+        hd->SetHDModel();
+        hd->SetUnitWeight(18);
+        hd->SetSaturatedUnitWeight(19);
+        hd->SetPoissonRatio(0.33);
+        hd->SetFrictionAngle(30);
+        hd->SetCohesion(10);
+        hd->SetStrengthAdjust(1);
+        hd->SetHmax(22);
+        hd->SetBetaH(1);
+        hd->SetLabPoints(points);
+        hd->SetShearWaveVelocity(150);
+        auto lab = boost::make_shared<CZelkLaboDataModel>();
+        lab->SetName(u"基礎地盤"_s);
+        lab->SetLabPoints(points);
+        lab->SetUnitWeight(19);
+        lab->SetSaturatedUnitWeight(20);
+        lab->SetPoissonRatio(0.45);
+        lab->SetShearWaveVelocity(300);
+        settings.m_materials[0] = hd;
+        settings.m_materials[1] = lab;
+        settings.m_materials[2]->SetShearWaveVelocity(400);
+        ASSERT_TRUE(settings.Recompute(RecomputeKind::Materials));
+        settings.m_pullBack = true;
+        settings.m_observationY = 5;
+        const std::vector<double> wave = project.m_ResData.m_ResWave.m_Wave;
+        settings.m_pulledBackWave.clear();
+        for (double a : wave)
+            settings.m_pulledBackWave.push_back(0.8 * a);
+        settings.m_useStartTime = 1.0;
+        settings.m_useEndTime = 4.0;
+        ASSERT_TRUE(QDir().mkpath(project.m_ResData.m_ProjectFolder));
+        CTextFile f;
+        ASSERT_TRUE(f.Open(project.m_ResData.GetInputWavePath(), CTextFile::modeWrite));
+        f.WriteString(QString::number(wave.size()) + "\n");
+        for (double a : wave)
+            f.WriteString(QString::number(a, 'f', 5) + "\n");
+        ASSERT_TRUE(f.Close());
+        project.m_ResData.m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.6), clsKoRatio(1.2, 1.667, 1.25),
+                                                clsKoRatio(1.0, 0, 1.0), clsKoRatio(0.9, -10, 0.9)};
+    }
+
+    // Prints the report through the print loop into <name>.pdf, and each
+    // page with a response-wave or fitting frame into <name>-NN.png; the
+    // frames met on the way, with whether each drew.
+    std::map<QString, bool> Print(int kind, const QString& name)
+    {
+        std::map<QString, bool> met;
+        std::set<int> pages;
+        const QString pdf = ShotFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        int printed = 0;
+        {
+            CountingPdfWriter writer(pdf);
+            writer.setResolution(600);
+            ReportPrintLoop loop(m_report, kind);
+            ReportPagePainter& painter = loop.Painter();
+            InstallReportFigures(painter);
+            auto workspace = std::make_shared<FittingGraphWorkspace>();
+            painter.SetFigurePainter(FrameFamily::ResponseWave, [&](const FrameRequest& r) {
+                pages.insert(writer.page);
+                return met[r.frame->name] = DrawResponseWaveFrame(painter, r);
+            });
+            painter.SetFigurePainter(FrameFamily::Fitting, [&, workspace](const FrameRequest& r) {
+                pages.insert(writer.page);
+                return met[r.frame->name] = DrawFittingFrame(painter, r, *workspace);
+            });
+            printed = loop.Print(writer);
+        }
+        EXPECT_GT(printed, 0);
+        for (const QString& old : QDir(ShotFolder()).entryList({name + "-*.png"}))
+            QFile::remove(ShotFolder() + "/" + old);
+        for (int page : pages) {
+            const QString n = QString::number(page);
+            RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, n, u"-l"_s, n, pdf,
+                                    ShotFolder() + "/" + name});
+        }
+        return met;
+    }
+
+    // One Word picture of the report, saved as <name>.png.
+    std::unique_ptr<WordPicture> Picture(int kind, const QString& graph, int width, int height, bool& drawn,
+                                         const QString& file)
+    {
+        auto picture = std::make_unique<WordPicture>(width, height);
+        ReportPagePainter painter(m_report);
+        CInsGraphFrame frame{graph, CRect(0, 0, width, height)};
+        FrameRequest request{&frame, RouteFrame(kind, graph), ReportTarget::WordPicture, picture->dc.get(), kind};
+        drawn = graph.startsWith(u"FIT_"_s) ? DrawFittingFrame(painter, request)
+                                             : DrawResponseWaveFrame(painter, request);
+        picture->Finish();
+        EXPECT_TRUE(picture->image.save(ShotFolder() + "/word-" + file + ".png"));
+        return picture;
+    }
+
+    QTemporaryDir m_dir;
+    CPrintReport m_report;
+};
+
+TEST_F(FiguresRenderTest, TheSimpleMethodSampleDrawsItsWaveformRatioAndFittingFigures)
+{
+    UseSample(u"print"_s);
+    ASSERT_TRUE(m_report.ReadPrintData());
+    m_report.m_Project.m_Print.m_switches.assign(82, true);
+    const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-simple"_s);
+    // The sample's two softening soils: a strain graph and an SR-N graph
+    // each; the waveform pages of the input wave and the simple ratio.
+    for (const QString& frame : {u"地震波形_時間加速度"_s, u"地震波形_加速度応答スペクトル"_s,
+                                 u"地震波形_フーリエスペクトル"_s, u"応答倍率_簡易"_s, u"堤体計算位置"_s,
+                                 u"両振幅ひずみグラフ_0"_s, u"SR-N関係グラフ_0"_s}) {
+        ASSERT_TRUE(met.count(frame)) << frame.toStdString();
+        EXPECT_TRUE(met.at(frame)) << frame.toStdString();
+    }
+    for (const auto& [frame, drawn] : met)
+        EXPECT_TRUE(drawn) << frame.toStdString();
+
+    // The Word pictures of these figures at their sizes.
+    struct Shot {
+        QString graph;
+        int width, height;
+        QString file;
+    };
+    const Shot shots[] = {
+        {u"地震波形_時間加速度_0"_s, 840, 405, u"wave-time-0"_s},
+        {u"地震波形_加速度応答スペクトル_1"_s, 840, 405, u"wave-spectrum-1"_s},
+        {u"地震波形_フーリエスペクトル_1"_s, 840, 405, u"wave-fourier-1"_s},
+        {u"応答倍率_簡易"_s, 840, 600, u"ratio-simple"_s},
+        {u"堤体計算位置"_s, 840, 560, u"calc-position-simple"_s},
+        {u"FIT_Strain_0:0"_s, 912, 504, u"fit-strain-0"_s},
+        {u"FIT_SR-NRelationship_0:0"_s, 912, 504, u"fit-srn-0"_s},
+        {u"FIT_DA_0:0"_s, 912, 504, u"fit-da-0"_s},
+        {u"FIT_SRNDiagram_0:0"_s, 912, 504, u"fit-srn-diagram-0"_s},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.graph.toStdString());
+        bool drawn = false;
+        const auto picture = Picture(REPORT_ANALYSIS, s.graph, s.width, s.height, drawn, s.file);
+        EXPECT_TRUE(drawn);
+        EXPECT_GT(picture->NonWhite(), 2000);
+        if (s.graph.startsWith(u"地震波形_"_s)) {
+            // A blue curve, and no border: the corners are white.
+            EXPECT_GT(picture->Count(Bluish), 200);
+            EXPECT_EQ(picture->image.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+            EXPECT_EQ(picture->image.pixel(s.width - 1, s.height - 1) & 0xFFFFFF, 0xFFFFFFu);
+        }
+    }
+
+    // Names that point at nothing: no such soil, no index, no channel.
+    for (const QString& graph : {u"FIT_DA_0:9"_s, u"FIT_Strain_0:2"_s, u"FIT_SR-NRelationship_0:x"_s,
+                                 u"FIT_SRNDiagram_"_s, u"地震波形_速度_1"_s}) {
+        SCOPED_TRACE(graph.toStdString());
+        bool drawn = true;
+        const auto picture = Picture(REPORT_ANALYSIS, graph, 912, 504, drawn, u"empty"_s);
+        EXPECT_FALSE(drawn);
+        EXPECT_EQ(picture->NonWhite(), 0);
+        EXPECT_EQ(picture->image.pixel(0, 0) & 0xFFFFFF, 0u);  // the picture's own border stays
+    }
+    m_report.FreeWaveSeries();
+}
+
+TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndTheColumn)
+{
+    UseSample(u"print"_s, "1");
+    ASSERT_TRUE(m_report.ReadPrintData());
+    AddOneDimAnalysis();
+    m_report.m_Project.m_Print.m_switches.assign(82, false);
+    for (int item = 66; item <= 81; ++item)
+        m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+    const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-one-dim"_s);
+    for (const QString& frame :
+         {u"堤体計算位置"_s, u"減衰特性の詳細_HDGHE_0"_s, u"減衰特性の詳細_実験データ_1"_s,
+          u"地震波形_時間加速度(元)"_s, u"地震波形_加速度応答スペクトル(元)"_s, u"地震波形_フーリエスペクトル(元)"_s,
+          u"観測位置"_s, u"地震波形_時間加速度(引き戻し)"_s, u"地震波形_加速度応答スペクトル(引き戻し)"_s,
+          u"地震波形_フーリエスペクトル(引き戻し)"_s, u"応答倍率_1次元"_s, u"地震波形_天端"_s, u"地震波形_底面"_s,
+          u"地震波形_解析基盤"_s}) {
+        ASSERT_TRUE(met.count(frame)) << frame.toStdString();
+        EXPECT_TRUE(met.at(frame)) << frame.toStdString();
+    }
+
+    struct Shot {
+        QString graph;
+        int width, height;
+        QString file;
+        std::function<bool(QRgb)> curve;  // the curve's colour family, when told
+    };
+    const Shot shots[] = {
+        {u"地震波形_時間加速度(元)_1"_s, 840, 405, u"wave-time-source"_s, Bluish},
+        {u"地震波形_加速度応答スペクトル(元)_1"_s, 840, 405, u"wave-spectrum-source"_s, Bluish},
+        {u"地震波形_フーリエスペクトル(元)_1"_s, 840, 405, u"wave-fourier-source"_s, Bluish},
+        {u"地震波形_時間加速度(引き戻し)_2"_s, 840, 405, u"wave-time-pulled"_s, Greenish},
+        {u"地震波形_加速度応答スペクトル(引き戻し)_2"_s, 840, 405, u"wave-spectrum-pulled"_s, Greenish},
+        {u"地震波形_フーリエスペクトル(引き戻し)_2"_s, 840, 405, u"wave-fourier-pulled"_s, Greenish},
+        {u"地震波形_時間加速度(天端)_3"_s, 840, 405, u"wave-crest"_s, Reddish},
+        {u"地震波形_時間加速度(底面)_4"_s, 840, 405, u"wave-base"_s, Reddish},
+        {u"地震波形_時間加速度(解析基盤)_5"_s, 840, 405, u"wave-analysis-base"_s, Reddish},
+        {u"応答倍率_1次元"_s, 840, 600, u"ratio-one-dim"_s, {}},
+        {u"堤体計算位置"_s, 840, 560, u"calc-position-one-dim"_s, {}},
+        {u"減衰特性の詳細_0:0"_s, 870, 360, u"damping-hd"_s, {}},
+        {u"(実験データ)減衰特性の詳細_1:1"_s, 870, 360, u"damping-lab"_s, {}},
+        {u"観測位置"_s, 375, 727, u"observation"_s, {}},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.graph.toStdString());
+        bool drawn = false;
+        const auto picture = Picture(REPORT_ANALYSIS, s.graph, s.width, s.height, drawn, s.file);
+        EXPECT_TRUE(drawn);
+        EXPECT_GT(picture->NonWhite(), 2000);
+        if (s.curve)
+            EXPECT_GT(picture->Count(s.curve), 200);
+    }
+
+    // A material index past the list, and materials of the other kind: the
+    // picture stays as prepared.
+    for (const QString& graph : {u"減衰特性の詳細_0:7"_s, u"(実験データ)減衰特性の詳細_0:0"_s, u"減衰特性の詳細_0:1"_s,
+                                 u"減衰特性の詳細_0:2"_s}) {
+        SCOPED_TRACE(graph.toStdString());
+        bool drawn = true;
+        const auto picture = Picture(REPORT_ANALYSIS, graph, 870, 360, drawn, u"empty"_s);
+        EXPECT_FALSE(drawn);
+        EXPECT_EQ(picture->NonWhite(), 0);
+    }
+    m_report.FreeWaveSeries();
+}
+
+TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
+{
+    UseSample(u"printmat"_s);
+    ASSERT_TRUE(m_report.ReadMaterialData());
+    const std::map<QString, bool> met = Print(REPORT_MATERIAL, u"material-sheet"_s);
+    ASSERT_FALSE(met.empty());
+    for (const auto& [frame, drawn] : met)
+        EXPECT_TRUE(drawn) << frame.toStdString();
+    for (const QString& graph : {u"FIT_Strain"_s, u"FIT_SR-NRelationship"_s, u"FIT_DA"_s, u"FIT_SRNDiagram"_s}) {
+        SCOPED_TRACE(graph.toStdString());
+        bool drawn = false;
+        const auto picture = Picture(REPORT_MATERIAL, graph, 912, 504, drawn, u"sheet-"_s + graph.mid(4));
+        EXPECT_TRUE(drawn);
+        EXPECT_GT(picture->NonWhite(), 2000);
+    }
+}
+
+} // namespace
