@@ -31,13 +31,19 @@ FrameDcState::FrameDcState(CDC& dc, ReportTarget target, const CRect& rect, bool
         m_mapMode = dc.SetMapMode(MM_ANISOTROPIC);
         m_mapped = true;
     }
-    if (clip && !m_word) {
-        CRect device = rect;
-        dc.LPtoDP(&device);
-        device.NormalizeRect();
-        m_region.CreateRectRgnIndirect(&device);
-        dc.SelectClipRgn(&m_region);
-    }
+    if (clip)
+        ClipToFrame(rect);
+}
+
+void FrameDcState::ClipToFrame(const CRect& rect)
+{
+    if (m_word)
+        return;
+    CRect device = rect;
+    m_dc.LPtoDP(&device);
+    device.NormalizeRect();
+    m_region.CreateRectRgnIndirect(&device);
+    m_dc.SelectClipRgn(&m_region);
 }
 
 FrameDcState::~FrameDcState()

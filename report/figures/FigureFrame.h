@@ -22,6 +22,9 @@ class FrameDcState {
 public:
     FrameDcState(CDC& dc, ReportTarget target, const CRect& rect, bool anisotropic, bool clip);
     ~FrameDcState();
+    // The clip region on the frame, for a figure that draws before it clips
+    // (nothing in Word pictures).
+    void ClipToFrame(const CRect& rect);
     FrameDcState(const FrameDcState&) = delete;
     FrameDcState& operator=(const FrameDcState&) = delete;
 

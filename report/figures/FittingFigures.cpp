@@ -269,11 +269,13 @@ bool DrawFittingFrame(ReportPagePainter& painter, const FrameRequest& request, F
 
     CDC& dc = *request.dc;
     const CRect rect = request.frame->rect;
-    // Printer and preview: clipped to the frame, which is outlined and filled
-    // with the DC's pen and brush.
-    FrameDcState state(dc, request.target, rect, false, true);
-    if (!word)
+    // Printer and preview: the frame outlined and filled with the DC's pen and
+    // brush, then clipped.
+    FrameDcState state(dc, request.target, rect, false, false);
+    if (!word) {
         dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
+        state.ClipToFrame(rect);
+    }
     std::vector<std::unique_ptr<GraphCurve>> owned = ws.TakeFitCurves();
     if (setup.firstCurveOnly && owned.size() > 1)
         owned.resize(1);

@@ -180,6 +180,7 @@ protected:
         hd->SetBetaH(1);
         hd->SetLabPoints(points);
         hd->SetShearWaveVelocity(150);
+        hd->SetG0(40.5);  // MN/m2: 1.8 t/m3 x (150 m/s)^2
         auto lab = boost::make_shared<CZelkLaboDataModel>();
         lab->SetName(u"基礎地盤"_s);
         lab->SetLabPoints(points);
