@@ -56,8 +56,10 @@ FrameDcState::~FrameDcState()
     }
 }
 
-void DrawFrameRectangle(CDC& dc, const CRect& rect)
+void DrawFrameRectangle(CDC& dc, const CRect& rect, ReportTarget target)
 {
+    if (target != ReportTarget::WordPicture)
+        dc.SelectClipRgn(nullptr);
     CGdiObject* old = dc.SelectStockObject(HOLLOW_BRUSH);
     dc.Rectangle(rect.left, rect.top, rect.right, rect.bottom);
     dc.SelectObject(old);

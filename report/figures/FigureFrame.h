@@ -37,5 +37,7 @@ private:
     CRgn m_region;
 };
 
-// The frame rectangle drawn with the DC's current pen over a hollow brush.
-void DrawFrameRectangle(CDC& dc, const CRect& rect);
+// The closing frame rectangle, drawn with the DC's current pen over a hollow
+// brush. On paper and in the preview the frame's clip is removed first: the
+// outline lies on the frame's own edge, which the clip would cut away.
+void DrawFrameRectangle(CDC& dc, const CRect& rect, ReportTarget target);

@@ -116,7 +116,7 @@ void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
         DrawEmbankmentMarks(ctx, data, 0, 0, true);
     }
     if (!word)
-        DrawFrameRectangle(*r.dc, rect);
+        DrawFrameRectangle(*r.dc, rect, r.target);
 }
 
 void PaintCalcPositionFigure(CPrintReport& report, const FrameRequest& r)
@@ -150,7 +150,7 @@ void PaintCalcPositionFigure(CPrintReport& report, const FrameRequest& r)
     DrawEmbankmentMarks(ctx, data, 0, 0, false);
     DrawSectionXLabels(ctx, 0, 0, 0, RGB(120, 120, 255));
     DrawSectionYLabels(ctx, 0, 0, 0, RGB(120, 120, 255));
-    DrawFrameRectangle(*r.dc, rect);
+    DrawFrameRectangle(*r.dc, rect, r.target);
 }
 
 // False (an empty frame) when the name's material is missing or of the other kind.
@@ -187,9 +187,7 @@ bool PaintDampingDetailFigure(CPrintReport& report, const FrameRequest& r)
         DrawGraph(*laboratory, scale, rect, plot);
     else
         DrawGraph(*ghe, scale, rect, plot);
-    if (!word)
-        r.dc->SelectClipRgn(nullptr);
-    DrawFrameRectangle(*r.dc, rect);
+    DrawFrameRectangle(*r.dc, rect, r.target);
     return true;
 }
 
@@ -212,7 +210,7 @@ void PaintObservationFigure(CPrintReport& report, const FrameRequest& r)
     column.m_PullBack = settings.m_pullBack;
     column.m_ObservationY = settings.m_observationY;
     DrawObservationColumn(ctx, data, column, 0, 0, report.m_Project.m_LayerColors, 0);
-    DrawFrameRectangle(*r.dc, rect);
+    DrawFrameRectangle(*r.dc, rect, r.target);
 }
 
 } // namespace

@@ -218,6 +218,9 @@ protected:
     {
         std::map<QString, bool> met;
         std::set<int> pages;
+        // A build refills the records of the waveform series: the cache goes
+        // first, as the preview and the Word export empty it when they end.
+        m_report.FreeWaveSeries();
         const QString pdf = ShotFolder() + "/" + name + ".pdf";
         QFile::remove(pdf);
         int printed = 0;
@@ -246,6 +249,59 @@ protected:
             RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, n, u"-l"_s, n, pdf,
                                     ShotFolder() + "/" + name});
         }
+        return met;
+    }
+
+    // The pages of a preview build with a response-wave or fitting frame,
+    // painted as the preview paints them (screen mode, the paper mapped onto
+    // an image of 90 pixels an inch, y up) into preview-<name>-NN.png; the
+    // frames met, with whether each drew.
+    std::map<QString, bool> Preview(int kind, const QString& name)
+    {
+        std::map<QString, bool> met;
+        m_report.FreeWaveSeries();
+        CInsAll3 layout;
+        EXPECT_TRUE(layout.BeginPrinting());
+        layout.SetSpace(0, 0);
+        layout.SetSoejiFlag(1);
+        layout.SetPrintPageNum(0);
+        m_report.AttachPrinter(&layout);
+        m_report.m_PrinterOutput = 0;
+        if (kind == REPORT_ANALYSIS)
+            EXPECT_TRUE(m_report.BuildAnalysisReport());
+        else
+            EXPECT_TRUE(m_report.BuildMaterialSheet());
+        ReportPagePainter painter(m_report);
+        InstallReportFigures(painter);
+        bool onPage = false;
+        auto workspace = std::make_shared<FittingGraphWorkspace>();
+        painter.SetFigurePainter(FrameFamily::ResponseWave, [&](const FrameRequest& r) {
+            onPage = true;
+            return met[r.frame->name] = DrawResponseWaveFrame(painter, r);
+        });
+        painter.SetFigurePainter(FrameFamily::Fitting, [&, workspace](const FrameRequest& r) {
+            onPage = true;
+            return met[r.frame->name] = DrawFittingFrame(painter, r, *workspace);
+        });
+        for (int page = 1; page <= layout.pageCount; ++page) {
+            const CSize paper = layout.GetPage(page)->PaperTwips();
+            QImage image(paper.cx * 90 / 1440, paper.cy * 90 / 1440, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            onPage = false;
+            {
+                CDC dc(&image);
+                dc.SetMapMode(MM_ANISOTROPIC);
+                layout.previewFlag = 1;
+                dc.SetWindowOrg(0, 0);
+                dc.SetWindowExt(paper.cx, paper.cy);
+                dc.SetViewportExt(image.width(), -image.height());
+                painter.PaintPage(layout, dc, kind, page, CSize(paper.cx, -paper.cy), ReportTarget::Preview);
+            }
+            if (onPage)
+                EXPECT_TRUE(image.save(QStringLiteral("%1/preview-%2-%3.png").arg(ShotFolder(), name).arg(page, 2, 10, QChar('0'))));
+        }
+        layout.EndPrinting();
+        m_report.AttachPrinter(nullptr);
         return met;
     }
 
@@ -338,6 +394,8 @@ TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndT
     for (int item = 66; item <= 81; ++item)
         m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
     const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-one-dim"_s);
+    // The preview draws the same frames.
+    EXPECT_EQ(Preview(REPORT_ANALYSIS, u"analysis-one-dim"_s), met);
     for (const QString& frame :
          {u"堤体計算位置"_s, u"減衰特性の詳細_HDGHE_0"_s, u"減衰特性の詳細_実験データ_1"_s,
           u"地震波形_時間加速度(元)"_s, u"地震波形_加速度応答スペクトル(元)"_s, u"地震波形_フーリエスペクトル(元)"_s,
@@ -398,7 +456,8 @@ TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
     UseSample(u"printmat"_s);
     ASSERT_TRUE(m_report.ReadMaterialData());
     const std::map<QString, bool> met = Print(REPORT_MATERIAL, u"material-sheet"_s);
-    ASSERT_FALSE(met.empty());
+    ASSERT_EQ(met.size(), 4u);
+    EXPECT_EQ(Preview(REPORT_MATERIAL, u"material-sheet"_s), met);
     for (const auto& [frame, drawn] : met)
         EXPECT_TRUE(drawn) << frame.toStdString();
     for (const QString& graph : {u"FIT_Strain"_s, u"FIT_SR-NRelationship"_s, u"FIT_DA"_s, u"FIT_SRNDiagram"_s}) {
