@@ -470,3 +470,46 @@ TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiguresRenderTest, LayersPastTheTwentiethTakeTheColourListFromItsStart)
+{
+    // 22 bands of equal height under each other: layer i (from 0) between
+    // y = -i and -(i + 1), 22 m wide, coloured from a list of 20; the
+    // embankment window lies off the section, so no body is painted over them.
+    clsKoResData& data = m_report.m_Project.m_ResData;
+    for (int j = 0; j <= 22; ++j) {
+        data.m_Nodes.Add(NodePoint(0, -j));
+        data.m_Nodes.Add(NodePoint(22, -j));
+    }
+    for (int i = 0; i < 22; ++i) {
+        clsKoLayer layer;
+        for (int n : {2 * i + 1, 2 * i + 2, 2 * i + 4, 2 * i + 3})
+            layer.AddNodeNo(n);
+        data.m_Layers.Add(layer);
+    }
+    const auto colour = [](int i) { return RGB(40 + 9 * i, 120, 220 - 7 * i); };
+    for (int i = 0; i < 20; ++i)
+        data.m_LayerColors.Add(int(colour(i)));
+    data.m_ResWave.m_ToeLeft = data.m_ResWave.m_ToeRight = -50;
+    data.m_ResWave.m_CrestY = 0;
+    data.m_ResWave.m_BaseY = -22;
+
+    bool drawn = false;
+    const auto picture = Picture(REPORT_ANALYSIS, u"堤体計算位置"_s, 840, 560, drawn, u"calc-position-22-layers"_s);
+    ASSERT_TRUE(drawn);
+    const auto count = [&picture](COLORREF c) {
+        return picture->Count([c](QRgb p) {
+            return qRed(p) == int(GetRValue(c)) && qGreen(p) == int(GetGValue(c)) && qBlue(p) == int(GetBValue(c));
+        });
+    };
+    // Colours 0 and 1 fill two bands each (layers 1 and 21, 2 and 22), colour 2 one.
+    const int once = count(colour(2));
+    ASSERT_GT(once, 500);
+    EXPECT_NEAR(double(count(colour(0))) / once, 2.0, 0.3);
+    EXPECT_NEAR(double(count(colour(1))) / once, 2.0, 0.3);
+    EXPECT_NEAR(double(count(colour(19))) / once, 1.0, 0.2);
+}
+
+} // namespace
