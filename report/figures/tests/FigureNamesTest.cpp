@@ -2,6 +2,7 @@
 // names, and the world windows of the section figures. Expected values from
 // the naming rules of the page builders and the Word export, by hand.
 #include "FigureNames.h"
+#include "FittingFigures.h"
 #include "ReportPainter.h"
 #include "ResponseWaveFigures.h"
 
@@ -160,6 +161,19 @@ TEST(FittingFigureNames, GraphAndDataSetFromPageAndPictureNames)
             EXPECT_EQ(n.dataIndex, c.index);
         }
     }
+}
+
+TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
+{
+    // Paper (y up): 700, 200, 1800 and 500 twips in from the left, top, right and bottom.
+    const CRect page = FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::Constants, false);
+    EXPECT_EQ(page, CRect(1700, -1200, 7200, -4500));
+    // Pictures (y down): the right inset by graph.
+    const CRect picture(0, 0, 912, 504);
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Strain, true), CRect(70, 20, 792, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Constants, true), CRect(70, 20, 792, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnRelation, true), CRect(70, 20, 772, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnDiagram, true), CRect(70, 20, 712, 454));
 }
 
 struct WindowCase {

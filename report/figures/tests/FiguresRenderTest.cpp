@@ -513,3 +513,69 @@ TEST_F(FiguresRenderTest, LayersPastTheTwentiethTakeTheColourListFromItsStart)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
+{
+    // examples/printmat: a KVT material (soil model 7 in its second KVT
+    // block), strain model 2 with three points, SR-N sets at DA 2, 5 and 10
+    // with two tests each, constants of the function choices 0, 1 and 3; the
+    // strain and SR-N settings automatic, the DA-α,β,C setting fixed at X 0
+    // to 50, Y 0 to 1.1.
+    UseSample(u"printmat"_s);
+    ASSERT_TRUE(m_report.ReadMaterialData());
+    const GraphColorSet colours;
+    FittingGraphWorkspace ws;
+    ws.SetOwner(&colours, 1041);
+    FittingGraphSetup setup;
+    const auto fill = [&](const QString& name) {
+        return FillFittingGraph(ws, m_report, REPORT_MATERIAL,
+                                ParseFittingFigureName(name, REPORT_MATERIAL, ReportTarget::Printer), setup, 1041);
+    };
+
+    ASSERT_TRUE(fill(u"両振幅ひずみグラフ"_s));
+    EXPECT_EQ(setup.chartKind, 2);
+    EXPECT_EQ(setup.modelCode, 2);
+    EXPECT_TRUE(setup.firstCurveOnly);
+    ASSERT_EQ(ws.m_DataCurves.GetCurveCount(), 1);
+    EXPECT_EQ(ws.m_DataCurves.GetCurve(0).name, u"実験データ"_s);
+    EXPECT_EQ(ws.m_DataCurves.GetCurve(0).GetPointCount(), 3);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 100);
+    EXPECT_DOUBLE_EQ(ws.m_StrengthFit.p5, 8.0);
+
+    ASSERT_TRUE(fill(u"SR-N関係グラフ"_s));
+    EXPECT_EQ(setup.chartKind, 1);
+    EXPECT_EQ(setup.modelCode, 7);
+    ASSERT_EQ(ws.m_DataCurves.GetCurveCount(), 3);
+    QStringList names;
+    for (const auto& c : ws.m_DataCurves.curves)
+        names << c->name;
+    EXPECT_EQ(names, (QStringList{u"2"_s, u"5"_s, u"10"_s}));
+    ASSERT_EQ(ws.m_FitCurves.size(), 3u);
+    EXPECT_EQ(ws.m_FitCurves[2]->name, u"10%近似曲線"_s);
+    // Automatic: N from the smallest test (10) to the setting's 500.
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMin, 10);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 500);
+
+    ASSERT_TRUE(fill(u"DA-αβC"_s));
+    EXPECT_EQ(setup.chartKind, 0);
+    ASSERT_EQ(ws.m_DataCurves.GetCurveCount(), 3);
+    const GraphCurve& alpha = ws.m_DataCurves.GetCurve(0);
+    ASSERT_EQ(alpha.GetPointCount(), 3);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(0).x, 2);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(2).x, 10);
+    EXPECT_DOUBLE_EQ(alpha.GetPoint(2).y, 0.385);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.GetCurve(2).GetPoint(1).y, 0.0625);  // C of DA 5
+    EXPECT_EQ(ws.m_FitCurves.size(), 3u);
+    // The fixed setting stands, and the curves run to its X maximum plus 1.
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 50);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.yMax, 1.1);
+    EXPECT_NEAR(ws.m_FitCurves[0]->GetPoint(ws.m_FitCurves[0]->GetPointCount() - 1).x, 51, 1e-9);
+
+    ASSERT_TRUE(fill(u"SR-N図"_s));
+    EXPECT_EQ(setup.chartKind, 3);
+    EXPECT_EQ(ws.m_FitCurves.size(), 3u + 14u + 4u);
+}
+
+} // namespace
