@@ -297,8 +297,11 @@ protected:
                 dc.SetViewportExt(image.width(), -image.height());
                 painter.PaintPage(layout, dc, kind, page, CSize(paper.cx, -paper.cy), ReportTarget::Preview);
             }
-            if (onPage)
-                EXPECT_TRUE(image.save(QStringLiteral("%1/preview-%2-%3.png").arg(ShotFolder(), name).arg(page, 2, 10, QChar('0'))));
+            if (onPage) {
+                const QString file =
+                    QStringLiteral("%1/preview-%2-%3.png").arg(ShotFolder(), name).arg(page, 2, 10, QChar('0'));
+                EXPECT_TRUE(image.save(file));
+            }
         }
         layout.EndPrinting();
         m_report.AttachPrinter(nullptr);
@@ -434,8 +437,9 @@ TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndT
         const auto picture = Picture(REPORT_ANALYSIS, s.graph, s.width, s.height, drawn, s.file);
         EXPECT_TRUE(drawn);
         EXPECT_GT(picture->NonWhite(), 2000);
-        if (s.curve)
+        if (s.curve) {
             EXPECT_GT(picture->Count(s.curve), 200);
+        }
     }
 
     // A material index past the list, and materials of the other kind: the
