@@ -30,18 +30,6 @@ constexpr ChannelName kChannelNames[] = {
     {u"フーリエスペクトル", 2},
 };
 
-int LeadingNumber(const QString& text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text[n].isDigit() && text[n].unicode() < 128)
-        ++n;
-    if (n == 0)
-        return 0;
-    bool ok = false;
-    const int value = text.left(n).toInt(&ok);
-    return ok ? value : INT_MAX;
-}
-
 } // namespace
 
 int WaveChannelOfName(const QString& name)
@@ -72,12 +60,6 @@ WaveChannel WaveChannelInfo(int channel)
     return out;
 }
 
-int NumberAfterLast(const QString& name, QChar mark)
-{
-    const qsizetype at = name.lastIndexOf(mark);
-    return at < 0 ? 0 : LeadingNumber(name.mid(at + 1));
-}
-
 int IndexAfterLastColon(const QString& name)
 {
     const qsizetype at = name.lastIndexOf(u':');
@@ -96,7 +78,7 @@ DampingFigureName ParseDampingFigureName(const QString& name, ReportTarget targe
         return out;
     }
     out.material = NumberAfterLast(name, u'_');
-    out.valid = true;
+    out.valid = out.material >= 0;
     return out;
 }
 
@@ -132,7 +114,7 @@ FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, Re
             out.valid = out.dataIndex >= 0;
         } else {
             out.dataIndex = NumberAfterLast(name, u'_');
-            out.valid = true;
+            out.valid = out.dataIndex >= 0;
         }
         return out;
     }

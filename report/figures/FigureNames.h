@@ -3,6 +3,8 @@
 // frame's placeholder name or a Word picture's name): the waveform channel,
 // the material of a damping figure, the graph and data set of a fitting graph.
 // Pure text rules, no drawing.
+#include "SlopeFigureWindows.h"
+
 #include <QString>
 
 enum class ReportTarget;
@@ -26,9 +28,8 @@ int WaveChannelOfName(const QString& name);
 // Channel 0 to 11; channel -1 for any other.
 WaveChannel WaveChannelInfo(int channel);
 
-// The decimal number at the start of the text after the last `mark` of name;
-// 0 when that text does not start with a digit or name has no mark.
-int NumberAfterLast(const QString& name, QChar mark);
+// The number after the last mark of a page frame's name: NumberAfterLast
+// (SlopeFigureWindows.h), shared with the slope-stability figures.
 // The whole text after the last ":" (the whole name without one) read as an
 // integer with blanks trimmed; INT_MIN when it is empty or holds anything else.
 int IndexAfterLastColon(const QString& name);
@@ -36,8 +37,8 @@ int IndexAfterLastColon(const QString& name);
 // A damping-detail figure ("減衰特性の詳細_..."): the material's position in the
 // response settings' material list and its kind (laboratory data when the
 // name holds "実験データ", HD/GHE otherwise). Pages: the number after the last
-// "_". Word pictures: the index after the last ":"; the bare "減衰特性の詳細_"
-// and a missing or negative index give valid = false.
+// "_". Word pictures: the index after the last ":". The bare "減衰特性の詳細_"
+// picture and a missing or negative index give valid = false.
 struct DampingFigureName {
     bool valid = false;
     int material = 0;
@@ -48,7 +49,7 @@ DampingFigureName ParseDampingFigureName(const QString& name, ReportTarget targe
 // A fitting graph: which of the four, and for the analysis report the data
 // set (the soil of the project's softening collections). Pages: the number
 // after the last "_" (none: 0). Word pictures of the analysis report: the
-// index after the last ":"; the bare fragment or a missing or negative index
+// index after the last ":". The bare fragment and a missing or negative index
 // give valid = false. The material sheet has one data set, 0.
 enum class FittingGraph { Strain, SrnRelation, Constants, SrnDiagram };
 struct FittingFigureName {

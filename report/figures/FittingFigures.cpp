@@ -208,13 +208,14 @@ bool FillFittingGraph(FittingGraphWorkspace& ws, const CPrintReport& report, int
     setup.modelCode = SoilModelIndex(material);
     if (name.graph == FittingGraph::Strain) {
         const clsKoSdParamCol& sets = report.m_Project.m_DamageB.m_SdParams;
-        if (!sheet && name.dataIndex >= sets.GetCount())
+        if (!sheet && (name.dataIndex < 0 || name.dataIndex >= sets.GetCount()))
             return false;
         StrainGraph(ws, sheet ? material.m_SdParameter : sets.GetAt(name.dataIndex), material, sheet, language, setup);
         return true;
     }
     const clsKoSrnParamCol& collection = report.m_Project.m_DamageA.m_SrnParams;
-    if (!sheet && (name.dataIndex >= collection.GetSrnCount() || name.dataIndex >= collection.GetDsCount()))
+    if (!sheet && (name.dataIndex < 0 || name.dataIndex >= collection.GetSrnCount() ||
+                   name.dataIndex >= collection.GetDsCount()))
         return false;
     const clsKoSrnParameter& srn = sheet ? material.m_SrnParameter : collection.GetSrnAt(name.dataIndex);
     const clsKoDsParameter& ds = sheet ? material.m_DsParameter : collection.GetDsAt(name.dataIndex);
