@@ -29,6 +29,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -580,6 +581,58 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     ASSERT_TRUE(fill(u"SR-N図"_s));
     EXPECT_EQ(setup.chartKind, 3);
     EXPECT_EQ(ws.m_FitCurves.size(), 3u + 14u + 4u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAutomaticAxes)
+{
+    UseSample(u"print"_s);
+    ASSERT_TRUE(m_report.ReadPrintData());
+    const GraphColorSet colours;
+    FittingGraphWorkspace ws;
+    ws.SetOwner(&colours, 1041);
+    FittingGraphSetup setup;
+    const auto fill = [&](const QString& name) {
+        return FillFittingGraph(ws, m_report, REPORT_ANALYSIS,
+                                ParseFittingFigureName(name, REPORT_ANALYSIS, ReportTarget::Printer), setup, 1041);
+    };
+    // Strain graph of soil 0: three points up to 0.95; the fixed Y step 5
+    // rounds the first automatic range to 0 - 5 and keeps it at the new
+    // step 1; X 0 to 100. An analysis report has no material record: the
+    // soil-model index is the Varuga block's initial model 3.
+    ASSERT_TRUE(fill(u"両振幅ひずみグラフ_0"_s));
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.yMin, 0);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.yMax, 5);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 100);
+    ASSERT_TRUE(fill(u"SR-N関係グラフ_0"_s));
+    EXPECT_EQ(setup.modelCode, 3);
+    // Tests at N 10 and 100: N from 10 to the decade above 100.
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMin, 10);
+    EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 1000);
+    // The sample has two soils: set 2 and beyond point at nothing.
+    EXPECT_TRUE(fill(u"SR-N図_1"_s));
+    EXPECT_FALSE(fill(u"SR-N図_2"_s));
+    EXPECT_FALSE(fill(u"両振幅ひずみグラフ_2"_s));
+
+    // A largest N of 2000 takes the axis to 10 000; no positive N, to 100.
+    clsKoSrnParamCol& sets = m_report.m_Project.m_DamageA.m_SrnParams;
+    const clsKoDsParameter ds = sets.GetDsAt(0);
+    for (const auto& [nMin, nMax, top] : {std::tuple{5.0, 2000.0, 10000.0}, std::tuple{-3.0, 0.0, 100.0}}) {
+        clsKoSrnData data;
+        data.m_SetNumber = 2;
+        data.m_Parameters = {0.3, 0.1, 0.05};
+        data.m_DataPoints.AppendRow({nMin, 0.3});
+        data.m_DataPoints.AppendRow({nMax, 0.2});
+        clsKoSrnParameter srn;
+        srn.Add(data);
+        sets.Reset();
+        sets.Add(srn, ds);
+        ASSERT_TRUE(fill(u"SR-N関係グラフ_0"_s));
+        EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, top) << nMax;
+    }
 }
 
 } // namespace
