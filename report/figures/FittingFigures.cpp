@@ -262,7 +262,7 @@ bool DrawFittingFrame(ReportPagePainter& painter, const FrameRequest& request, F
     // The Word pictures are the report object's: its language and colours.
     GraphColorSet& colours = word ? report.m_GraphColors : painter.m_GraphColors;
     const unsigned language = word ? report.m_Language : painter.m_Language;
-    const FittingFigureName name = ParseFittingFigureName(request.frame->name, request.kind, request.target);
+    const FittingFigureName name = ParseFittingFigureName(request.frame->name, request.kind, word);
     ws.SetOwner(&colours, language);
     FittingGraphSetup setup;
     if (!FillFittingGraph(ws, report, request.kind, name, setup, language))

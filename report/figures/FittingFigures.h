@@ -15,7 +15,7 @@
 //   Word picture      the chart on the picture moved in by 70, 20, 120 (strain
 //                     and DA-α,β,C graphs), 140 (SR-N relation graph) or 200
 //                     (SR-N diagram) and 50 pixels.
-#include "FigureNames.h"
+#include "FigureRules.h"
 #include "FittingGraphWorkspace.h"
 
 #include "DcTypes.h"

@@ -20,7 +20,7 @@
 // Families:
 //   slope stability  SlopeStabilityFigures.cpp
 //   response wave    ResponseWaveFigures.cpp: the waveform of a channel
-//                    (FigureNames.h), the response-ratio distribution ("簡易"
+//                    (FigureRules.h), the response-ratio distribution ("簡易"
 //                    or one-dimensional), the calculation position, the
 //                    damping curves of a material of the response settings
 //                    and the observation column. A material index past the

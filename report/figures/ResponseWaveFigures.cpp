@@ -3,10 +3,9 @@
 // position, the damping curves of one material and the observation column.
 // They draw in the printer's mode on paper and in the preview alike.
 #include "ReportFigures.h"
-#include "ResponseWaveFigures.h"
 
 #include "FigureFrame.h"
-#include "FigureNames.h"
+#include "FigureRules.h"
 #include "GraphScale.h"
 #include "MaterialGraph.h"
 #include "MaterialList.h"
@@ -156,7 +155,7 @@ void PaintCalcPositionFigure(CPrintReport& report, const FrameRequest& r)
 // False (an empty frame) when the name's material is missing or of the other kind.
 bool PaintDampingDetailFigure(CPrintReport& report, const FrameRequest& r)
 {
-    const DampingFigureName name = ParseDampingFigureName(r.frame->name, r.target);
+    const DampingFigureName name = ParseDampingFigureName(r.frame->name, r.target == ReportTarget::WordPicture);
     if (!name.valid)
         return false;
     CMaterialForZelk* material = GetMaterialAt(report.m_ResponseSettings.m_materials, name.material);
@@ -214,27 +213,6 @@ void PaintObservationFigure(CPrintReport& report, const FrameRequest& r)
 }
 
 } // namespace
-
-ValueRect ResponseRatioWindow(const clsKoResWave& wave, bool simpleMethod)
-{
-    // Down to the lowest ratio row (one-dimensional method), else to the base.
-    // A window of no width cannot be drawn: 1.0 wide whatever the method.
-    const double low = simpleMethod || wave.m_Ratios.empty() ? wave.m_BaseY : wave.m_Ratios.back().m_Elevation;
-    double width = std::fabs(wave.m_CrestY - low) * 2.8;
-    if (width < 0.01)
-        width = 1.0;
-    return ValueRect(wave.m_Position, low, wave.m_Position + width, wave.m_CrestY);
-}
-
-ValueRect ObservationWindow(const std::vector<SoilColumnSegment>& segments, const clsKoResWave& wave)
-{
-    if (!segments.empty()) {
-        const double top = segments.front().m_Top;
-        const double bottom = segments.back().m_Bottom;
-        return ValueRect(0, bottom, std::fabs(top - bottom) * 1.1, top);
-    }
-    return ValueRect(0, wave.m_BaseY, std::fabs(wave.m_CrestY - wave.m_BaseY) * 1.1, wave.m_CrestY);
-}
 
 bool DrawResponseWaveFrame(ReportPagePainter& painter, const FrameRequest& request)
 {

@@ -536,7 +536,7 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     FittingGraphSetup setup;
     const auto fill = [&](const QString& name) {
         return FillFittingGraph(ws, m_report, REPORT_MATERIAL,
-                                ParseFittingFigureName(name, REPORT_MATERIAL, ReportTarget::Printer), setup, 1041);
+                                ParseFittingFigureName(name, REPORT_MATERIAL, false), setup, 1041);
     };
 
     ASSERT_TRUE(fill(u"両振幅ひずみグラフ"_s));
@@ -597,7 +597,7 @@ TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAuto
     FittingGraphSetup setup;
     const auto fill = [&](const QString& name) {
         return FillFittingGraph(ws, m_report, REPORT_ANALYSIS,
-                                ParseFittingFigureName(name, REPORT_ANALYSIS, ReportTarget::Printer), setup, 1041);
+                                ParseFittingFigureName(name, REPORT_ANALYSIS, false), setup, 1041);
     };
     // Strain graph of soil 0: three points up to 0.95; the fixed Y step 5
     // rounds the first automatic range to 0 - 5 and keeps it at the new
@@ -633,6 +633,23 @@ TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAuto
         ASSERT_TRUE(fill(u"SR-N関係グラフ_0"_s));
         EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, top) << nMax;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
+{
+    // Paper (y up): 700, 200, 1800 and 500 twips in from the left, top, right and bottom.
+    const CRect page = FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::Constants, false);
+    EXPECT_EQ(page, CRect(1700, -1200, 7200, -4500));
+    // Pictures (y down): the right inset by graph.
+    const CRect picture(0, 0, 912, 504);
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Strain, true), CRect(70, 20, 792, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Constants, true), CRect(70, 20, 792, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnRelation, true), CRect(70, 20, 772, 454));
+    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnDiagram, true), CRect(70, 20, 712, 454));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "FigureNames.h"
+#include "FigureRules.h"
 
 #include "NumberText.h"
-#include "ReportPainter.h"
 
 #include <climits>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +29,10 @@ constexpr ChannelName kChannelNames[] = {
     {u"加速度応答スペクトル", 1},
     {u"フーリエスペクトル", 2},
 };
+
+// The report kinds of the print jobs.
+constexpr int kAnalysisReport = 0;
+constexpr int kMaterialSheet = 1;
 
 } // namespace
 
@@ -66,11 +70,11 @@ int IndexAfterLastColon(const QString& name)
     return ParseInt(at < 0 ? name : name.mid(at + 1), INT_MIN);
 }
 
-DampingFigureName ParseDampingFigureName(const QString& name, ReportTarget target)
+DampingFigureName ParseDampingFigureName(const QString& name, bool wordPicture)
 {
     DampingFigureName out;
     out.laboratory = name.contains(u"実験データ"_s);
-    if (target == ReportTarget::WordPicture) {
+    if (wordPicture) {
         if (name == u"減衰特性の詳細_"_s)
             return out;
         out.material = IndexAfterLastColon(name);
@@ -82,10 +86,10 @@ DampingFigureName ParseDampingFigureName(const QString& name, ReportTarget targe
     return out;
 }
 
-FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, ReportTarget target)
+FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, bool wordPicture)
 {
     FittingFigureName out;
-    const bool word = target == ReportTarget::WordPicture;
+    const bool word = wordPicture;
     // Page fragments of the analysis report end in "_", the material sheet's do not.
     struct Fragment {
         const char16_t* page;
@@ -98,7 +102,7 @@ FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, Re
         {u"DA-αβC", u"FIT_DA", FittingGraph::Constants},
         {u"SR-N図", u"FIT_SRNDiagram", FittingGraph::SrnDiagram},
     };
-    const bool analysis = reportKind == REPORT_ANALYSIS;
+    const bool analysis = reportKind == kAnalysisReport;
     for (const Fragment& f : kFragments) {
         QString fragment = QString::fromUtf16(word ? f.word : f.page);
         if (analysis)
@@ -107,7 +111,7 @@ FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, Re
             continue;
         out.graph = f.graph;
         if (!analysis) {
-            out.valid = reportKind == REPORT_MATERIAL;
+            out.valid = reportKind == kMaterialSheet;
             out.dataIndex = 0;
         } else if (word) {
             out.dataIndex = name == fragment ? INT_MIN : IndexAfterLastColon(name);
@@ -119,4 +123,25 @@ FittingFigureName ParseFittingFigureName(const QString& name, int reportKind, Re
         return out;
     }
     return out;
+}
+
+ValueRect ResponseRatioWindow(const clsKoResWave& wave, bool simpleMethod)
+{
+    // Down to the lowest ratio row (one-dimensional method), else to the base.
+    // A window of no width cannot be drawn: 1.0 wide whatever the method.
+    const double low = simpleMethod || wave.m_Ratios.empty() ? wave.m_BaseY : wave.m_Ratios.back().m_Elevation;
+    double width = std::fabs(wave.m_CrestY - low) * 2.8;
+    if (width < 0.01)
+        width = 1.0;
+    return ValueRect(wave.m_Position, low, wave.m_Position + width, wave.m_CrestY);
+}
+
+ValueRect ObservationWindow(const std::vector<SoilColumnSegment>& segments, const clsKoResWave& wave)
+{
+    if (!segments.empty()) {
+        const double top = segments.front().m_Top;
+        const double bottom = segments.back().m_Bottom;
+        return ValueRect(0, bottom, std::fabs(top - bottom) * 1.1, top);
+    }
+    return ValueRect(0, wave.m_BaseY, std::fabs(wave.m_CrestY - wave.m_BaseY) * 1.1, wave.m_CrestY);
 }

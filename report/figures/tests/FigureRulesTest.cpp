@@ -1,10 +1,7 @@
 // What the response-wave and fitting figures read from frame and picture
-// names, and the world windows of the section figures. Expected values from
+// names, and the world windows of the section figures (headless). Expected values from
 // the naming rules of the page builders and the Word export, by hand.
-#include "FigureNames.h"
-#include "FittingFigures.h"
-#include "ReportPainter.h"
-#include "ResponseWaveFigures.h"
+#include "FigureRules.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +78,7 @@ TEST(FigureNameNumbers, LeadingDigitsAfterTheLastMarkAndWholeIndicesAfterTheColo
 
 struct DampingCase {
     const char16_t* name;
-    ReportTarget target;
+    bool word;
     bool valid;
     int material;
     bool laboratory;
@@ -89,9 +86,9 @@ struct DampingCase {
 
 TEST(DampingFigureNames, MaterialAndKindFromPageAndPictureNames)
 {
-    const auto P = ReportTarget::Printer;
-    const auto V = ReportTarget::Preview;
-    const auto W = ReportTarget::WordPicture;
+    const bool P = false;  // page frames, printer and preview alike
+    const bool V = false;
+    const bool W = true;   // Word pictures
     const DampingCase cases[] = {
         {u"減衰特性の詳細_実験データ_2", P, true, 2, true},
         {u"減衰特性の詳細_HDGHE_0", V, true, 0, false},
@@ -106,7 +103,7 @@ TEST(DampingFigureNames, MaterialAndKindFromPageAndPictureNames)
     };
     for (const DampingCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-        const DampingFigureName n = ParseDampingFigureName(QString::fromUtf16(c.name), c.target);
+        const DampingFigureName n = ParseDampingFigureName(QString::fromUtf16(c.name), c.word);
         EXPECT_EQ(n.valid, c.valid);
         if (c.valid) {
             EXPECT_EQ(n.material, c.material);
@@ -118,7 +115,7 @@ TEST(DampingFigureNames, MaterialAndKindFromPageAndPictureNames)
 struct FittingCase {
     const char16_t* name;
     int kind;
-    ReportTarget target;
+    bool word;
     bool valid;
     FittingGraph graph;
     int index;
@@ -126,56 +123,45 @@ struct FittingCase {
 
 TEST(FittingFigureNames, GraphAndDataSetFromPageAndPictureNames)
 {
-    const auto P = ReportTarget::Printer;
-    const auto W = ReportTarget::WordPicture;
+    const bool P = false;
+    const bool W = true;
+    constexpr int kAnalysis = 0;  // report kinds
+    constexpr int kMaterial = 1;
     using G = FittingGraph;
     const FittingCase cases[] = {
-        {u"両振幅ひずみグラフ_1", REPORT_ANALYSIS, P, true, G::Strain, 1},
-        {u"SR-N関係グラフ_0", REPORT_ANALYSIS, P, true, G::SrnRelation, 0},
-        {u"DA-αβC_3", REPORT_ANALYSIS, ReportTarget::Preview, true, G::Constants, 3},
-        {u"SR-N図_2", REPORT_ANALYSIS, P, true, G::SrnDiagram, 2},
-        {u"SR-N図_", REPORT_ANALYSIS, P, true, G::SrnDiagram, 0},
-        {u"SR-N図_-2", REPORT_ANALYSIS, P, false, G::SrnDiagram, 0},
-        {u"FIT_Strain_0:3", REPORT_ANALYSIS, W, true, G::Strain, 3},
-        {u"FIT_SR-NRelationship_1:1", REPORT_ANALYSIS, W, true, G::SrnRelation, 1},
-        {u"FIT_DA_0:0", REPORT_ANALYSIS, W, true, G::Constants, 0},
-        {u"FIT_SRNDiagram_0:1", REPORT_ANALYSIS, W, true, G::SrnDiagram, 1},
-        {u"FIT_Strain_", REPORT_ANALYSIS, W, false, G::Strain, 0},
-        {u"FIT_DA_1:x", REPORT_ANALYSIS, W, false, G::Constants, 0},
-        {u"FIT_DA_1:-1", REPORT_ANALYSIS, W, false, G::Constants, 0},
+        {u"両振幅ひずみグラフ_1", kAnalysis, P, true, G::Strain, 1},
+        {u"SR-N関係グラフ_0", kAnalysis, P, true, G::SrnRelation, 0},
+        {u"DA-αβC_3", kAnalysis, P, true, G::Constants, 3},
+        {u"SR-N図_2", kAnalysis, P, true, G::SrnDiagram, 2},
+        {u"SR-N図_", kAnalysis, P, true, G::SrnDiagram, 0},
+        {u"SR-N図_-2", kAnalysis, P, false, G::SrnDiagram, 0},
+        {u"FIT_Strain_0:3", kAnalysis, W, true, G::Strain, 3},
+        {u"FIT_SR-NRelationship_1:1", kAnalysis, W, true, G::SrnRelation, 1},
+        {u"FIT_DA_0:0", kAnalysis, W, true, G::Constants, 0},
+        {u"FIT_SRNDiagram_0:1", kAnalysis, W, true, G::SrnDiagram, 1},
+        {u"FIT_Strain_", kAnalysis, W, false, G::Strain, 0},
+        {u"FIT_DA_1:x", kAnalysis, W, false, G::Constants, 0},
+        {u"FIT_DA_1:-1", kAnalysis, W, false, G::Constants, 0},
         // The material sheet: one material, data set 0.
-        {u"両振幅ひずみグラフ", REPORT_MATERIAL, P, true, G::Strain, 0},
-        {u"両振幅ひずみグラフ_3", REPORT_MATERIAL, P, true, G::Strain, 0},
-        {u"SR-N図", REPORT_MATERIAL, P, true, G::SrnDiagram, 0},
-        {u"FIT_SR-NRelationship", REPORT_MATERIAL, W, true, G::SrnRelation, 0},
-        {u"FIT_SRNDiagram", REPORT_MATERIAL, W, true, G::SrnDiagram, 0},
+        {u"両振幅ひずみグラフ", kMaterial, P, true, G::Strain, 0},
+        {u"両振幅ひずみグラフ_3", kMaterial, P, true, G::Strain, 0},
+        {u"SR-N図", kMaterial, P, true, G::SrnDiagram, 0},
+        {u"FIT_SR-NRelationship", kMaterial, W, true, G::SrnRelation, 0},
+        {u"FIT_SRNDiagram", kMaterial, W, true, G::SrnDiagram, 0},
         // Names of no fitting graph.
-        {u"観測位置", REPORT_ANALYSIS, P, false, G::Strain, 0},
-        {u"両振幅ひずみグラフ", REPORT_ANALYSIS, P, false, G::Strain, 0},
+        {u"観測位置", kAnalysis, P, false, G::Strain, 0},
+        {u"両振幅ひずみグラフ", kAnalysis, P, false, G::Strain, 0},
         {u"FIT_DA", 2, W, false, G::Constants, 0},
     };
     for (const FittingCase& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.name).toStdString());
-        const FittingFigureName n = ParseFittingFigureName(QString::fromUtf16(c.name), c.kind, c.target);
+        const FittingFigureName n = ParseFittingFigureName(QString::fromUtf16(c.name), c.kind, c.word);
         EXPECT_EQ(n.valid, c.valid);
         if (c.valid) {
             EXPECT_EQ(n.graph, c.graph);
             EXPECT_EQ(n.dataIndex, c.index);
         }
     }
-}
-
-TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
-{
-    // Paper (y up): 700, 200, 1800 and 500 twips in from the left, top, right and bottom.
-    const CRect page = FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::Constants, false);
-    EXPECT_EQ(page, CRect(1700, -1200, 7200, -4500));
-    // Pictures (y down): the right inset by graph.
-    const CRect picture(0, 0, 912, 504);
-    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Strain, true), CRect(70, 20, 792, 454));
-    EXPECT_EQ(FittingChartRect(picture, FittingGraph::Constants, true), CRect(70, 20, 792, 454));
-    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnRelation, true), CRect(70, 20, 772, 454));
-    EXPECT_EQ(FittingChartRect(picture, FittingGraph::SrnDiagram, true), CRect(70, 20, 712, 454));
 }
 
 struct WindowCase {
