@@ -1,4 +1,6 @@
 #include "ResWaveDlg.h"
+#include "ResWaveAnaCondDlg.h"
+#include "ResWaveCalcRatio1DimDlg.h"
 #include "ResWaveCalcRatioDlg.h"
 #include "AppFolder.h"
 #include "CommandFile.h"
@@ -132,6 +134,12 @@ bool ResWaveDlg::InitWindow()
     auto* checkPage = new CResWaveWaveDlg(m_frame);
     checkPage->SetModel(&m_data, &m_settings);
     m_pages[5] = checkPage;
+    auto* layerPage = new CResWaveCalcRatio1DimDlg(m_frame);
+    layerPage->SetModel(&m_data, &m_settings);
+    m_pages[6] = layerPage;
+    auto* conditionsPage = new CResWaveAnaCondDlg(m_frame);
+    conditionsPage->SetModel(&m_data, &m_settings);
+    m_pages[7] = conditionsPage;
     // The pages of the later steps come with their own windows; until then
     // their slots show an empty page.
     for (ResWavePage*& p : m_pages) {
