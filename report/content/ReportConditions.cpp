@@ -31,17 +31,6 @@ struct LabelledRange {
     NodePoint point;
 };
 
-// Value column of row r of a table, or no value outside it.
-double TableValue(const clsKoTable& table, int column, int row)
-{
-    if (row < 0 || row >= table.GetRowCount())
-        return NO_VALUE;
-    const clsKoTable::Row& values = table.GetRow(row);
-    if (column < 0 || column >= int(values.size()))
-        return NO_VALUE;
-    return values[size_t(column)];
-}
-
 } // namespace
 
 void CPrintReport::BreakPage()

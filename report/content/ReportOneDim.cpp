@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "ReportForms.h"
 #include "ReportTexts.h"
+#include "ReportValues.h"
 #include "TextFile.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
@@ -569,24 +570,10 @@ void CPrintReport::BuildScaledWavePages()
     const clsKoResWave& wave = data.m_ResWave;
     WaveHeading(78, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
 
-    const double crest = RoundToStep(wave.m_CrestY, 0.001);
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    double crestHeight = NO_VALUE, crestRatio = NO_VALUE;
-    double baseHeight = NO_VALUE, baseRatio = NO_VALUE;
-    for (const clsKoRatio& r : wave.m_Ratios) {
-        if (RoundToStep(r.m_Elevation, 0.001) == crest) {
-            crestHeight = r.m_Elevation;
-            crestRatio = r.m_Ratio2;
-            break;
-        }
-    }
-    for (const clsKoRatio& r : wave.m_Ratios) {
-        if (RoundToStep(r.m_Elevation, 0.001) <= base) {
-            baseHeight = r.m_Elevation;
-            baseRatio = r.m_Ratio2;
-            break;
-        }
-    }
+    const RatioRowAt crestRow = CrestRatioRow(wave);
+    const RatioRowAt baseRow = BaseRatioRow(wave);
+    const double crestHeight = crestRow.elevation, crestRatio = crestRow.ratio;
+    const double baseHeight = baseRow.elevation, baseRatio = baseRow.ratio;
     SetField(120, Fx(settings.m_useStartTime, 3));
     SetField(121, Fx(settings.m_useEndTime, 3));
     Place(form, Key(0));

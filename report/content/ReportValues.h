@@ -3,8 +3,11 @@
 // search settings of "[Surface]" that the host keeps in its unnamed rows. And
 // the texts of host codes that the report pages and the Word chapters print
 // alike.
+#include "KoResWave.h"
 #include "KoSurface.h"
+#include "KoTable.h"
 #include "NoValue.h"
+#include "NumberText.h"
 
 #include <QString>
 
@@ -78,3 +81,39 @@ inline QString ResponseAccelerationModeText(int mode)
 
 // The check value 1/Fs of a circle; no value for a safety factor of 0 or none.
 inline double CheckValueOf(double fs) { return fs == 0 || IsNoValue(fs) ? NO_VALUE : 1.0 / fs; }
+
+// Value column of row r of a host table, or no value outside it.
+inline double TableValue(const clsKoTable& table, int column, int row)
+{
+    if (row < 0 || row >= table.GetRowCount())
+        return NO_VALUE;
+    const clsKoTable::Row& values = table.GetRow(row);
+    if (column < 0 || column >= int(values.size()))
+        return NO_VALUE;
+    return values[size_t(column)];
+}
+
+// A row of the ratio table that a scaled waveform takes its ratio from.
+struct RatioRowAt {
+    bool found = false;
+    double elevation = NO_VALUE;
+    double ratio = NO_VALUE;  // the corrected ratio
+};
+// The first ratio row at the crest height, both to 0.001 m.
+inline RatioRowAt CrestRatioRow(const clsKoResWave& wave)
+{
+    const double crest = RoundToStep(wave.m_CrestY, 0.001);
+    for (const clsKoRatio& r : wave.m_Ratios)
+        if (RoundToStep(r.m_Elevation, 0.001) == crest)
+            return {true, r.m_Elevation, r.m_Ratio2};
+    return {};
+}
+// The first ratio row at or below the base height, both to 0.001 m.
+inline RatioRowAt BaseRatioRow(const clsKoResWave& wave)
+{
+    const double base = RoundToStep(wave.m_BaseY, 0.001);
+    for (const clsKoRatio& r : wave.m_Ratios)
+        if (RoundToStep(r.m_Elevation, 0.001) <= base)
+            return {true, r.m_Elevation, r.m_Ratio2};
+    return {};
+}

@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportTexts.h"
+#include "ReportValues.h"
 #include "ZelkGHEModel.h"
 
 #include <algorithm>
@@ -448,24 +449,13 @@ void CReportWord::WriteRatioWavesToWord()
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const clsKoResWave& wave = data.m_ResWave;
 
-    const double crest = RoundToStep(wave.m_CrestY, 0.001);
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    double crestHeight = crest, crestRatio = NO_VALUE;
-    double baseHeight = base, baseRatio = NO_VALUE;
-    for (const clsKoRatio& r : wave.m_Ratios) {
-        if (RoundToStep(r.m_Elevation, 0.001) == crest) {
-            crestHeight = r.m_Elevation;
-            crestRatio = r.m_Ratio2;
-            break;
-        }
-    }
-    for (const clsKoRatio& r : wave.m_Ratios) {
-        if (RoundToStep(r.m_Elevation, 0.001) <= base) {
-            baseHeight = r.m_Elevation;
-            baseRatio = r.m_Ratio2;
-            break;
-        }
-    }
+    // A height without its row is said as the rounded crest or base height.
+    const RatioRowAt crestRow = CrestRatioRow(wave);
+    const RatioRowAt baseRow = BaseRatioRow(wave);
+    const double crestHeight = crestRow.found ? crestRow.elevation : RoundToStep(wave.m_CrestY, 0.001);
+    const double baseHeight = baseRow.found ? baseRow.elevation : RoundToStep(wave.m_BaseY, 0.001);
+    const double crestRatio = crestRow.ratio;
+    const double baseRatio = baseRow.ratio;
     const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
     const std::vector<double> source = pullBack ? report.m_ResWaves[CPrintReport::kPulledBackWave].m_Wave : wave.m_Wave;
 

@@ -6,6 +6,7 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportTexts.h"
+#include "ReportValues.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,17 +24,6 @@ const char16_t* const kCoefficients[8] = {u"Ａ０", u"Ａ１", u"Ａ２", u"Ａ
 QString Ix(int n) { return FormatInt(n, INT_MIN); }
 QString Trim(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
 QString Exp6(double x) { return FormatExponent(x, 6); }
-
-// Value column of row r of a table, or no value outside it.
-double TableValue(const clsKoTable& table, int column, int row)
-{
-    if (row < 0 || row >= table.GetRowCount())
-        return NO_VALUE;
-    const clsKoTable::Row& values = table.GetRow(row);
-    if (column < 0 || column >= int(values.size()))
-        return NO_VALUE;
-    return values[size_t(column)];
-}
 
 double ListValue(const std::vector<double>& values, int i)
 {

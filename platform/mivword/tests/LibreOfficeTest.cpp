@@ -3,59 +3,18 @@
 // page break and shows the texts that were set. The pages are also rendered to
 // PNG under <build>/screenshots/mivword/ for a look.
 #include "MivWord.h"
+#include "LibreOfficeRun.h"
 #include "MivWordTestSupport.h"
 #include "SampleReport.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kPrnFiles = QStringLiteral(MIVWORD_TEMPLATES_DIR);
-
-struct ToolRun {
-    int exitCode = -1;      // -1: did not start or did not end in time
-    QString out;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& args, int timeoutMs)
-{
-    ToolRun r;
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (!proc.waitForStarted(10000))
-        return r;
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished(5000);
-        return r;
-    }
-    r.out = QString::fromUtf8(proc.readAll());
-    if (proc.exitStatus() == QProcess::NormalExit)
-        r.exitCode = proc.exitCode();
-    return r;
-}
-
-int PdfPages(const QString& pdf)
-{
-    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf}, 30000);
-    for (const QString& line : info.out.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString PdfText(const QString& pdf)
-{
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, 30000).out;
-}
 
 int PageBreaksOf(const QString& docx)
 {
@@ -102,15 +61,7 @@ TEST(LibreOffice, ProducedDocumentsConvertToPdfWithTheirPagesAndTexts)
         w.Emit(QStringLiteral("Ｅｎｄ"));
     }));
 
-    // A profile of its own, so that no other LibreOffice of the machine is joined
-    // and no setting of the user's changes the conversion.
-    QTemporaryDir profile;
-    ASSERT_TRUE(profile.isValid());
-    const ToolRun convert = RunTool(soffice,
-                                {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                                 QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                                 QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, report, sheet, probe},
-                                240000);
+    const ToolRun convert = ConvertToPdf(soffice, folder, {report, sheet, probe});
     ASSERT_EQ(convert.exitCode, 0) << convert.out.toStdString();
 
     struct Expect {
@@ -133,15 +84,11 @@ TEST(LibreOffice, ProducedDocumentsConvertToPdfWithTheirPagesAndTexts)
         const QString pdf = folder + QLatin1Char('/') + QFileInfo(e.document).completeBaseName() + QStringLiteral(".pdf");
         ASSERT_TRUE(QFileInfo(pdf).size() > 0);
         EXPECT_EQ(PdfPages(pdf), PageBreaksOf(e.document) + 1);
-        // pdftotext puts blanks between Latin and Japanese letters and breaks long
-        // cells: the texts are compared without any white space.
-        auto squeeze = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
-        const QString text = squeeze(PdfText(pdf));
+        const QString text = Squeezed(PdfText(pdf));
         for (const QString& t : e.texts)
-            EXPECT_TRUE(text.contains(squeeze(t))) << t.toStdString();
+            EXPECT_TRUE(text.contains(Squeezed(t))) << t.toStdString();
         // The placeholders of the template never reach a document.
         EXPECT_FALSE(text.contains(QStringLiteral("〔"))) << "a field was left unfilled";
-        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
-                                             shots + QLatin1Char('/') + QFileInfo(e.document).completeBaseName()}, 60000);
+        RenderPages(pdf, shots + QLatin1Char('/') + QFileInfo(e.document).completeBaseName(), 60000);
     }
 }

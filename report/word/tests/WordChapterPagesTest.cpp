@@ -4,6 +4,7 @@
 // it, and its pages are rendered to
 // <build>/screenshots/reportword/details-waves-*.png.
 #include "AppFolder.h"
+#include "LibreOfficeRun.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
 #include "TextFile.h"
@@ -14,33 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& args, int timeoutMs, int* exitCode = nullptr)
-{
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (exitCode)
-        *exitCode = -1;
-    if (!proc.waitForStarted(10000))
-        return {};
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished(5000);
-        return {};
-    }
-    if (exitCode && proc.exitStatus() == QProcess::NormalExit)
-        *exitCode = proc.exitCode();
-    return QString::fromUtf8(proc.readAll());
-}
 
 // A stand-in picture: a framed box that names the graph.
 QImage Placeholder(const QString& name, int width, int height)
@@ -175,18 +153,11 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     out.ReleaseDispatch();
     EXPECT_GT(word.m_WordPageCounter, 5);
 
-    QTemporaryDir profile;
-    ASSERT_TRUE(profile.isValid());
-    int exitCode = -1;
-    const QString log = RunTool(soffice,
-                            {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                             "--headless", "--norestore", "--convert-to", "pdf", "--outdir", folder, docm},
-                            240000, &exitCode);
-    ASSERT_EQ(exitCode, 0) << log.toStdString();
+    const ToolRun convert = ConvertToPdf(soffice, folder, {docm});
+    ASSERT_EQ(convert.exitCode, 0) << convert.out.toStdString();
     const QString pdf = folder + "/details-waves.pdf";
     ASSERT_GT(QFileInfo(pdf).size(), 0);
-    QString text = RunTool("pdftotext", {"-enc", "UTF-8", pdf, "-"}, 30000);
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString text = Squeezed(PdfText(pdf));
     // Texts of each chapter, from the sample's result files and host data.
     for (const QString& t : {QStringLiteral(u"盛土"), QStringLiteral(u"液状化強度"), QStringLiteral("905.200"),
                              QStringLiteral("1278.140"), QStringLiteral(u"フィッティングパラメータ"), QStringLiteral(u"バイリニア"),
@@ -200,6 +171,6 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     QDir().mkpath(shots);
     for (const QString& old : QDir(shots).entryList({"details-waves-*.png"}))
         QFile::remove(shots + "/" + old);
-    RunTool("pdftoppm", {"-r", "60", "-png", pdf, shots + "/details-waves"}, 120000);
+    RenderPages(pdf, shots + "/details-waves", 120000);
     EXPECT_FALSE(QDir(shots).entryList({"details-waves-*.png"}).isEmpty());
 }

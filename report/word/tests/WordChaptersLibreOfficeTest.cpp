@@ -5,6 +5,7 @@
 // chapters set. The pages are rendered to PNG under
 // <build>/screenshots/reportword/ for a look. The figures are stand-in
 // pictures labelled with their graph names.
+#include "LibreOfficeRun.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
 #include "TextFile.h"
@@ -12,38 +13,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ToolRun {
-    int exitCode = -1;  // -1: did not start or did not end in time
-    QString out;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& args, int timeoutMs)
-{
-    ToolRun r;
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (!proc.waitForStarted(10000))
-        return r;
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished(5000);
-        return r;
-    }
-    r.out = QString::fromUtf8(proc.readAll());
-    if (proc.exitStatus() == QProcess::NormalExit)
-        r.exitCode = proc.exitCode();
-    return r;
-}
 
 QImage StandIn(const QString& name, int w, int h)
 {
@@ -134,23 +107,6 @@ int WriteChapters(CPrintReport& report, const QString& path)
     return saved != 0 ? word.m_WordPageCounter : -1;
 }
 
-int PdfPages(const QString& pdf)
-{
-    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf}, 30000);
-    for (const QString& line : info.out.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:")))
-            return line.mid(6).trimmed().toInt();
-    }
-    return -1;
-}
-
-// pdftotext puts blanks between Latin and Japanese letters and breaks long
-// cells: texts are compared without any white space.
-QString Squeezed(QString s)
-{
-    return s.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
-}
-
 } // namespace
 
 TEST(WordChaptersLibreOffice, SampleChaptersOpenWithTheirPagesAndTexts)
@@ -197,13 +153,7 @@ TEST(WordChaptersLibreOffice, SampleChaptersOpenWithTheirPagesAndTexts)
     const int tableBreaks = WriteChapters(longTables, tables);
     ASSERT_GE(tableBreaks, 0);
 
-    QTemporaryDir profile;
-    ASSERT_TRUE(profile.isValid());
-    const ToolRun convert = RunTool(soffice,
-                                    {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                                     QStringLiteral("pdf"), QStringLiteral("--outdir"), folder, chapters, tables},
-                                    240000);
+    const ToolRun convert = ConvertToPdf(soffice, folder, {chapters, tables});
     ASSERT_EQ(convert.exitCode, 0) << convert.out.toStdString();
 
     struct Expect {
@@ -227,12 +177,10 @@ TEST(WordChaptersLibreOffice, SampleChaptersOpenWithTheirPagesAndTexts)
         ASSERT_GT(QFileInfo(pdf).size(), 0);
         // No block overruns the writers' line estimate: no page of its own.
         EXPECT_EQ(PdfPages(pdf), e.pages);
-        const QString text =
-            Squeezed(RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, 30000).out);
+        const QString text = Squeezed(PdfText(pdf));
         for (const QString& t : e.texts)
             EXPECT_TRUE(text.contains(Squeezed(t))) << t.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("〔"))) << "a field was left unfilled";
-        RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf, shots + QLatin1Char('/') + e.name},
-                120000);
+        RenderPages(pdf, shots + QLatin1Char('/') + e.name, 120000);
     }
 }
