@@ -528,56 +528,11 @@ TEST_F(OneDimChapterTest, TheSampleOneDimensionalChapterIsDrawn)
         project.m_Print.m_switches[size_t(item)] = true;
     ResponseAnalysisSetting& settings = m_report.m_ResponseSettings;
     ASSERT_EQ(settings.m_segments.size(), 2u);
-    ASSERT_EQ(settings.m_materials.size(), 3u);
-    auto hd = boost::make_shared<CZelkGHEModel>();
-    hd->SetName(QStringLiteral(u"盛土"));
-    hd->SetHDModel();
-    hd->SetUnitWeight(18);
-    hd->SetSaturatedUnitWeight(19);
-    hd->SetPoissonRatio(0.33);
-    hd->SetFrictionAngle(30);
-    hd->SetCohesion(10);
-    hd->SetStrengthAdjust(1);
-    hd->SetHmax(22);
-    hd->SetBetaH(1);
-    hd->SetLabPoints(LabPoints(6));
-    auto lab = LabData(QStringLiteral(u"基礎地盤"), 8);
-    lab->SetUnitWeight(19);
-    lab->SetSaturatedUnitWeight(20);
-    lab->SetPoissonRatio(0.45);
-    hd->SetShearWaveVelocity(150);
-    lab->SetShearWaveVelocity(300);
-    settings.m_materials[0] = hd;
-    settings.m_materials[1] = lab;
-    settings.m_materials[2]->SetShearWaveVelocity(400);
     // The mesh of the new materials: 150 / (6 * 25 Hz) = 1 m, nodes 5 to -10 m.
-    ASSERT_TRUE(settings.Recompute(RecomputeKind::Materials));
-    settings.m_pullBack = true;
-    settings.m_observationY = 5;
-    const std::vector<double> sampleWave = project.m_ResData.m_ResWave.m_Wave;
-    settings.m_pulledBackWave.clear();
-    for (double a : sampleWave)
-        settings.m_pulledBackWave.push_back(0.8 * a);
-    settings.m_useStartTime = 0;
-    settings.m_useEndTime = 5.1;
-    ASSERT_TRUE(QDir().mkpath(project.m_ResData.m_ProjectFolder));
-    {
-        CTextFile f;
-        ASSERT_TRUE(f.Open(project.m_ResData.GetInputWavePath(), CTextFile::modeWrite));
-        f.WriteString(QString::number(sampleWave.size()) + "\n");
-        for (double a : sampleWave)
-            f.WriteString(QString::number(a, 'f', 5) + "\n");
-        ASSERT_TRUE(f.Close());
-    }
-    project.m_ResData.m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.6), clsKoRatio(1.2, 1.667, 1.25),
-                                            clsKoRatio(1.0, 0, 1.0), clsKoRatio(0.9, -10, 0.9)};
+    ASSERT_NO_FATAL_FAILURE(UseOneDimColumn(LabPoints(6), NO_VALUE, LabPoints(8), 0, 5.1));
 
     CInsAll3 layout;
-    layout.SetSpace(0, 0);
-    layout.SetSoejiFlag(1);
-    layout.SetPrintPageNum(0);
-    ASSERT_TRUE(layout.BeginPrinting());
-    m_report.AttachPrinter(&layout);
+    ASSERT_NO_FATAL_FAILURE(AttachPrinterLayout(layout));
     ASSERT_TRUE(m_report.BuildAnalysisReport());
 
     // The first text of a field in the layout.

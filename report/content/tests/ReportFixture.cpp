@@ -2,9 +2,12 @@
 
 #include "AppFolder.h"
 #include "TextFile.h"
+#include "ZelkGHEModel.h"
+#include "ZelkLaboDataModel.h"
 
 #include <QDir>
 #include <QFile>
+#include <boost/make_shared.hpp>
 
 #include <cstdlib>
 
@@ -94,14 +97,19 @@ QStringList RecordingLayout::Sequence(const QString& form) const
     return out;
 }
 
+void CopyPageForms(const QString& programFolder)
+{
+    const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
+    ASSERT_TRUE(QDir().mkpath(programFolder + "PrnFiles"));
+    for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(source.filePath(name), programFolder + "PrnFiles/" + name));
+}
+
 void ReportTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     SetAppFolderForTesting(ProgramFolder());
-    const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
-    ASSERT_TRUE(QDir().mkpath(ProgramFolder() + "PrnFiles"));
-    for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(name), ProgramFolder() + "PrnFiles/" + name));
+    ASSERT_NO_FATAL_FAILURE(CopyPageForms(ProgramFolder()));
     m_report.SetMessageHandler([this](const QString& text) { m_messages << text; });
     Attach(m_layout);
 }
@@ -145,6 +153,66 @@ void ReportTest::UseExample(const QString& name, const QByteArray& method)
     out.write(bytes);
 }
 
+void ReportTest::AttachPrinterLayout(CInsAll3& layout)
+{
+    layout.SetSpace(0, 0);
+    layout.SetSoejiFlag(1);
+    layout.SetPrintPageNum(0);
+    ASSERT_TRUE(layout.BeginPrinting());
+    m_report.AttachPrinter(&layout);
+}
+
+void ReportTest::UseOneDimColumn(const std::vector<LabPoint>& hdPoints, double hdG0, const std::vector<LabPoint>& labPoints,
+                                 double start, double end)
+{
+    clsKoProject& project = m_report.m_Project;
+    ResponseAnalysisSetting& settings = m_report.m_ResponseSettings;
+    ASSERT_EQ(settings.m_materials.size(), 3u);
+    auto hd = boost::make_shared<CZelkGHEModel>();
+    hd->SetName(QStringLiteral(u"盛土"));
+    hd->SetHDModel();
+    hd->SetUnitWeight(18);
+    hd->SetSaturatedUnitWeight(19);
+    hd->SetPoissonRatio(0.33);
+    hd->SetFrictionAngle(30);
+    hd->SetCohesion(10);
+    hd->SetStrengthAdjust(1);
+    hd->SetHmax(22);
+    hd->SetBetaH(1);
+    hd->SetLabPoints(hdPoints);
+    hd->SetShearWaveVelocity(150);
+    if (!IsNoValue(hdG0))
+        hd->SetG0(hdG0);
+    auto lab = boost::make_shared<CZelkLaboDataModel>();
+    lab->SetName(QStringLiteral(u"基礎地盤"));
+    lab->SetLabPoints(labPoints);
+    lab->SetUnitWeight(19);
+    lab->SetSaturatedUnitWeight(20);
+    lab->SetPoissonRatio(0.45);
+    lab->SetShearWaveVelocity(300);
+    settings.m_materials[0] = hd;
+    settings.m_materials[1] = lab;
+    settings.m_materials[2]->SetShearWaveVelocity(400);
+    ASSERT_TRUE(settings.Recompute(RecomputeKind::Materials));
+    settings.m_pullBack = true;
+    settings.m_observationY = 5;
+    const std::vector<double> wave = project.m_ResData.m_ResWave.m_Wave;
+    settings.m_pulledBackWave.clear();
+    for (double a : wave)
+        settings.m_pulledBackWave.push_back(0.8 * a);
+    settings.m_useStartTime = start;
+    settings.m_useEndTime = end;
+    ASSERT_TRUE(QDir().mkpath(project.m_ResData.m_ProjectFolder));
+    CTextFile f;
+    ASSERT_TRUE(f.Open(project.m_ResData.GetInputWavePath(), CTextFile::modeWrite));
+    f.WriteString(QString::number(wave.size()) + "\n");
+    for (double a : wave)
+        f.WriteString(QString::number(a, 'f', 5) + "\n");
+    ASSERT_TRUE(f.Close());
+    project.m_ResData.m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.6), clsKoRatio(1.2, 1.667, 1.25), clsKoRatio(1.0, 0, 1.0),
+                                            clsKoRatio(0.9, -10, 0.9)};
+}
+
 void ReportTest::WriteTemp(const QString& text)
 {
     CTextFile file;
@@ -177,10 +245,10 @@ QString ReportTest::WriteResultFile(const QString& name, const QString& text)
 
 void ReportTest::RemoveForm(const QString& name) { ASSERT_TRUE(QFile::remove(ProgramFolder() + "PrnFiles/" + name)); }
 
-QString ScreenshotFolder()
+QString ScreenshotFolder(const QString& subfolder)
 {
     const char* build = std::getenv("VANTREL_BUILD_DIR");
-    const QString dir = QString::fromUtf8(build ? build : ".") + "/screenshots/report";
+    const QString dir = QString::fromUtf8(build ? build : ".") + "/screenshots/" + subfolder;
     QDir().mkpath(dir);
     return dir;
 }

@@ -2,6 +2,8 @@
 // A recording layout for the report builders' tests: every call in order, and
 // for every block placed its form, key, body page and the fields as they were
 // at that moment. A scratch program folder with a copy of the page forms.
+#include "LabPoint.h"
+#include "NoValue.h"
 #include "PrintReport.h"
 
 #include <QStringList>
@@ -58,6 +60,9 @@ private:
     std::array<int, 4> m_counters{{7, 7, 7, 7}};
 };
 
+// Copies the bundled page forms into "PrnFiles" of a program folder.
+void CopyPageForms(const QString& programFolder);
+
 // A report attached to a recording layout, with its program folder in a
 // scratch directory that holds the page forms in "PrnFiles".
 class ReportTest : public ::testing::Test {
@@ -85,6 +90,19 @@ protected:
     // Writes a host result file (CP932) in the scratch folder; its path.
     QString WriteResultFile(const QString& name, const QString& text);
     QString ProgramFolder() const { return m_dir.path() + "/"; }
+    // The layout of a printer build (no space, footers, page numbers from 0),
+    // attached to the report.
+    void AttachPrinterLayout(CInsAll3& layout);
+    // Our own one-dimensional column on the print sample read with method 1:
+    // the embankment soil an HD model (18/19 kN/m3, nu 0.33, phi 30, c 10,
+    // Hmax 22, betaH 1, Vs 150 m/s; G0 in MN/m2 unless NO_VALUE) of hdPoints,
+    // the foundation laboratory data (19/20 kN/m3, nu 0.45, Vs 300 m/s) of
+    // labPoints, the analysis base at Vs 400 m/s, the mesh recomputed; the
+    // pull-back of the sample wave times 0.8 observed at y = 5 over [start,
+    // end] s, the sample wave as the input wave file, and ratio rows at 5,
+    // 1.667, 0 and -10 m.
+    void UseOneDimColumn(const std::vector<LabPoint>& hdPoints, double hdG0, const std::vector<LabPoint>& labPoints,
+                         double start, double end);
 
     QTemporaryDir m_dir;
     CPrintReport m_report;
@@ -92,5 +110,5 @@ protected:
     QStringList m_messages;
 };
 
-// The folder for the rendered pages: <build>/screenshots/report.
-QString ScreenshotFolder();
+// The folder for the rendered pages, made: <build>/screenshots/<subfolder>.
+QString ScreenshotFolder(const QString& subfolder = QStringLiteral("report"));

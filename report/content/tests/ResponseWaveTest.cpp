@@ -341,11 +341,7 @@ TEST_F(ResponseWaveTest, TheSampleSimpleChapterIsDrawn)
     for (int item = 61; item <= 65; ++item)
         project.m_Print.m_switches[size_t(item)] = true;
     CInsAll3 layout;
-    layout.SetSpace(0, 0);
-    layout.SetSoejiFlag(1);
-    layout.SetPrintPageNum(0);
-    ASSERT_TRUE(layout.BeginPrinting());
-    m_report.AttachPrinter(&layout);
+    ASSERT_NO_FATAL_FAILURE(AttachPrinterLayout(layout));
     ASSERT_TRUE(m_report.BuildAnalysisReport());
     // Seismic wave; position (new page) and crest/base; ratios (new page).
     ASSERT_EQ(layout.pageCount, 3);

@@ -167,11 +167,7 @@ TEST_F(SampleReportTest, TheSampleReportIsDrawnWithItsContentsBehindTheCover)
     ASSERT_TRUE(m_report.ReadPrintData());
     WithoutRatioChapters(m_report.m_Project);
     CInsAll3 layout;
-    layout.SetSpace(0, 0);
-    layout.SetSoejiFlag(1);
-    layout.SetPrintPageNum(0);
-    ASSERT_TRUE(layout.BeginPrinting());
-    m_report.AttachPrinter(&layout);
+    ASSERT_NO_FATAL_FAILURE(AttachPrinterLayout(layout));
     ASSERT_TRUE(m_report.BuildAnalysisReport());
     // The cover, two contents pages and 34 body pages.
     ASSERT_EQ(layout.pageCount, 37);

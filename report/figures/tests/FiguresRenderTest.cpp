@@ -10,20 +10,14 @@
 #include "ReportPainter.h"
 #include "ReportPrintLoop.h"
 
-#include "AppFolder.h"
 #include "PrintReport.h"
-#include "TextFile.h"
-#include "ZelkGHEModel.h"
-#include "ZelkLaboDataModel.h"
+#include "ReportFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,12 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ShotFolder()
-{
-    const QString dir = qEnvironmentVariable("VANTREL_BUILD_DIR") + u"/screenshots/reportfigures"_s;
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(u"reportfigures"_s); }
 
 QString RunTool(const QString& program, const QStringList& args)
 {
@@ -104,112 +93,21 @@ public:
     int page = 1;
 };
 
-class FiguresRenderTest : public ::testing::Test {
+class FiguresRenderTest : public ReportTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        SetAppFolderForTesting(m_dir.path() + "/");
-        const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(u"PrnFiles"_s)));
-        for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), m_dir.filePath(u"PrnFiles/"_s + name)));
-    }
-    void TearDown() override { SetAppFolderForTesting(QString()); }
-
-    // The sample's "temp.txt" in the program folder: the response data's
-    // project folder in the scratch folder with the wave-creation method
-    // asked for, the result files found in the sample's folder.
-    void UseSample(const QString& name, const QByteArray& method = "0")
-    {
-        QFile in(QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + u"/temp.txt"_s);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        QByteArray bytes = in.readAll();
-        const QByteArray resData = "[ResData]\r\n# \x94\x67\x8C\x60\x8D\xEC\x90\xAC\x95\xFB\x96\x40\r\n0\r\n";
-        const qsizetype at = bytes.indexOf(resData);
-        if (at >= 0) {
-            const qsizetype folderLine = bytes.indexOf("\r\n", at + resData.size()) + 2;
-            const qsizetype folderEnd = bytes.indexOf("\r\n", folderLine);
-            bytes.replace(folderLine, folderEnd - folderLine, m_dir.filePath(u"project/"_s).toLocal8Bit());
-            bytes.replace(at, resData.size(), QByteArray(resData).replace("\r\n0\r\n", "\r\n" + method + "\r\n"));
-        }
-        const QByteArray results = "[AnalysisResult]\r\n";
-        qsizetype line = bytes.indexOf(results);
-        if (line >= 0) {
-            line += results.size();
-            const QByteArray folder = (QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + "/").toLocal8Bit();
-            for (int i = 0; i < clsKoProject::kResultTextCount; ++i) {
-                const qsizetype end = bytes.indexOf("\r\n", line);
-                const QByteArray path = bytes.mid(line, end - line);
-                if (!path.isEmpty() && !path.contains('/') && !path.contains('\\')) {
-                    bytes.insert(line, folder);
-                    line += folder.size();
-                }
-                line = bytes.indexOf("\r\n", line) + 2;
-            }
-        }
-        QFile out(m_dir.filePath(u"temp.txt"_s));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
-
     // Our own one-dimensional analysis on the sample: the column at x = 15
     // through the embankment soil (HD model with laboratory points) and the
     // foundation (laboratory data), the pull-back with a pulled-back wave,
     // the input wave file and ratio rows down to the column's bottom.
     void AddOneDimAnalysis()
     {
-        clsKoProject& project = m_report.m_Project;
-        ResponseAnalysisSetting& settings = m_report.m_ResponseSettings;
-        ASSERT_EQ(settings.m_materials.size(), 3u);
         std::vector<LabPoint> points;
         for (int i = 0; i < 8; ++i) {
             const double strain = std::pow(10.0, -6 + i * 5.0 / 7);  // % from 1e-6 to 0.1
             const double ratio = 1 / (1 + strain / 0.01);
             points.emplace_back(strain, ratio, 1 + 24 * (1 - ratio));
         }
-        auto hd = boost::make_shared<CZelkGHEModel>();
-        hd->SetName(u"盛土"_s);
-        hd->SetHDModel();
-        hd->SetUnitWeight(18);
-        hd->SetSaturatedUnitWeight(19);
-        hd->SetPoissonRatio(0.33);
-        hd->SetFrictionAngle(30);
-        hd->SetCohesion(10);
-        hd->SetStrengthAdjust(1);
-        hd->SetHmax(22);
-        hd->SetBetaH(1);
-        hd->SetLabPoints(points);
-        hd->SetShearWaveVelocity(150);
-        hd->SetG0(40.5);  // MN/m2: 1.8 t/m3 x (150 m/s)^2
-        auto lab = boost::make_shared<CZelkLaboDataModel>();
-        lab->SetName(u"基礎地盤"_s);
-        lab->SetLabPoints(points);
-        lab->SetUnitWeight(19);
-        lab->SetSaturatedUnitWeight(20);
-        lab->SetPoissonRatio(0.45);
-        lab->SetShearWaveVelocity(300);
-        settings.m_materials[0] = hd;
-        settings.m_materials[1] = lab;
-        settings.m_materials[2]->SetShearWaveVelocity(400);
-        ASSERT_TRUE(settings.Recompute(RecomputeKind::Materials));
-        settings.m_pullBack = true;
-        settings.m_observationY = 5;
-        const std::vector<double> wave = project.m_ResData.m_ResWave.m_Wave;
-        settings.m_pulledBackWave.clear();
-        for (double a : wave)
-            settings.m_pulledBackWave.push_back(0.8 * a);
-        settings.m_useStartTime = 1.0;
-        settings.m_useEndTime = 4.0;
-        ASSERT_TRUE(QDir().mkpath(project.m_ResData.m_ProjectFolder));
-        CTextFile f;
-        ASSERT_TRUE(f.Open(project.m_ResData.GetInputWavePath(), CTextFile::modeWrite));
-        f.WriteString(QString::number(wave.size()) + "\n");
-        for (double a : wave)
-            f.WriteString(QString::number(a, 'f', 5) + "\n");
-        ASSERT_TRUE(f.Close());
-        project.m_ResData.m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.6), clsKoRatio(1.2, 1.667, 1.25),
-                                                clsKoRatio(1.0, 0, 1.0), clsKoRatio(0.9, -10, 0.9)};
+        UseOneDimColumn(points, 40.5, points, 1.0, 4.0);  // G0: 1.8 t/m3 x (150 m/s)^2
     }
 
     // Prints the report through the print loop into <name>.pdf, and each
@@ -262,11 +160,7 @@ protected:
         std::map<QString, bool> met;
         m_report.FreeWaveSeries();
         CInsAll3 layout;
-        EXPECT_TRUE(layout.BeginPrinting());
-        layout.SetSpace(0, 0);
-        layout.SetSoejiFlag(1);
-        layout.SetPrintPageNum(0);
-        m_report.AttachPrinter(&layout);
+        AttachPrinterLayout(layout);
         m_report.m_PrinterOutput = 0;
         if (kind == REPORT_ANALYSIS)
             EXPECT_TRUE(m_report.BuildAnalysisReport());
@@ -323,14 +217,11 @@ protected:
         EXPECT_TRUE(picture->image.save(ShotFolder() + "/word-" + file + ".png"));
         return picture;
     }
-
-    QTemporaryDir m_dir;
-    CPrintReport m_report;
 };
 
 TEST_F(FiguresRenderTest, TheSimpleMethodSampleDrawsItsWaveformRatioAndFittingFigures)
 {
-    UseSample(u"print"_s);
+    UseExample(u"print"_s);
     ASSERT_TRUE(m_report.ReadPrintData());
     m_report.m_Project.m_Print.m_switches.assign(82, true);
     const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-simple"_s);
@@ -391,7 +282,7 @@ TEST_F(FiguresRenderTest, TheSimpleMethodSampleDrawsItsWaveformRatioAndFittingFi
 
 TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndTheColumn)
 {
-    UseSample(u"print"_s, "1");
+    UseExample(u"print"_s, "1");
     ASSERT_TRUE(m_report.ReadPrintData());
     AddOneDimAnalysis();
     m_report.m_Project.m_Print.m_switches.assign(82, false);
@@ -458,7 +349,7 @@ TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndT
 
 TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
 {
-    UseSample(u"printmat"_s);
+    UseExample(u"printmat"_s);
     ASSERT_TRUE(m_report.ReadMaterialData());
     const std::map<QString, bool> met = Print(REPORT_MATERIAL, u"material-sheet"_s);
     ASSERT_EQ(met.size(), 4u);
@@ -528,7 +419,7 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     // with two tests each, constants of the function choices 0, 1 and 3; the
     // strain and SR-N settings automatic, the DA-α,β,C setting fixed at X 0
     // to 50, Y 0 to 1.1.
-    UseSample(u"printmat"_s);
+    UseExample(u"printmat"_s);
     ASSERT_TRUE(m_report.ReadMaterialData());
     const GraphColorSet colours;
     FittingGraphWorkspace ws;
@@ -589,7 +480,7 @@ namespace {
 
 TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAutomaticAxes)
 {
-    UseSample(u"print"_s);
+    UseExample(u"print"_s);
     ASSERT_TRUE(m_report.ReadPrintData());
     const GraphColorSet colours;
     FittingGraphWorkspace ws;

@@ -108,11 +108,7 @@ protected:
 TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
 {
     CInsAll3 layout;
-    layout.SetSpace(0, 0);
-    layout.SetSoejiFlag(1);
-    layout.SetPrintPageNum(0);
-    ASSERT_TRUE(layout.BeginPrinting());
-    m_report.AttachPrinter(&layout);
+    ASSERT_NO_FATAL_FAILURE(AttachPrinterLayout(layout));
     ASSERT_TRUE(m_report.BuildAnalysisReport());
 
     // The pages with a frame of this family, and what each frame's figure did.

@@ -7,6 +7,7 @@
 
 #include "AppFolder.h"
 #include "PrintReport.h"
+#include "ReportFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -243,10 +244,7 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         SetAppFolderForTesting(m_dir.path() + "/");
-        const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(u"PrnFiles"_s)));
-        for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), m_dir.filePath(u"PrnFiles/"_s + name)));
+        ASSERT_NO_FATAL_FAILURE(CopyPageForms(m_dir.path() + "/"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_EXAMPLES_DIR "/printmat/temp.txt"), m_dir.filePath(u"temp.txt"_s)));
         ASSERT_TRUE(m_report.ReadMaterialData());
     }

@@ -8,6 +8,7 @@
 #include "ExpEdit.h"
 #include "MessageBox.h"
 #include "PrintReport.h"
+#include "ReportFixture.h"
 #include "WindowHelpers.h"
 
 #include <QApplication>
@@ -27,12 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ShotFolder()
-{
-    const QString dir = qEnvironmentVariable("VANTREL_BUILD_DIR") + u"/screenshots/printpreview"_s;
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(u"printpreview"_s); }
 
 class PreviewTest : public ::testing::Test {
 protected:
@@ -53,10 +49,7 @@ protected:
     }
     void UseMaterialSample()
     {
-        const QDir source(QStringLiteral(VANTREL_PRNFILES_DIR));
-        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(u"PrnFiles"_s)));
-        for (const QString& name : source.entryList({"*.gfm"}, QDir::Files))
-            ASSERT_TRUE(QFile::copy(source.filePath(name), m_dir.filePath(u"PrnFiles/"_s + name)));
+        ASSERT_NO_FATAL_FAILURE(CopyPageForms(m_dir.path() + "/"));
         ASSERT_TRUE(
             QFile::copy(QStringLiteral(VANTREL_EXAMPLES_DIR "/printmat/temp.txt"), m_dir.filePath(u"temp.txt"_s)));
         ASSERT_TRUE(m_report.ReadMaterialData());
