@@ -74,6 +74,27 @@ void StrainGraph(FittingGraphWorkspace& ws, const clsKoSdParameter& set, const c
     setup.firstCurveOnly = true;
 }
 
+// The axes of a material sheet's graph setting, as they stand.
+void UseGraphConfig(GraphCurveSet& curves, const clsKoGraphConfig& config)
+{
+    curves.xMin = config.m_X.m_Min;
+    curves.xMax = config.m_X.m_Max;
+    curves.yMin = config.m_Y.m_Min;
+    curves.yMax = config.m_Y.m_Max;
+    curves.xStep = config.m_X.m_Step;
+    curves.yStep = config.m_Y.m_Step;
+    curves.autoRange = config.m_X.m_AutoRange;
+}
+
+// The SR-N equation of a data set, named by its set number (its DA).
+std::shared_ptr<CEq1Param> SrnEquation(const clsKoSrnData& set)
+{
+    auto eq = std::make_shared<CEq1Param>();
+    eq->name = FormatInt(set.m_SetNumber, INT_MIN);
+    eq->SetParams({ParameterOr(set.m_Parameters, 0), ParameterOr(set.m_Parameters, 1), ParameterOr(set.m_Parameters, 2)});
+    return eq;
+}
+
 // The data curves and SR-N equations of an SR-N set, and the axes.
 void SrnCurves(FittingGraphWorkspace& ws, const clsKoSrnParameter& srn, const clsKoMaterial& material, bool sheet)
 {
@@ -96,22 +117,11 @@ void SrnCurves(FittingGraphWorkspace& ws, const clsKoSrnParameter& srn, const cl
             maxSr = std::max(maxSr, sr);
             any = true;
         }
-        auto eq = std::make_shared<CEq1Param>();
-        eq->name = curve->name;
-        eq->SetParams({ParameterOr(set.m_Parameters, 0), ParameterOr(set.m_Parameters, 1),
-                       ParameterOr(set.m_Parameters, 2)});
-        ws.m_SrnEquations.push_back(std::move(eq));
+        ws.m_SrnEquations.push_back(SrnEquation(set));
         curves.AddOwned(std::move(curve));
     }
     if (sheet) {
-        const clsKoGraphConfig& config = material.m_GraphConfigs[1];
-        curves.xMin = config.m_X.m_Min;
-        curves.xMax = config.m_X.m_Max;
-        curves.yMin = config.m_Y.m_Min;
-        curves.yMax = config.m_Y.m_Max;
-        curves.yStep = config.m_Y.m_Step;
-        curves.xStep = config.m_X.m_Step;
-        curves.autoRange = config.m_X.m_AutoRange;
+        UseGraphConfig(curves, material.m_GraphConfigs[1]);
     } else if (any) {
         // N up to the decade above the largest N (500 gives 1000, 2000 gives
         // 10000); without a positive N the logarithm has no value: up to 100.
@@ -157,11 +167,7 @@ void ConstantsGraph(FittingGraphWorkspace& ws, const clsKoSrnParameter& srn, con
     ws.m_SrnEquations.clear();
     for (int s = 0; s < srn.GetCount(); ++s) {
         const clsKoSrnData& set = srn.GetAt(s);
-        auto eq = std::make_shared<CEq1Param>();
-        eq->name = FormatInt(set.m_SetNumber, INT_MIN);
-        eq->SetParams({ParameterOr(set.m_Parameters, 0), ParameterOr(set.m_Parameters, 1),
-                       ParameterOr(set.m_Parameters, 2)});
-        ws.m_SrnEquations.push_back(std::move(eq));
+        ws.m_SrnEquations.push_back(SrnEquation(set));
     }
     const QString names[3] = {u"α"_s, u"β"_s, u"C"_s};
     std::unique_ptr<GraphCurve> constants[3];
@@ -180,14 +186,7 @@ void ConstantsGraph(FittingGraphWorkspace& ws, const clsKoSrnParameter& srn, con
     for (auto& c : constants)
         curves.AddOwned(std::move(c));
     if (sheet) {
-        const clsKoGraphConfig& config = material.m_GraphConfigs[2];
-        curves.xMin = config.m_X.m_Min;
-        curves.xMax = config.m_X.m_Max;
-        curves.yMin = config.m_Y.m_Min;
-        curves.yMax = config.m_Y.m_Max;
-        curves.autoRange = config.m_X.m_AutoRange;
-        curves.yStep = config.m_Y.m_Step;
-        curves.xStep = config.m_X.m_Step;
+        UseGraphConfig(curves, material.m_GraphConfigs[2]);
     } else {
         curves.yStep = 0.4;
         curves.xStep = 25;

@@ -22,6 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The graph context of a frame: in printer mode on paper and in the preview.
+GraphContext WaveFrameContext(const FrameRequest& r)
+{
+    GraphContext ctx = FrameContext(r.dc, r.target, r.frame->rect);
+    if (r.target != ReportTarget::WordPicture)
+        ctx.SetPrinterMode();
+    return ctx;
+}
+
 const clsKoResWave& ChannelRecord(const CPrintReport& report, const WaveChannel& c)
 {
     return c.record < 0 ? report.m_Project.m_ResData.m_ResWave : report.m_ResWaves[size_t(c.record)];
@@ -34,9 +43,7 @@ bool PaintWaveformFigure(CPrintReport& report, const FrameRequest& r)
     if (c.channel < 0)
         return false;
     const CRect rect = r.frame->rect;
-    GraphContext ctx = FrameContext(r.dc, r.target, rect);
-    if (r.target != ReportTarget::WordPicture)
-        ctx.SetPrinterMode();  // also in the preview
+    GraphContext ctx = WaveFrameContext(r);
     FrameDcState state(*r.dc, r.target, rect, true, true);
     if (r.target == ReportTarget::WordPicture) {
         // A white line over the picture's black border: waveform pictures have none.
@@ -88,9 +95,7 @@ void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
 {
     const CRect rect = r.frame->rect;
     const bool word = r.target == ReportTarget::WordPicture;
-    GraphContext ctx = FrameContext(r.dc, r.target, rect);
-    if (!word)
-        ctx.SetPrinterMode();
+    GraphContext ctx = WaveFrameContext(r);
     FrameDcState state(*r.dc, r.target, rect, true, true);
     const clsKoResData& data = report.m_Project.m_ResData;
     const clsKoResWave& wave = data.m_ResWave;
@@ -121,9 +126,7 @@ void PaintResponseRatioFigure(CPrintReport& report, const FrameRequest& r)
 void PaintCalcPositionFigure(CPrintReport& report, const FrameRequest& r)
 {
     const CRect rect = r.frame->rect;
-    GraphContext ctx = FrameContext(r.dc, r.target, rect);
-    if (r.target != ReportTarget::WordPicture)
-        ctx.SetPrinterMode();
+    GraphContext ctx = WaveFrameContext(r);
     FrameDcState state(*r.dc, r.target, rect, true, true);
     const clsKoResData& data = report.m_Project.m_ResData;
     const clsKoResWave& wave = data.m_ResWave;
@@ -193,9 +196,7 @@ bool PaintDampingDetailFigure(CPrintReport& report, const FrameRequest& r)
 void PaintObservationFigure(CPrintReport& report, const FrameRequest& r)
 {
     const CRect rect = r.frame->rect;
-    GraphContext ctx = FrameContext(r.dc, r.target, rect);
-    if (r.target != ReportTarget::WordPicture)
-        ctx.SetPrinterMode();
+    GraphContext ctx = WaveFrameContext(r);
     FrameDcState state(*r.dc, r.target, rect, true, true);
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const clsKoResData& data = report.m_Project.m_ResData;

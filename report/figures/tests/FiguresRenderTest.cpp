@@ -93,6 +93,22 @@ public:
     int page = 1;
 };
 
+// A fitting-graph workspace that a figure name fills from the report, as a
+// report of this kind fills its graphs (chart id 1041).
+struct GraphFiller {
+    GraphFiller(CPrintReport& r, int k) : report(r), kind(k) { ws.SetOwner(&colours, 1041); }
+    bool operator()(const QString& name)
+    {
+        return FillFittingGraph(ws, report, kind, ParseFittingFigureName(name, kind, false), setup, 1041);
+    }
+
+    CPrintReport& report;
+    const int kind;
+    const GraphColorSet colours;
+    FittingGraphWorkspace ws;
+    FittingGraphSetup setup;
+};
+
 class FiguresRenderTest : public ReportTest {
 protected:
     // Our own one-dimensional analysis on the sample: the column at x = 15
@@ -421,14 +437,9 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     // to 50, Y 0 to 1.1.
     UseExample(u"printmat"_s);
     ASSERT_TRUE(m_report.ReadMaterialData());
-    const GraphColorSet colours;
-    FittingGraphWorkspace ws;
-    ws.SetOwner(&colours, 1041);
-    FittingGraphSetup setup;
-    const auto fill = [&](const QString& name) {
-        return FillFittingGraph(ws, m_report, REPORT_MATERIAL,
-                                ParseFittingFigureName(name, REPORT_MATERIAL, false), setup, 1041);
-    };
+    GraphFiller fill(m_report, REPORT_MATERIAL);
+    const FittingGraphWorkspace& ws = fill.ws;
+    const FittingGraphSetup& setup = fill.setup;
 
     ASSERT_TRUE(fill(u"両振幅ひずみグラフ"_s));
     EXPECT_EQ(setup.chartKind, 2);
@@ -482,14 +493,9 @@ TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAuto
 {
     UseExample(u"print"_s);
     ASSERT_TRUE(m_report.ReadPrintData());
-    const GraphColorSet colours;
-    FittingGraphWorkspace ws;
-    ws.SetOwner(&colours, 1041);
-    FittingGraphSetup setup;
-    const auto fill = [&](const QString& name) {
-        return FillFittingGraph(ws, m_report, REPORT_ANALYSIS,
-                                ParseFittingFigureName(name, REPORT_ANALYSIS, false), setup, 1041);
-    };
+    GraphFiller fill(m_report, REPORT_ANALYSIS);
+    const FittingGraphWorkspace& ws = fill.ws;
+    const FittingGraphSetup& setup = fill.setup;
     // Strain graph of soil 0: three points up to 0.95; the fixed Y step 5
     // rounds the first automatic range to 0 - 5 and keeps it at the new
     // step 1; X 0 to 100. An analysis report has no material record: the
