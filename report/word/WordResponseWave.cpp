@@ -27,6 +27,47 @@ int SlotOf(const QString& graphName)
     return ok ? slot : -1;
 }
 
+// The rows of a table block split over pages of 47 lines: before a row, a
+// full page (line count + 1 = 47, or at least 47 lines with atLeast) emits the
+// rows so far, breaks the page and clears the rows; the count restarts.
+class WaveTableRows {
+public:
+    WaveTableRows(CReportWord& word, QString block, int& lines, int restart, bool atLeast = false)
+        : m_word(word), m_block(std::move(block)), m_lines(lines), m_restart(restart), m_atLeast(atLeast)
+    {
+    }
+    // The row index of the next row, after the page test.
+    int Next()
+    {
+        if (m_atLeast ? m_lines >= kWaveLines : m_lines + 1 == kWaveLines) {
+            m_word.Output()->Emit(m_block);
+            m_word.WordPageBreak();
+            m_word.Output()->SetCell(QStringLiteral("all"), -1, QString());
+            m_row = 0;
+            m_lines = m_restart;
+        }
+        return m_row;
+    }
+    void Done()
+    {
+        ++m_row;
+        ++m_lines;
+    }
+    void Finish()
+    {
+        m_word.Output()->Emit(m_block);
+        m_word.Output()->SetCell(QStringLiteral("all"), -1, QString());
+    }
+
+private:
+    CReportWord& m_word;
+    const QString m_block;
+    int& m_lines;
+    const int m_restart;
+    const bool m_atLeast;
+    int m_row = 0;
+};
+
 // The ratio table of the simple method: "位置" labels the first and the last
 // row, 47 lines a page with the page-full test "line count + 1 = 47".
 void WriteSimpleRatioRows(CReportWord& word, const QString& block, int lines)
@@ -35,24 +76,16 @@ void WriteSimpleRatioRows(CReportWord& word, const QString& block, int lines)
     const clsKoResWave& wave = word.Report().m_Project.m_ResData.m_ResWave;
     const QString first = FirstRatioRowLabel(wave.m_Model);
     const int n = wave.GetRatioCount();
-    int row = 0;
+    WaveTableRows rows(word, block, lines, 1);
     for (int i = 0; i < n; ++i) {
-        if (lines + 1 == kWaveLines) {
-            out.Emit(block);
-            word.WordPageBreak();
-            out.SetCell(QStringLiteral("all"), -1, QString());
-            row = 0;
-            lines = 1;
-        }
+        const int row = rows.Next();
         const clsKoRatio& r = wave.m_Ratios[size_t(i)];
         out.SetCell(QStringLiteral(u"位置"), row, i == 0 ? first : i == n - 1 ? QStringLiteral(u"底面") : QString());
         out.SetCell(QStringLiteral(u"Ｙ"), row, Fx(r.m_Elevation, 3));
         out.SetCell(QStringLiteral(u"応答倍率"), row, Fx(r.m_Ratio, 3));
-        ++row;
-        ++lines;
+        rows.Done();
     }
-    out.Emit(block);
-    out.SetCell(QStringLiteral("all"), -1, QString());
+    rows.Finish();
 }
 
 } // namespace
@@ -123,15 +156,9 @@ void CReportWord::WriteWaveSettingsToWord()
     const double top = settings.m_segments.empty() ? DBL_MAX : settings.m_segments.front().m_Top;
     bool baseGiven = false;
     bool crestGiven = false;
-    int row = 0;
+    WaveTableRows rows(*this, block, lines, 2);
     for (const clsKoRatio& r : wave.m_Ratios) {
-        if (lines + 1 == kWaveLines) {
-            out.Emit(block);
-            WordPageBreak();
-            out.SetCell(QStringLiteral("all"), -1, QString());
-            row = 0;
-            lines = 2;
-        }
+        const int row = rows.Next();
         const double y = RoundToStep(r.m_Elevation, 0.001);
         QString label;
         if (!baseGiven && y <= base) {
@@ -145,11 +172,9 @@ void CReportWord::WriteWaveSettingsToWord()
         out.SetCell(QStringLiteral(u"Ｙ"), row, Fx(r.m_Elevation, 3));
         out.SetCell(QStringLiteral(u"応答倍率"), row, Fx(r.m_Ratio, 3));
         out.SetCell(QStringLiteral(u"応答倍率補正後"), row, Fx(r.m_Ratio2, 3));
-        ++row;
-        ++lines;
+        rows.Done();
     }
-    out.Emit(block);
-    out.SetCell(QStringLiteral("all"), -1, QString());
+    rows.Finish();
 }
 
 void CReportWord::WriteSimpleRatioDetailsToWord()
@@ -236,15 +261,9 @@ void CReportWord::WriteSoilTableToWord(int& lines)
     const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿２＿表");
     const clsKoResData& data = Report().m_Project.m_ResData;
     const clsKoSoilCol& soils = data.m_Soils;
-    int row = 0;
+    WaveTableRows rows(*this, block, lines, 2, true);
     for (int i = 0; i < soils.GetCount(); ++i) {
-        if (lines >= kWaveLines) {
-            out.Emit(block);
-            WordPageBreak();
-            out.SetCell(QStringLiteral("all"), -1, QString());
-            row = 0;
-            lines = 2;
-        }
+        const int row = rows.Next();
         const clsKoSoil& soil = soils.GetAt(i);
         double area = data.GetLayerAreaInBody(i);
         if (std::fabs(area) < 1e-6)
@@ -256,11 +275,9 @@ void CReportWord::WriteSoilTableToWord(int& lines)
         out.SetCell(QStringLiteral(u"土質"), row, SoilKindName(soil.m_SoilType));
         out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(soil.m_Vs, 3));
         out.SetCell(QStringLiteral(u"面積"), row, Fx(area, 3));
-        ++row;
-        ++lines;
+        rows.Done();
     }
-    out.Emit(block);
-    out.SetCell(QStringLiteral("all"), -1, QString());
+    rows.Finish();
 }
 
 void CReportWord::WriteCrestBaseRatioToWord()
