@@ -10,6 +10,7 @@
 #include "TextFile.h"
 #include "UiLocale.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -230,4 +231,39 @@ bool SavePulledBackWaveFile(const QString& path, const ResponseAnalysisSetting& 
         return false;
     const bool written = s.SavePulledBackWave(file);
     return file.Close() && written;
+}
+
+void SectionZoom::ZoomIn()
+{
+    if (zoom < kMax)
+        zoom = std::min(zoom * 1.25, kMax);
+}
+
+void SectionZoom::ZoomOut()
+{
+    if (zoom > 1)
+        zoom = std::max(zoom * 0.8, 1.0);
+}
+
+void SectionZoom::Wheel(bool up)
+{
+    if (up)
+        ZoomIn();
+    else
+        ZoomOut();
+}
+
+void SectionZoom::Fit()
+{
+    zoom = 1.0;
+    panX = 0;
+    panY = 0;
+}
+
+int SectionZoom::LimitedPanX(int drawingWidth) const
+{
+    // The wider drawing at this zoom, less the frame's own width, halved.
+    const int limit = static_cast<int>(std::trunc(std::abs(drawingWidth) * zoom)) / 2
+                      - std::abs(drawingWidth) / 2;
+    return std::clamp(panX, -limit, limit);
 }

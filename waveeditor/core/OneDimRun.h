@@ -111,3 +111,19 @@ PullBackTableTexts MakePullBackTables(const clsKoResWave& record, const Response
 // The pulled-back wave as wave CSV into the file at path (created or
 // truncated); false when it cannot be written.
 bool SavePulledBackWaveFile(const QString& path, const ResponseAnalysisSetting& settings);
+
+// The zoom and pan of the response-ratio page's section figure.
+struct SectionZoom {
+    static constexpr double kMax = 8.0;
+    double zoom = 1.0;
+    int panX = 0;
+    int panY = 0;
+
+    void ZoomIn();         // below 8: x 1.25, at most 8
+    void ZoomOut();        // above 1: x 0.8, at least 1
+    void Wheel(bool up);   // up as ZoomIn, down as ZoomOut
+    void Fit();            // zoom 1, no pan
+    // The x offset limited to +- trunc(drawing width x zoom) / 2 (so 0 at
+    // zoom 1 when the figure fills the frame's width); y is not limited.
+    int LimitedPanX(int drawingWidth) const;
+};

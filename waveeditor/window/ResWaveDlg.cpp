@@ -6,8 +6,10 @@
 #include "ResWaveIds.h"
 #include "ResWaveInputWaveDlg.h"
 #include "ResWavePage.h"
+#include "ResWaveRatio1DimDlg.h"
 #include "ResWaveSetSelDlg.h"
 #include "ResWaveStrings.h"
+#include "ResWaveWaveBackDlg.h"
 #include "ResWaveWaveDlg.h"
 #include "Spread7.h"
 #include "TextFile.h"
@@ -120,6 +122,12 @@ bool ResWaveDlg::InitWindow()
     auto* checkPage = new CResWaveWaveDlg(m_frame);
     checkPage->SetModel(&m_data, &m_settings);
     m_pages[5] = checkPage;
+    auto* pullBackPage = new CResWaveWaveBackDlg(m_frame);
+    pullBackPage->SetModel(&m_data, &m_settings);
+    m_pages[8] = pullBackPage;
+    auto* ratioPage = new CResWaveRatio1DimDlg(m_frame);
+    ratioPage->SetModel(&m_data, &m_settings);
+    m_pages[9] = ratioPage;
     // The pages of the later steps come with their own windows; until then
     // their slots show an empty page.
     for (ResWavePage*& p : m_pages) {
