@@ -111,7 +111,10 @@ CResWaveRatio1DimDlg::CResWaveRatio1DimDlg(QWidget* parent) : ResWavePage(parent
     m_correction = new QCheckBox(LoadResString(IDS_ONEDIM_HEIGHT_CORRECTION), this);
     SetDlgCtrlID(m_correction, 1197);
     m_correction->setGeometry(at(185, 8, 90, 12));
-    connect(m_correction, &QCheckBox::clicked, this, &CResWaveRatio1DimDlg::OnHeightCorrection);
+    connect(m_correction, &QCheckBox::toggled, this, [this] {
+        if (!m_refreshing)
+            OnHeightCorrection();
+    });
 
     m_run = new QPushButton(LoadResString(IDS_ONEDIM_CALC_RATIO), this);
     SetDlgCtrlID(m_run, 1134);
@@ -165,7 +168,9 @@ void CResWaveRatio1DimDlg::Refresh()
     m_position->SetDouble(w.m_Position);
     m_crest->SetDouble(w.m_CrestY);
     m_base->SetDouble(w.m_BaseY);
+    m_refreshing = true;
     m_correction->setChecked(m_settings->m_heightCorrection);
+    m_refreshing = false;
     const double top = m_settings->m_segments.empty() ? DBL_MAX : m_settings->m_segments.front().m_Top;
     const std::vector<RatioRowLabel> labels = RatioRowLabels(w.m_Ratios, w.m_CrestY, w.m_BaseY, top);
     for (int i = 0; i < w.GetRatioCount(); ++i) {

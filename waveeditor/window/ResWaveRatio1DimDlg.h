@@ -69,6 +69,7 @@ private:
     SectionZoom m_zoom;
     QPoint m_anchor;
     bool m_dragging = false;
+    bool m_refreshing = false;
     CExpEdit* m_position;
     CExpEdit* m_crest;
     CExpEdit* m_base;

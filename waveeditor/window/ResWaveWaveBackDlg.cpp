@@ -53,7 +53,12 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
         m_inputs[i] = new QRadioButton(LoadResString(inputTexts[i]), inputGroup);
         SetDlgCtrlID(m_inputs[i], 1182 + i);
         m_inputs[i]->setGeometry(MapDialogRect(this, QRect(10, 12 + 13 * i, 120, 11)));
-        connect(m_inputs[i], &QRadioButton::clicked, this, [this, i] { OnInputRadio(i); });
+        // Toggled, not clicked: the accessibility tree's action toggles a radio
+        // button without a click. Refresh's own changes are not the user's.
+        connect(m_inputs[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_refreshing)
+                OnInputRadio(i);
+        });
     }
     m_observationLabel = MakeLabel(this, LoadResString(IDS_PULLBACK_OBSERVATION), QRect(9, 52, 60, 10));
     SetDlgCtrlID(m_observationLabel, 1204);
@@ -76,7 +81,9 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
     m_outcrop = new QCheckBox(LoadResString(IDS_PULLBACK_OUTCROP), this);
     SetDlgCtrlID(m_outcrop, 1186);
     m_outcrop->setGeometry(at(9, 67, 128, 12));
-    connect(m_outcrop, &QCheckBox::clicked, this, [this] {
+    connect(m_outcrop, &QCheckBox::toggled, this, [this] {
+        if (m_refreshing)
+            return;
         Store();
         Refresh();
         m_graph->repaint();
@@ -96,7 +103,9 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
 
     MakeGraphKindGroup(this, QRect(165, 4, 380, 29), m_kinds);
     for (QRadioButton* k : m_kinds) {
-        connect(k, &QRadioButton::clicked, this, [this] {
+        connect(k, &QRadioButton::toggled, this, [this](bool on) {
+            if (!on || m_refreshing)
+                return;
             m_graph->repaint();
             Refresh();
         });
@@ -108,7 +117,7 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
     SetDlgCtrlID(m_showPulledBack, 1146);
     m_showPulledBack->setGeometry(at(240, 40, 80, 12));
     for (QCheckBox* c : {m_showRecord, m_showPulledBack})
-        connect(c, &QCheckBox::clicked, this, [this] { RepaintBoth(); });
+        connect(c, &QCheckBox::toggled, this, [this] { RepaintBoth(); });
     m_save = new QPushButton(LoadResString(IDS_PULLBACK_SAVE), this);
     SetDlgCtrlID(m_save, 1166);
     m_save->setToolTip(LoadResString(IDS_PULLBACK_SAVE_TIP));
@@ -161,10 +170,12 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
     m_graphRightGap = page.width() - (m_graph->geometry().right() + 1);
     m_graphBottomGap = page.height() - (m_graph->geometry().bottom() + 1);
 
+    m_refreshing = true;
     m_kinds[0]->setChecked(true);
     m_showRecord->setChecked(true);
     m_showPulledBack->setChecked(true);
     m_inputs[0]->setChecked(true);
+    m_refreshing = false;
 }
 
 CResWaveWaveBackDlg::~CResWaveWaveBackDlg() = default;
@@ -193,9 +204,11 @@ void CResWaveWaveBackDlg::Refresh()
 {
     if (!m_data || !m_settings)
         return;
+    m_refreshing = true;
     m_inputs[m_settings->m_pullBack ? 1 : 0]->setChecked(true);
     m_observation->SetDouble(m_settings->m_observationY);
     m_outcrop->setChecked(m_settings->m_outcrop);
+    m_refreshing = false;
     RefreshTables();
     UpdateEnables();
 }

@@ -107,6 +107,7 @@ private:
     WaveGraphFrame* m_column;
     CSpread7* m_peaks;
     CSpread7* m_fourier;
+    bool m_refreshing = false;
     int m_graphRightGap = 0;
     int m_graphBottomGap = 0;
 };
