@@ -427,3 +427,34 @@ TEST_F(OneDimPages, AnAbnormalPulledBackWaveGivesTheCautionAndIsNotKept)
     EXPECT_FALSE(page->SaveButton()->isEnabled());
     EXPECT_TRUE(dlg->isEnabled());
 }
+
+TEST_F(OneDimPages, ChangingTheObservationHeightThrowsTheResultsAway)
+{
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    ResponseAnalysisSetting& s = dlg->Settings();
+    dlg->OnStep(8);
+    CResWaveWaveBackDlg* page = PullBackPage(*dlg);
+    page->InputRadio(1)->click();
+    page->SetJobRunner([](EqFemJob& job, const std::string&, bool) {
+        job.m_pulledBackWave.assign(job.m_record.size(), 1.0);
+        return CalcRunOutcome::Succeeded;
+    });
+    page->ObservationEdit()->SetDouble(-3.2);
+    page->OnCalcPullBack();
+    EXPECT_EQ(s.m_inputNode, 9);  // -3 of 5, 4, 3, 2.5, 2, 1, 0, -1, -2, -3, ...
+    ASSERT_FALSE(s.m_pulledBackWave.empty());
+    dlg->Data().m_ResWave.m_Ratios.assign(2, clsKoRatio(1, 1, 1));
+    // An emptied edit, left: an unset height, which becomes the crest.
+    page->ObservationEdit()->clear();
+    emit page->ObservationEdit()->KillFocus();
+    EXPECT_EQ(s.m_observationY, 5.0);
+    EXPECT_EQ(page->ObservationEdit()->GetDouble(), 5.0);
+    EXPECT_TRUE(s.m_pulledBackWave.empty());
+    EXPECT_TRUE(dlg->Data().m_ResWave.m_Ratios.empty());
+    // Leaving the page unchanged keeps a new result.
+    page->OnCalcPullBack();
+    EXPECT_EQ(s.m_inputNode, 0);
+    dlg->OnStep(4);
+    EXPECT_FALSE(s.m_pulledBackWave.empty());
+}
