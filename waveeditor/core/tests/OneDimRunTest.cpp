@@ -77,7 +77,8 @@ TEST_F(OneDimRunTest, ChecksRefuseInTheirOrder)
             // A new entry, so that the spoiling does not reach the shared ones.
             MaterialPtr m = CreateMaterialForCode(0);
             m->SetShearWaveVelocity(NO_VALUE);
-            t.m_materials.front() = m;
+            if (!t.m_materials.empty())
+                t.m_materials.front() = m;
         },
         [](ResponseAnalysisSetting& t) { t.m_nodeElevations.clear(); },
         [](ResponseAnalysisSetting& t) {
