@@ -128,7 +128,7 @@ CResWaveRatio1DimDlg::CResWaveRatio1DimDlg(QWidget* parent) : ResWavePage(parent
         b->setText(LoadResString(text));
         b->setToolTip(LoadResString(tip));
         b->setAutoDefault(false);
-        b->setGeometry(at(x, 6, 34, 14));
+        b->setGeometry(at(x, 6, 40, 14));
         return b;
     };
     m_fit = button(1079, IDS_ONEDIM_FIT, IDS_ONEDIM_FIT_TIP, 433);

@@ -112,17 +112,17 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
     }
     m_showRecord = new QCheckBox(LoadResString(IDS_PULLBACK_RECORD), this);
     SetDlgCtrlID(m_showRecord, 1145);
-    m_showRecord->setGeometry(at(167, 40, 70, 12));
+    m_showRecord->setGeometry(at(167, 40, 82, 12));
     m_showPulledBack = new QCheckBox(LoadResString(IDS_PULLBACK_PULLED_BACK), this);
     SetDlgCtrlID(m_showPulledBack, 1146);
-    m_showPulledBack->setGeometry(at(240, 40, 80, 12));
+    m_showPulledBack->setGeometry(at(252, 40, 80, 12));
     for (QCheckBox* c : {m_showRecord, m_showPulledBack})
         connect(c, &QCheckBox::toggled, this, [this] { RepaintBoth(); });
     m_save = new QPushButton(LoadResString(IDS_PULLBACK_SAVE), this);
     SetDlgCtrlID(m_save, 1166);
     m_save->setToolTip(LoadResString(IDS_PULLBACK_SAVE_TIP));
     m_save->setAutoDefault(false);
-    m_save->setGeometry(at(330, 38, 70, 14));
+    m_save->setGeometry(at(336, 38, 70, 14));
     connect(m_save, &QPushButton::clicked, this, [this] { OnSaveWave(); });
 
     // The template's zoom buttons; the graph here has no zoom.
@@ -148,7 +148,7 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
 
     m_peaks = MakePeakGrid(this, QRect(165, 283, 170, 40));
     m_peaks->setFocusPolicy(Qt::NoFocus);
-    FitDisplayGrid(m_peaks, 100, 70);
+    FitDisplayGrid(m_peaks, 118, 70);
     m_fourier = new CSpread7(this);
     SetDlgCtrlID(m_fourier, 1144);
     SetUpDisplayGrid(m_fourier, 1, 3);

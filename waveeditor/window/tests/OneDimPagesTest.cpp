@@ -458,3 +458,29 @@ TEST_F(OneDimPages, ChangingTheObservationHeightThrowsTheResultsAway)
     dlg->OnStep(4);
     EXPECT_FALSE(s.m_pulledBackWave.empty());
 }
+
+TEST_F(OneDimPages, BothPagesReadInEnglish)
+{
+    SetUiLocale(LOCALE_ENGLISH);
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(8);
+    CResWaveWaveBackDlg* back = PullBackPage(*dlg);
+    back->InputRadio(1)->click();
+    Quietly([&] { back->OnCalcPullBack(); });
+    EXPECT_EQ(back->RunButton()->text(), QStringLiteral("Pull back"));
+    SaveScreenshot(dlg.get(), kShots, QStringLiteral("page8-pullback-english.png"));
+    dlg->OnStep(4);
+    CResWaveRatio1DimDlg* ratio = RatioPage(*dlg);
+    Quietly([&] { ratio->OnCalcRatio(); });
+    EXPECT_TRUE(RecordedBoxes().empty());
+    EXPECT_EQ(ratio->RunButton()->text(), QStringLiteral("Calculate ratios"));
+    EXPECT_EQ(ratio->RatioGrid()->CellText(1, 1), QStringLiteral("Crest"));
+    SaveScreenshot(dlg.get(), kShots, QStringLiteral("page9-ratio-english.png"));
+    // Messages in English too.
+    dlg->Settings().m_materials.clear();
+    ratio->OnCalcRatio();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("No materials are registered."));
+    SetUiLocale(LOCALE_JAPANESE);
+}
