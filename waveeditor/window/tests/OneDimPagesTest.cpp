@@ -484,3 +484,40 @@ TEST_F(OneDimPages, BothPagesReadInEnglish)
     EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("No materials are registered."));
     SetUiLocale(LOCALE_JAPANESE);
 }
+
+TEST_F(OneDimPages, APullBackThatDoesNotSucceedKeepsNothing)
+{
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    ResponseAnalysisSetting& s = dlg->Settings();
+    dlg->OnStep(8);
+    CResWaveWaveBackDlg* page = PullBackPage(*dlg);
+    page->InputRadio(1)->click();
+    const struct {
+        CalcRunOutcome outcome;
+        const char16_t* message;  // null: none
+    } cases[] = {
+        {CalcRunOutcome::Cancelled, nullptr},
+        {CalcRunOutcome::Failed, u"引き戻し計算が失敗しました。\n入力パラメータを確認してください。"},
+        {CalcRunOutcome::StartFailed, u"計算開始に失敗しました。"},
+    };
+    for (const auto& c : cases) {
+        // A wave of an earlier run and ratio rows, both to be gone.
+        s.m_pulledBackWave.assign(10, 2.0);
+        dlg->Data().m_ResWave.m_Ratios.assign(2, clsKoRatio(1, 1, 1));
+        ClearRecordedBoxes();
+        page->SetJobRunner([&c](EqFemJob& job, const std::string&, bool) {
+            job.m_pulledBackWave.assign(job.m_record.size(), 1.0);  // what a stopped run may leave
+            return c.outcome;
+        });
+        page->OnCalcPullBack();
+        EXPECT_TRUE(s.m_pulledBackWave.empty()) << static_cast<int>(c.outcome);
+        EXPECT_TRUE(dlg->Data().m_ResWave.m_Ratios.empty()) << static_cast<int>(c.outcome);
+        if (c.message) {
+            ASSERT_EQ(RecordedBoxes().size(), 1u);
+            EXPECT_EQ(RecordedBoxes()[0].text, QString::fromUtf16(c.message));
+        } else {
+            EXPECT_TRUE(RecordedBoxes().empty());
+        }
+    }
+}
