@@ -381,4 +381,23 @@ TEST_F(OneDimRunTest, ThePulledBackWaveIsSavedAsWaveCsv)
     EXPECT_FALSE(SavePulledBackWaveFile(m_dir.path() + QStringLiteral("/no/such/folder/x.csv"), s));
 }
 
+TEST(SectionZoom, TheSidewaysPanStaysWithinTheZoomedDrawing)
+{
+    // A drawing 400 px wide: at zoom z it is trunc(400 z) wide, and may move
+    // sideways by half of what it exceeds the frame by.
+    const struct {
+        double zoom;
+        int pan;
+        int limited;
+    } cases[] = {
+        {1.0, 30, 0}, {1.0, -30, 0}, {2.0, 500, 200}, {2.0, -500, -200}, {2.0, 150, 150}, {1.25, 80, 50},
+    };
+    for (const auto& c : cases) {
+        SectionZoom z;
+        z.zoom = c.zoom;
+        z.panX = c.pan;
+        EXPECT_EQ(z.LimitedPanX(400), c.limited) << c.zoom << " " << c.pan;
+    }
+}
+
 } // namespace
