@@ -3,7 +3,7 @@
 // settings and materials): the real window, the real worker, the progress
 // window and its 50 ms polling, on the offscreen platform.
 // - BM_SampleRatioRun: from pressing "応答倍率計算" to the rows shown (the
-//   equivalent-linear run of the sample's column, 17 nodes, 256 samples).
+//   equivalent-linear run of the sample's column, 31 nodes, 256 samples).
 // - BM_CancelLongRun: a long run (16384 samples, 500 strict iterations) is
 //   cancelled through the progress window's Cancel button once it has run
 //   for 300 ms; the time from the press until the command has returned.

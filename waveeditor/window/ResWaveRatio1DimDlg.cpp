@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cfloat>
@@ -100,10 +101,12 @@ CResWaveRatio1DimDlg::CResWaveRatio1DimDlg(QWidget* parent) : ResWavePage(parent
     m_grid->SetLockBackColor(kResWaveGridColour);
     m_grid->setGeometry(at(7, 78, 160, 226));
     m_grid->verticalHeader()->hide();
-    m_grid->SetColWidth(1, (m_grid->width() - 8) * 22 / 100);
-    m_grid->SetColWidth(2, (m_grid->width() - 8) * 28 / 100);
-    m_grid->SetColWidth(3, (m_grid->width() - 8) * 25 / 100);
-    m_grid->SetColWidth(4, (m_grid->width() - 8) * 25 / 100);
+    // The columns share the width left beside a vertical scroll bar.
+    const int cells = m_grid->width() - 2 * m_grid->frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2;
+    const int percent[4] = {22, 28, 25, 25};
+    for (int c = 1; c <= 4; ++c)
+        m_grid->SetColWidth(c, cells * percent[c - 1] / 100);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The selected row's marker follows the selection.
     connect(m_grid, &CSpread7::Click, this, [this](int, int) { RepaintFigure(); });
     connect(m_grid, &CSpread7::KeyUp, this, [this](int*, int) { RepaintFigure(); });

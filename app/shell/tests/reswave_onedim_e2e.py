@@ -24,8 +24,9 @@ VANTREL, SAMPLE, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 RATIO_STEP = "応答倍率計算"   # the step button and, on its page, the run button
 PULLBACK_STEP = "波形引き戻し"
 METHOD = "# 波形作成方法\r\n".encode("cp932")
-# The sample's column at a 1 m mesh: 5, 4, 3, 2.5, 2, 1, 0, -1 ... -10.
-NODES = [5, 4, 3, 2.5, 2, 1, 0] + [-k for k in range(1, 11)]
+# The sample's column (5 | 2.5 | 0 | -10) at the mesh of its slowest layer,
+# 100 m/s / (6 x 25 Hz) rounded to 0.5 m: 5, 4.5, ... -10.
+NODES = [5 - 0.5 * k for k in range(31)]
 
 
 def scratch():
@@ -122,9 +123,21 @@ def main():
     os.makedirs(SHOTS, exist_ok=True)
     failures = []
     try:
-        # The response-ratio run on the record, then OK.
+        # Through the layer and material page and the analysis-conditions
+        # page (each stores what it shows when it is left), then the
+        # response-ratio run on the record, then OK.
         folder = scratch()
-        steps = [lambda app: press_step(app, RATIO_STEP),
+
+        def visit(name, shot):
+            def step(app):
+                press_step(app, name)
+                time.sleep(0.5)  # let the page paint
+                a11y.screenshot(display, os.path.join(SHOTS, shot))
+            return step
+
+        steps = [visit("地形/物性設定", "e2e-onedim-layers.png"),
+                 visit("解析条件設定", "e2e-onedim-conditions.png"),
+                 lambda app: press_step(app, RATIO_STEP),
                  lambda app: press_run(app, RATIO_STEP, RATIO_STEP),
                  wait_for_rows]
         rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-onedim-ratio.png"), ok="OK")

@@ -38,8 +38,8 @@ constexpr double kG = 9.80655;
 const QString kShots = QStringLiteral("reswavewindow");
 
 // Vs of the sample's column from the top (upper fill, lower fill,
-// foundation) and of the analysis base.
-constexpr double kVs[4] = {150, 180, 300, 500};
+// foundation: the Vs of their soils in the sample) and of the analysis base.
+constexpr double kVs[4] = {100, 180, 300, 500};
 
 // The sample's soil column made complete: HD models for the two fill layers,
 // visco-elastic foundation and base.
@@ -135,9 +135,9 @@ TEST_F(OneDimPages, TheRatioRunGivesOneRowANodeAndTheGridShowsThem)
     auto dlg = Open();
     ASSERT_TRUE(dlg);
     ResponseAnalysisSetting& s = dlg->Settings();
-    // The column 5 | 2.5 | 0 | -10 at a mesh of 150 / (6 x 25 Hz) = 1 m: 5, 4,
-    // 3, 2.5, 2, 1, 0, -1 ... -10.
-    ASSERT_EQ(s.GetNodeCount(), 17);
+    // The column 5 | 2.5 | 0 | -10 at a mesh of 100 / (6 x 25 Hz) = 0.67,
+    // rounded to 0.5 m: 5, 4.5, ... -10.
+    ASSERT_EQ(s.GetNodeCount(), 31);
     dlg->OnStep(4);
     CResWaveRatio1DimDlg* page = RatioPage(*dlg);
     ASSERT_TRUE(page->isVisible());
@@ -145,21 +145,21 @@ TEST_F(OneDimPages, TheRatioRunGivesOneRowANodeAndTheGridShowsThem)
     EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
     EXPECT_TRUE(dlg->isEnabled());
     const std::vector<clsKoRatio>& rows = dlg->Data().m_ResWave.m_Ratios;
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), 31u);
     EXPECT_EQ(rows.front().m_Elevation, 5.0);
     EXPECT_EQ(rows.back().m_Elevation, -10.0);
     CSpread7* grid = page->RatioGrid();
-    ASSERT_EQ(grid->GetMaxRows(), 17);
+    ASSERT_EQ(grid->GetMaxRows(), 31);
     EXPECT_EQ(grid->CellText(1, 1), QStringLiteral(u"天端"));  // the crest 5 is the top row
-    EXPECT_EQ(grid->CellText(2, 4), QStringLiteral("2.500"));
-    EXPECT_EQ(grid->CellText(1, 7), QStringLiteral(u"底面"));  // the base 0
-    for (int r = 1; r <= 17; ++r) {
+    EXPECT_EQ(grid->CellText(2, 6), QStringLiteral("2.500"));
+    EXPECT_EQ(grid->CellText(1, 11), QStringLiteral(u"底面"));  // the base 0
+    for (int r = 1; r <= 31; ++r) {
         EXPECT_EQ(grid->CellText(3, r), FormatFixed(rows[r - 1].m_Ratio, 3)) << r;
         EXPECT_FALSE(grid->CellText(4, r).isEmpty()) << r;
     }
     // Above the base the correction raises the ratio; at and below it keeps it.
     EXPECT_GT(rows.front().m_Ratio2, rows.front().m_Ratio);
-    EXPECT_EQ(rows[8].m_Ratio2, rows[8].m_Ratio);
+    EXPECT_EQ(rows[12].m_Ratio2, rows[12].m_Ratio);
     // Switching the correction off shows the ratios unchanged.
     page->CorrectionBox()->click();
     EXPECT_FALSE(s.m_heightCorrection);
@@ -188,7 +188,7 @@ TEST_F(OneDimPages, AZeroRecordGivesRatiosOfZero)
     Quietly([&] { RatioPage(*dlg)->OnCalcRatio(); });
     EXPECT_TRUE(RecordedBoxes().empty());
     const std::vector<clsKoRatio>& rows = dlg->Data().m_ResWave.m_Ratios;
-    ASSERT_EQ(rows.size(), 17u);
+    ASSERT_EQ(rows.size(), 31u);
     for (const clsKoRatio& r : rows)
         EXPECT_EQ(r.m_Ratio, 0.0);
     EXPECT_EQ(RatioPage(*dlg)->RatioGrid()->CellText(3, 1), QStringLiteral("0.000"));
@@ -340,13 +340,13 @@ TEST_F(OneDimPages, ThePullBackRunKeepsTheWaveThatTheRatioRunThenUses)
     page->InputRadio(1)->click();
     EXPECT_TRUE(page->RunButton()->isEnabled());
     EXPECT_FALSE(page->SaveButton()->isEnabled()) << "no pulled-back wave yet";
-    // Observed at 2.4 m: the nearest node is 2.5 (index 3).
+    // Observed at 2.4 m: the nearest node is 2.5 (index 5).
     page->ObservationEdit()->SetDouble(2.4);
     Quietly([&] { page->RunButton()->click(); });
     EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
     EXPECT_TRUE(s.m_pullBack);
     EXPECT_EQ(s.m_observationY, 2.4);
-    EXPECT_EQ(s.m_inputNode, 3);
+    EXPECT_EQ(s.m_inputNode, 5);
     // The engine's input motion over its whole (zero-extended) time axis.
     const size_t n = s.m_pulledBackWave.size();
     ASSERT_GE(n, dlg->Data().m_ResWave.m_Wave.size());
@@ -383,7 +383,7 @@ TEST_F(OneDimPages, ThePullBackRunKeepsTheWaveThatTheRatioRunThenUses)
     Quietly([&] { RatioPage(*dlg)->OnCalcRatio(); });
     EXPECT_TRUE(RecordedBoxes().empty());
     EXPECT_EQ(s.m_analysisInputWave, back);
-    EXPECT_EQ(dlg->Data().m_ResWave.m_Ratios.size(), 17u);
+    EXPECT_EQ(dlg->Data().m_ResWave.m_Ratios.size(), 31u);
     EXPECT_EQ(RatioPage(*dlg)->FmedLabel()->text(), FormatFixed(s.m_pulledBackFmed, 3));
 
     // Back to the record as input: the pulled-back wave and the ratios go at once.
@@ -442,7 +442,7 @@ TEST_F(OneDimPages, ChangingTheObservationHeightThrowsTheResultsAway)
     });
     page->ObservationEdit()->SetDouble(-3.2);
     page->OnCalcPullBack();
-    EXPECT_EQ(s.m_inputNode, 9);  // -3 of 5, 4, 3, 2.5, 2, 1, 0, -1, -2, -3, ...
+    EXPECT_EQ(s.m_inputNode, 16);  // -3 of 5, 4.5, 4, ... at 0.5 m
     ASSERT_FALSE(s.m_pulledBackWave.empty());
     dlg->Data().m_ResWave.m_Ratios.assign(2, clsKoRatio(1, 1, 1));
     // An emptied edit, left: an unset height, which becomes the crest.
