@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QDir>
 #include <QPushButton>
@@ -520,4 +521,33 @@ TEST_F(OneDimPages, APullBackThatDoesNotSucceedKeepsNothing)
             EXPECT_TRUE(RecordedBoxes().empty());
         }
     }
+}
+
+TEST_F(OneDimPages, ThePullBackGraphIsCopiedAndTheOutcropExplained)
+{
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(8);
+    CResWaveWaveBackDlg* page = PullBackPage(*dlg);
+    page->InputRadio(1)->click();
+    page->KindRadio(1)->click();
+    QApplication::processEvents();
+    page->CopyButton()->click();
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral(u"グラフをクリップボードにコピーしました。"));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), page->Graph()->size() - QSize(4, 8));
+    // "！" explains the outcrop; its dialog is closed once it shows, however
+    // late that is.
+    QString title;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = d->windowTitle();
+            d->accept();
+            closer.stop();
+        }
+    });
+    closer.start(20);
+    page->OnOutcropHelp();
+    EXPECT_EQ(title, QStringLiteral(u"露頭基盤について"));
 }
