@@ -1,3 +1,5 @@
 #include "ReportWord.h"
 
 #include "PrintReport.h"
+
+void CReportWord::WriteResultFiguresToWord() {}
