@@ -87,7 +87,7 @@ void CReportWord::ShowMessage(const QString& text) const
 
 QString CReportWord::TemplatePath(const QString& name) const
 {
-    const QString folder = m_templateFolder.isEmpty() ? GetModuleFolder() + u"PrnFiles/"_s : m_templateFolder;
+    const QString folder = m_templateFolder.isEmpty() ? GetAppFolder() + u"PrnFiles/"_s : m_templateFolder;
     return folder.endsWith(u'/') || folder.endsWith(u'\\') ? folder + name : folder + u'/' + name;
 }
 
