@@ -21,6 +21,7 @@
 // Names are matched case-sensitively, in a fixed order, first match wins.
 #include "GraphColorSet.h"
 #include "InsAll3.h"
+#include "KoSliceQuant.h"
 
 #include <QString>
 
@@ -90,7 +91,10 @@ public:
     // Working members of the figures.
     unsigned m_Language = 1041;
     GraphColorSet m_GraphColors;
+    // The slice cache of the slice figures: the reader holds the five series
+    // of slice m_SliceCache (0-based; INT_MIN: none read yet).
     int m_SliceCache = INT_MIN;
+    clsKoSliceQuant m_SliceReader;
 
 private:
     void DrawFooter(CDC& dc, int kind, int page, CSize area) const;

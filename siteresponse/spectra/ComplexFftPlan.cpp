@@ -1,8 +1,10 @@
 #include "ComplexFftPlan.h"
 
 #include "FftwPlanLock.h"
+#include "FftwPlans.h"
 
 #include <algorithm>
+#include <bitset>
 #include <fftw3.h>
 
 namespace {
@@ -41,6 +43,32 @@ struct RealScratch {
 
 thread_local RealScratch t_realScratch;
 
+#if defined(VANTREL_FFTW_WISDOM)
+#include <FftwWisdom.inc>  // generated at build time (make_fftw_wisdom)
+#endif
+
+// Loads the recorded wisdom of a power-of-two length once per process, so
+// that the three plans of that length are found rather than searched. Under
+// the plan lock. A length without a record (or wisdom that this FFTW does not
+// take) is planned as usual.
+void LoadWisdom(int n)
+{
+#if defined(VANTREL_FFTW_WISDOM)
+    static std::bitset<kFftwWisdomMaxLog2 + 1> loaded;
+    if (n < 1 || (n & (n - 1)) != 0)
+        return;
+    int k = 0;
+    while ((1 << k) < n)
+        ++k;
+    if (k > kFftwWisdomMaxLog2 || loaded[static_cast<size_t>(k)])
+        return;
+    loaded[static_cast<size_t>(k)] = true;
+    fftw_import_wisdom_from_string(kFftwWisdom[k]);
+#else
+    (void)n;
+#endif
+}
+
 } // namespace
 
 ComplexFftPlan::~ComplexFftPlan()
@@ -66,14 +94,8 @@ bool ComplexFftPlan::Setup(int n)
     if (n < 1)
         return false;
     std::lock_guard<std::mutex> hold(FftwPlanLock());
-    // Planned in place on a scratch array; FFTW_UNALIGNED lets the plan run on
-    // any caller's vector, FFTW_ESTIMATE keeps the plan (and the digits) the
-    // same on every run.
-    fftw_complex* scratch = fftw_alloc_complex(static_cast<size_t>(n));
-    if (!scratch)
-        return false;
-    fftw_plan forward = fftw_plan_dft_1d(n, scratch, scratch, FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
-    fftw_free(scratch);
+    LoadWisdom(n);
+    void* forward = MakeForwardFftwPlan(n);
     if (!forward)
         return false;
     m_forward = forward;
@@ -91,18 +113,7 @@ void* ComplexFftPlan::Plan(Kind kind) const
         return plan;  // another thread made it meanwhile
     if (!m_forward)
         return nullptr;
-    const size_t n = static_cast<size_t>(m_n);
-    fftw_complex* scratch = fftw_alloc_complex(n);
-    double* real = fftw_alloc_real(n);
-    fftw_plan plan = nullptr;
-    if (scratch && real) {
-        if (kind == Kind::Backward)
-            plan = fftw_plan_dft_1d(m_n, scratch, scratch, FFTW_BACKWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
-        else  // out of place on aligned arrays, so it may use the vector instructions
-            plan = fftw_plan_dft_c2r_1d(m_n, scratch, real, FFTW_ESTIMATE | FFTW_DESTROY_INPUT);
-    }
-    fftw_free(real);
-    fftw_free(scratch);
+    void* plan = kind == Kind::Backward ? MakeBackwardFftwPlan(m_n) : MakeBackwardRealFftwPlan(m_n);
     slot.store(plan, std::memory_order_release);
     return plan;
 }
