@@ -94,6 +94,20 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
     UseExample(u"print"_s);
     ASSERT_TRUE(m_report.ReadPrintData());
     ASSERT_TRUE(m_report.BuildAnalysisReport());
+    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + u"/screenshots/reportword"_s;
+    QDir().mkpath(shots);
+    {
+        // The pictures as the chapters receive them.
+        CReportWord word(m_report);
+        word.MakeAnalysisWordPictures();
+        EXPECT_TRUE(word.HasWordPicture(u"モデル図"_s));
+        EXPECT_TRUE(word.HasWordPicture(u"SliceShear_2"_s));  // the sample's slice file holds three slices
+        for (const auto& [slot, image] : word.m_Pictures) {
+            QString file = slot;
+            file.replace(QRegularExpression(u"[:()/]"_s), u"_"_s);
+            EXPECT_TRUE(image.save(shots + u"/picture-"_s + file + u".png"_s)) << slot.toStdString();
+        }
+    }
     {
         CReportWord word(m_report);
         int steps = 0;
@@ -134,8 +148,6 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         {sheet, {u"砂礫土C"_s, u"堤体盛土（サンプル材料シート）"_s, u"礫質土①"_s, u"18.000"_s, u"2.500000E-3"_s, u"DA 2"_s,
                  u"DA 5"_s, u"DA 10"_s, u"α(DA)"_s, u"β(DA)"_s, u"C(DA)"_s}},
     };
-    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + u"/screenshots/reportword"_s;
-    QDir().mkpath(shots);
     for (const auto& e : expects) {
         SCOPED_TRACE(e.document.toStdString());
         const QString pdf = out + u'/' + QFileInfo(e.document).completeBaseName() + u".pdf"_s;
