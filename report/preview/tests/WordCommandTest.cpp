@@ -202,14 +202,19 @@ TEST_F(WordCommandTest, AnExistingFileIsConfirmedBeforeAnythingIsWritten)
             bool asked = false;
             m_out = nullptr;
             Run(false, [&](QFileDialog& d) {
-                QTimer::singleShot(150, [&asked, &d, replace] {
-                    if (auto* box = Visible<QMessageBox>()) {
-                        asked = true;
-                        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-                    }
+                // Answer the dialog's question once it shows.
+                auto* poll = new QTimer(&d);
+                QObject::connect(poll, &QTimer::timeout, [&asked, &d, replace, poll] {
+                    QMessageBox* box = Visible<QMessageBox>();
+                    if (!box)
+                        return;
+                    poll->stop();
+                    asked = true;
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
                     if (!replace)
                         QMetaObject::invokeMethod(&d, "reject", Qt::QueuedConnection);
                 });
+                poll->start(30);
                 Choose(d, typed);
             });
             EXPECT_TRUE(asked);
