@@ -53,8 +53,10 @@ protected:
         SetAppFolderForTesting(m_dir.path() + "/");
         SetMessageBoxHandler([this](const MessageBoxRequest& r) {
             m_messages << r.text;
-            if (auto* p = Visible<CSubWordProgressDlg>())
+            if (auto* p = Visible<CSubWordProgressDlg>()) {
                 m_progressAtMessage = {p->ProgressBar()->maximum(), p->ProgressBar()->value()};
+                p->grab().save(ShotFolder() + u"/progress.png"_s);
+            }
             return r.style & MB_YESNO ? m_answer : IDOK;
         });
         m_view.Word().SetOutputFactory([this] {
