@@ -233,3 +233,13 @@ TEST_F(WordCommandTest, AnExistingFileIsConfirmedBeforeAnythingIsWritten)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));  // the recording output writes nothing
 }
+
+TEST_F(WordCommandTest, AMissingTemplateIsReportedAsAFailure)
+{
+    // The program folder has no "PrnFiles": the library cannot read the template.
+    m_view.Word().SetOutputFactory(MakeMivWordOutput);
+    Run(false, [](QFileDialog& d) { Choose(d, u"sheet"_s); });
+    EXPECT_EQ(m_messages, (QStringList{u"Wordに印刷帳票を出力します、よろしいですか？"_s, u"Word 出力に失敗しました"_s}));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath(u"sheet.docx"_s)));
+    EXPECT_EQ(m_report.m_LinesPerPage, CPrintReport::kLinesPerPage);
+}
