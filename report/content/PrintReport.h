@@ -147,6 +147,9 @@ public:
     // row at or below the base. -1 for none.
     int MarkCrestAndBaseRows();
     int MarkBaseRow();
+    // Result-wave record `record` filled from wave with the time step of the report's response
+    // data and the statistics of a scratch response data; that data is returned.
+    clsKoResData FillWaveRecord(int record, const std::vector<double>& wave);
 
     // The material sheet; false (and nothing placed) without a layout or when
     // a page form is missing.
@@ -215,9 +218,6 @@ private:
     // Fields 1 to last (9 at most): the wave summary of a response data's
     // record; count, when 0 or more, replaces the number of values in field 1.
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
-    // The record filled from wave with the time step of the report's response
-    // data and the statistics of a scratch response data; that data is returned.
-    clsKoResData FillWaveRecord(int record, const std::vector<double>& wave);
     // The soil table rows of the crest/base ratio and soil data pages.
     void PlaceSoilRows(const QString& form, int& line);
     // Forms folder of the program: "PrnFiles" in the program folder.

@@ -7,6 +7,7 @@
 #include "PrintReport.h"
 #include "NumberText.h"
 #include "ReportForms.h"
+#include "ReportTexts.h"
 #include "ReportValues.h"
 
 #include <algorithm>
@@ -39,14 +40,6 @@ double TableValue(const clsKoTable& table, int column, int row)
     if (column < 0 || column >= int(values.size()))
         return NO_VALUE;
     return values[size_t(column)];
-}
-
-QString StrainModelText(int model)
-{
-    static const char16_t* const texts[] = {u"γDA", u"D", u"礫①", u"砂質", u"粘①", u"粘②", u"KVT礫", u"KVT砂", u"KVT粘"};
-    if (model < 0 || model >= int(std::size(texts)))
-        return QString();
-    return QString::fromUtf16(texts[model]);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PrintReport.h"
 #include "NumberText.h"
 #include "ReportForms.h"
+#include "ReportTexts.h"
 #include "TextFile.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
@@ -24,29 +25,6 @@ constexpr double kGravity = 9.80655;
 QString Key(int k) { return QString::number(k); }
 QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int k) { return FormatInt(k, INT_MIN); }
-
-QString MaterialTypeName(const CMaterialForZelk& m)
-{
-    switch (m.GetTypeCode()) {
-    case 0: return QStringLiteral(u"線形粘弾性体");
-    case 1: {
-        const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
-        return ghe && ghe->IsHDModel() ? QStringLiteral(u"HDモデル") : QStringLiteral(u"GHEモデル");
-    }
-    case 3: return QStringLiteral(u"実験データ");
-    default: return QString();
-    }
-}
-
-// The laboratory points of a GHE/HD or laboratory-data material; none for others.
-std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m)
-{
-    if (const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m))
-        return ghe->GetLabPoints();
-    if (const auto* lab = dynamic_cast<const CZelkLaboDataModel*>(&m))
-        return lab->GetLabPoints();
-    return {};
-}
 
 // "inputWave.txt": the count, then one value a line. A missing file or an
 // unreadable count gives no values; the values read before an unreadable line

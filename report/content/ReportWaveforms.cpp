@@ -6,6 +6,7 @@
 #include "PrintReport.h"
 #include "NumberText.h"
 #include "ReportForms.h"
+#include "ReportTexts.h"
 
 #include <cfloat>
 #include <climits>
@@ -16,31 +17,6 @@ namespace {
 QString Key(int k) { return QString::number(k); }
 QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int k) { return FormatInt(k, INT_MIN); }
-
-// The response-ratio distribution model of the simple method.
-QString DistributionModelName(int model)
-{
-    switch (model) {
-    case 0: return QStringLiteral(u"定数");
-    case 1: return QStringLiteral(u"リニア");
-    case 2: return QStringLiteral(u"バイリニア");
-    case 3: return QStringLiteral(u"任意入力");
-    default: return QString();
-    }
-}
-
-QString SoilKindName(int kind)
-{
-    switch (kind) {
-    case 1: return QStringLiteral(u"砂質土");
-    case 2: return QStringLiteral(u"粘性土");
-    default: return QString();
-    }
-}
-
-// The label of the first row of the simple ratio table: a constant model has
-// one row, which is neither crest nor base.
-QString FirstRowLabel(int model) { return model == 0 ? QStringLiteral(u"－") : QStringLiteral(u"天端"); }
 
 } // namespace
 
@@ -118,7 +94,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
     const int n = wave.GetRatioCount();
     if (data.m_WaveMethod == 0) {
         WaveHeading(21, 4, QStringLiteral(u"応答倍率"));
-        const QString first = FirstRowLabel(wave.m_Model);
+        const QString first = FirstRatioRowLabel(wave.m_Model);
         SetField(10, DistributionModelName(wave.m_Model));
         Place(form, Key(2));
         line += 4;
@@ -339,7 +315,7 @@ void CPrintReport::BuildSimpleRatioPage()
     line += 2;
     if (data.m_WaveMethod != 0)
         return;
-    const QString first = FirstRowLabel(wave.m_Model);
+    const QString first = FirstRatioRowLabel(wave.m_Model);
     SetField(10, DistributionModelName(wave.m_Model));
     Place(form, Key(2));
     line += 4;

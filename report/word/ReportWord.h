@@ -32,6 +32,7 @@
 #include <vector>
 
 class CPrintReport;
+class clsKoResData;
 class clsKoPrint;
 
 // Where the Word pictures of a report kind are drawn: the family of the name's
@@ -168,7 +169,18 @@ public:
     void WriteResultFiguresToWord();
 
     // ---- analysis details (WordDetails.cpp) ----
+    // Chapter 4 (item 55): the initial circle search (56), the maximum-
+    // displacement search (58), the sliding displacement table (59) and the
+    // slice-quantity pictures (60), each table split at 50 lines a page.
     void WriteAnalysisDetailsToWord();
+    // Hands the chapter writers an output of their own outside an export (the
+    // chapter tests and the page previews of a chapter); the previous one is
+    // deleted.
+    void SetChapterOutput(std::unique_ptr<WordOutput> output);
+    void WriteInitialCircleTableToWord();
+    void WriteSearchDetailTableToWord();
+    void WriteDisplacementHistoryToWord();
+    void WriteSliceQuantitiesToWord();
 
     // ---- material sheet (WordMaterialSheet.cpp) ----
     // The three chapters of the material sheet, in this order: the title
@@ -180,16 +192,58 @@ public:
     void WriteSrnFittingToWord();
 
     // ---- response waveform (WordResponseWave.cpp) ----
+    // The response-waveform block of the calculation settings (items 20, 21;
+    // called for item 19 by the calculation-settings writer) and the
+    // response-ratio details of the simple method (item 61 with 62 to 65).
+    // The response-waveform chapters count 47 lines a page.
+    void WriteWaveSettingsToWord();
     void WriteSimpleRatioDetailsToWord();
+    void WriteWaveSummaryToWord();
+    // Item 63, and item 67 of the one-dimensional chapter.
+    void WriteCalcPositionToWord();
+    void WriteCrestBaseRatioToWord();
+    void WriteSimpleRatioTableToWord();
+    // The soil table of the response data's soils (block "ＲＷ＿ＲＡＴＩＯ＿２＿表"),
+    // from line count `lines` on; lines is left as the table leaves it.
+    void WriteSoilTableToWord(int& lines);
+    // The waveform picture of slot `slot` of a kind ("地震波形_時間加速度",
+    // "地震波形_加速度応答スペクトル", "地震波形_フーリエスペクトル"), whatever the
+    // variant its graph name carries ("(元)", "(引き戻し)", ...); null when none.
+    QImage TakeWavePicture(const QString& kind, int slot);
+    // The one response-ratio picture ("応答倍率_1次元" before "応答倍率_簡易");
+    // taking it empties the slot, so a second use hands over a null picture.
+    QImage TakeRatioPicture();
+    // The nine wave-statistics fields ("データ数" ... "ｆｍｅｄ") of a response
+    // data's record.
+    void SetWaveStatisticsToWord(const clsKoResData& data);
 
     // ---- softening, fitting parameters (WordSoftening.cpp) ----
     // Whether soil (0-based) of the host's soil list gets the strain-fitting
     // picture and chapter: the one test both the picture store and the
     // chapter writer use, so that each soil's chapter shows its own picture.
+    // The strain part is shown for a softening soil with at least one
+    // laboratory point or a fitted strain curve (among the soils that have a
+    // strain-form set and a strain-inversion set).
     bool HasSofteningPicture(int soil) const;
+    // Whether the fitting-parameter part writes soil at all: its strain part
+    // (HasSofteningPicture), SR-N data sets or a fitted α(DA) curve.
+    bool HasFittingChapter(int soil) const;
+    // The damage-dependent softening tables (items 14 and 15) and the fitting
+    // parameters with their pictures (items 14 and 16) of the analysis
+    // conditions; each starts on a new page and counts 47 lines a page.
+    void WriteSofteningToWord();
+    void WriteFittingParametersToWord();
 
     // ---- one-dimensional analysis (WordOneDim.cpp) ----
+    // The response-ratio details of the one-dimensional analysis (item 66 with
+    // 67 to 81), 47 lines a page. The writers keep the waves they show in the
+    // report's result-wave records.
     void WriteOneDimRatioDetailsToWord();
+    void WriteSoilDataToWord();
+    void WriteOneDimConditionsToWord();
+    void WriteAnalysisWaveToWord();
+    void WriteOneDimRatioTableToWord();
+    void WriteRatioWavesToWord();
 
     // State of an export.
     int m_WordPageCounter = 0;   // page breaks written into the document

@@ -127,7 +127,9 @@ int CReportWord::ExportAnalysisReportToWord(const QString& path)
         m_word->ReleaseDispatch();
         return 0;
     }
+    // The chapter writers read the switches of the running export.
     const clsKoPrint print = m_report.m_Project.m_Print;
+    m_report.m_PrintSwitches = print;
     m_WordPageCounter = 0;
     m_PageUsed = false;
     m_report.m_Contents.clear();

@@ -1,5 +1,501 @@
+// The chapter of the response-ratio details of the one-dimensional analysis:
+// calculation position, soil data with the column's layer table and the
+// damping of its nonlinear materials, analysis conditions with the input wave,
+// the analysis wave, the response-ratio table and the waves scaled by the
+// ratios at the crest, the base and the analysis base.
 #include "ReportWord.h"
 
+#include "NumberText.h"
 #include "PrintReport.h"
+#include "ReportTexts.h"
+#include "ZelkGHEModel.h"
 
-void CReportWord::WriteOneDimRatioDetailsToWord() {}
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int kLines = 47;
+
+QString Fx(double x, int n) { return FormatFixed(x, n); }
+QString Ix(int n) { return FormatInt(n, INT_MIN); }
+
+// A soil-column segment whose layer names a soil of the response data.
+bool NamesSoil(const SoilColumnSegment& segment, const clsKoSoilCol& soils)
+{
+    return segment.m_Layer >= 1 && segment.m_Layer <= soils.GetCount();
+}
+
+} // namespace
+
+void CReportWord::WriteOneDimRatioDetailsToWord()
+{
+    const clsKoPrint& on = Report().m_PrintSwitches;
+    const auto any = [&](std::initializer_list<int> items) {
+        return std::any_of(items.begin(), items.end(), [&](int k) { return on.IsSelected(k); });
+    };
+    if (m_PageUsed)
+        WordPageBreak();
+    Output()->Emit(QStringLiteral(u"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１"));
+    m_PageUsed = true;
+    if (on.IsSelected(67))
+        WriteCalcPositionToWord();
+    if (on.IsSelected(68) && Report().m_Project.m_ResData.m_WaveMethod == 1)
+        WriteSoilDataToWord();
+    if (on.IsSelected(71)) {
+        if (any({67, 68}))
+            WordPageBreak();
+        WriteOneDimConditionsToWord();
+    }
+    if (on.IsSelected(74))
+        WriteAnalysisWaveToWord();
+    if (on.IsSelected(77)) {
+        if (any({67, 68, 71, 74}))
+            WordPageBreak();
+        WriteOneDimRatioTableToWord();
+    }
+    if (on.IsSelected(78)) {
+        if (any({67, 68, 71, 74, 77}))
+            WordPageBreak();
+        WriteRatioWavesToWord();
+    }
+}
+
+void CReportWord::WriteSoilDataToWord()
+{
+    WordOutput& out = *Output();
+    const clsKoPrint& on = Report().m_PrintSwitches;
+    const clsKoResData& data = Report().m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = Report().m_ResponseSettings;
+    const MaterialList& materials = settings.m_materials;
+    const clsKoSoilCol& soils = data.m_Soils;
+    const QString all = QStringLiteral("all");
+    int lines = 30;
+    out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２"));
+    lines += 2;
+
+    if (on.IsSelected(69)) {
+        out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２＿１"));
+        lines += 5 + 2;
+        WriteSoilTableToWord(lines);
+    }
+    if (!on.IsSelected(70))
+        return;
+
+    if (lines + 5 >= kLines) {
+        WordPageBreak();
+        lines = 0;
+    } else if (on.IsSelected(69)) {
+        out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
+        lines += 1;
+    }
+    out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３"));
+    lines += 2 + 4;
+    const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３＿１");
+    const std::vector<SoilColumnSegment>& segments = settings.m_segments;
+    const size_t m = segments.size();
+    size_t j = 0;
+    int row = 0;
+    bool needDamping = false;
+    for (const MaterialPtr& material : materials) {
+        const CMaterialForZelk& mat = *material;
+        if (lines >= kLines) {
+            out.Emit(block);
+            WordPageBreak();
+            out.SetCell(all, -1, QString());
+            row = 0;
+            lines = 4;
+        }
+        // A segment whose layer names no soil has no row; the materials go on
+        // with the next segment.
+        while (j < m && !NamesSoil(segments[j], soils))
+            ++j;
+        const bool base = j >= m;
+        bool underWater = true;
+        double vs = NO_VALUE;
+        if (!base) {
+            const SoilColumnSegment& segment = segments[j];
+            const clsKoSoil& soil = soils.GetAt(segment.m_Layer - 1);
+            out.SetCell(QStringLiteral(u"番号"), row, Ix(segment.m_Layer));
+            out.SetCell(QStringLiteral(u"地層名"), row, soil.m_Name);
+            out.SetCell(QStringLiteral(u"地層上面"), row, Fx(segment.m_Top, 3));
+            underWater = segment.m_UnderWater;
+            out.SetCell(QStringLiteral(u"水位下"), row, underWater ? QStringLiteral(u"○") : QString());
+            if (settings.m_g0InputMethod == 1) {
+                vs = soil.m_Vs;
+                out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
+            }
+        } else {
+            out.SetCell(QStringLiteral(u"番号"), row, QStringLiteral(u"－"));
+            out.SetCell(QStringLiteral(u"地層名"), row, QStringLiteral(u"解析基盤"));
+            if (m >= 2)
+                out.SetCell(QStringLiteral(u"地層上面"), row, Fx(segments.back().m_Bottom, 3));
+            out.SetCell(QStringLiteral(u"水位下"), row, QStringLiteral(u"○"));
+        }
+        out.SetCell(QStringLiteral(u"γｓａｔ"), row, Fx(mat.GetSaturatedUnitWeight(), 2));
+        out.SetCell(QStringLiteral(u"γｔ"), row, Fx(mat.GetUnitWeight(), 2));
+        out.SetCell(QStringLiteral(u"ポアソン比"), row, Fx(mat.GetPoissonRatio(), 3));
+        out.SetCell(QStringLiteral(u"ｈ"), row, Fx(mat.GetInitialDamping(), 2));
+        const int code = mat.GetTypeCode();
+        if (code == 0 || code == 1 || code == 3)
+            out.SetCell(QStringLiteral(u"材料選択"), row, MaterialTypeName(mat));
+        if (code == 1 || code == 3)
+            needDamping = true;
+        const double gamma = underWater ? mat.GetSaturatedUnitWeight() : mat.GetUnitWeight();
+        if (settings.m_g0InputMethod == 1) {
+            if (base) {
+                vs = mat.GetShearWaveVelocity();
+                out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
+            }
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(G0FromVs(gamma, vs), 2));
+        } else if (settings.m_g0InputMethod == 2) {
+            vs = mat.GetShearWaveVelocity();
+            out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(G0FromVs(gamma, vs), 2));
+        } else {
+            const double g0 = IsNoValue(mat.GetG0()) ? NO_VALUE : mat.GetG0() / 1000;
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(g0, 2));
+            out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(VsFromG0(gamma, g0), 3));
+        }
+        if (base) {
+            out.SetCell(QStringLiteral(u"ポアソン比"), row, QString());
+            out.SetCell(QStringLiteral(u"材料選択"), row, QString());
+        }
+        ++row;
+        ++lines;
+        ++j;
+    }
+    out.Emit(block);
+    out.SetCell(all, -1, QString());
+    if (!needDamping)
+        return;
+
+    // The damping properties of the nonlinear materials.
+    out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿０"));
+    lines += 2;
+    bool first = true;
+    int k = 0;
+    for (size_t q = 0; q < materials.size(); ++q) {
+        const CMaterialForZelk& mat = *materials[q];
+        out.SetText(QStringLiteral(u"番号"), Ix(int(q) + 1));
+        const int code = mat.GetTypeCode();
+        if (code == 0)
+            continue;
+        if (code != 1 && code != 3) {
+            first = false;
+            continue;
+        }
+        if (!first) {
+            if (lines >= 23) {
+                WordPageBreak();
+                lines = 3;
+            } else {
+                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
+            }
+        }
+        out.SetText(QStringLiteral(u"地層名"), mat.GetName());
+        out.SetText(QStringLiteral(u"材料"), MaterialTypeName(mat));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿１"));
+        lines += 3;
+
+        const std::vector<LabPoint> points = LabPointsOf(mat);
+        const int p = int(points.size());
+        if (p > 0) {
+            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿０"));
+            const QString header1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ１");
+            const QString row1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表１");
+            const QString header2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ２");
+            const QString row2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表２");
+            bool two = lines + p + 4 >= kLines;
+            out.Emit(two ? header2 : header1);
+            lines += 4;
+            int half = kLines - lines;
+            int e = 0;
+            int right = 0;
+            const auto setPoint = [&](const QString& suffix, int a) {
+                const bool has = a < p;
+                out.SetText(QStringLiteral(u"番号") + suffix, Ix(a + 1));
+                out.SetText(QStringLiteral(u"γ") + suffix, has ? FormatExponent(points[size_t(a)].strain, 4) : QString());
+                out.SetText(QStringLiteral(u"Ｇ／Ｇ０") + suffix, has ? Fx(points[size_t(a)].shearModulusRatio, 5) : QString());
+                out.SetText(QStringLiteral(u"ｈ") + suffix, has ? Fx(points[size_t(a)].damping, 2) : QString());
+            };
+            while (e < p) {
+                if (lines >= kLines) {
+                    // The right column of the page went on from where the left ends.
+                    e += right;
+                    if (e >= p)
+                        break;
+                    two = p - e > kLines;
+                    half = 42;
+                    right = 0;
+                    WordPageBreak();
+                    out.Emit(two ? header2 : header1);
+                    lines = 5;
+                }
+                setPoint(QString(), e);
+                if (two) {
+                    setPoint(QStringLiteral(u"２"), e + half);
+                    ++right;
+                    if (e + half >= p)
+                        two = false;  // this row and the rest in one column
+                }
+                out.Emit(two ? row2 : row1);
+                ++lines;
+                ++e;
+            }
+        }
+
+        const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&mat);
+        if (code == 1) {
+            if (lines + 17 >= kLines) {
+                WordPageBreak();
+                lines = 0;
+            } else {
+                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿１"));
+            }
+            const bool hd = ghe && ghe->IsHDModel();
+            const auto value = [&](double (CZelkGHEModel::*get)() const) { return ghe ? (ghe->*get)() : NO_VALUE; };
+            out.SetText(QStringLiteral(u"内部摩擦角"), Fx(mat.GetFrictionAngle(), 2));
+            out.SetText(QStringLiteral(u"粘着力"), Fx(mat.GetCohesion(), 2));
+            out.SetText(QStringLiteral(u"せん断パラメ"), Fx(value(&CZelkGHEModel::GetStrengthAdjust), 5));
+            const std::pair<const char16_t*, double (CZelkGHEModel::*)() const> curve[6] = {
+                {u"α", &CZelkGHEModel::GetAlpha},     {u"β", &CZelkGHEModel::GetBeta},
+                {u"Ｃ１０", &CZelkGHEModel::GetC1Zero}, {u"Ｃ１∞", &CZelkGHEModel::GetC1Inf},
+                {u"Ｃ２０", &CZelkGHEModel::GetC2Zero}, {u"Ｃ２∞", &CZelkGHEModel::GetC2Inf}};
+            for (const auto& [field, get] : curve)
+                out.SetText(QString::fromUtf16(field), hd ? QStringLiteral(u"－  ") : Fx(value(get), 5));
+            out.SetText(QStringLiteral(u"ｈｍａｘ"), Fx(value(&CZelkGHEModel::GetHmax), 5));
+            out.SetText(QStringLiteral(u"βｈ"), Fx(value(&CZelkGHEModel::GetBetaH), 5));
+            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿パラメータ"));
+            lines += 4;
+        } else if (lines + 13 >= kLines) {
+            WordPageBreak();
+            lines = 0;
+        }
+        const QString graph = (code == 3 ? QStringLiteral(u"(実験データ)減衰特性の詳細_") : QStringLiteral(u"減衰特性の詳細_"))
+                              + Ix(k) + QLatin1Char(':') + Ix(int(q));
+        out.SetPicture(QStringLiteral(u"減衰特性の詳細_") + Ix(k), TakeWordPicture(graph));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿グラフ") + ToFullWidth(Ix(k)));
+        lines += 13;
+        ++k;
+        first = false;
+    }
+}
+
+void CReportWord::WriteOneDimConditionsToWord()
+{
+    WordOutput& out = *Output();
+    CPrintReport& report = Report();
+    const clsKoPrint& on = report.m_PrintSwitches;
+    const clsKoResData& data = report.m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
+    out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３"));
+    if (on.IsSelected(72)) {
+        if (data.m_WaveMethod == 1 && settings.m_pullBack) {
+            // The record the user gave before the pull-back replaced it.
+            const std::vector<double> source = report.m_ResWaves[CPrintReport::kInputWave].m_Wave;
+            SetWaveStatisticsToWord(report.FillWaveRecord(CPrintReport::kInputWave, source));
+        } else {
+            SetWaveStatisticsToWord(data);
+        }
+        out.SetPicture(QStringLiteral(u"地震波形_時間加速度_元"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 1));
+        out.SetPicture(QStringLiteral(u"地震波形_加速度応答スペクトル_元"),
+                       TakeWavePicture(QStringLiteral(u"地震波形_加速度応答スペクトル"), 1));
+        out.SetPicture(QStringLiteral(u"地震波形_フーリエスペクトル_元"),
+                       TakeWavePicture(QStringLiteral(u"地震波形_フーリエスペクトル"), 1));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＩＮＰＵＴＷＡＶＥ"));
+    }
+    if (on.IsSelected(73)) {
+        WordPageBreak();
+        out.SetText(QStringLiteral(u"最大周波数"), Fx(settings.m_maxFrequency, 1));
+        out.SetText(QStringLiteral(u"時間間隔"), Fx(data.m_ResWave.m_TimeStep, 5));
+        out.SetText(QStringLiteral(u"メッシュ幅"), Fx(settings.m_meshWidth, 3));
+        out.SetText(QStringLiteral(u"節点数"), Ix(settings.GetNodeCount()));
+        out.SetText(QStringLiteral(u"解析方法"), settings.m_equivalentLinear ? QStringLiteral(u"等価線形化解析")
+                                                                          : QStringLiteral(u"複素応答解析"));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＣＯＮＤ＿１"));
+        if (settings.m_equivalentLinear) {
+            out.SetText(QStringLiteral(u"最大繰返し"), Ix(int(settings.m_maxIterations)));
+            out.SetText(QStringLiteral(u"ひずみ割合"), Fx(settings.m_strainRatio, 1));
+            out.SetText(QStringLiteral(u"許容誤差"), Fx(settings.m_tolerance, 1));
+            out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＣＯＮＤ＿１＿等価時"));
+        }
+        out.SetPicture(QStringLiteral(u"観測位置"), TakeWordPicture(QStringLiteral(u"観測位置")));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＣＯＮＤ＿１＿観測位置図"));
+    }
+}
+
+void CReportWord::WriteAnalysisWaveToWord()
+{
+    WordOutput& out = *Output();
+    CPrintReport& report = Report();
+    const clsKoPrint& on = report.m_PrintSwitches;
+    const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
+    const bool pullBack = settings.m_pullBack;
+    if (on.IsSelected(75) && !(on.IsSelected(76) && pullBack)
+        && (on.IsSelected(67) || on.IsSelected(68) || on.IsSelected(71)))
+        WordPageBreak();
+    else if (on.IsSelected(75))
+        out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
+    out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿０"));
+    if (on.IsSelected(75)) {
+        if (!pullBack) {
+            out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿２"));
+        } else {
+            out.SetText(QStringLiteral(u"観測位置"), Fx(settings.m_observationY, 3));
+            out.SetText(QStringLiteral(u"露頭基盤"), settings.m_outcrop ? QStringLiteral(u"露頭基盤とする")
+                                                                       : QStringLiteral(u"露頭基盤としない"));
+            out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿１"));
+        }
+    }
+    if (on.IsSelected(76) && pullBack) {
+        WordPageBreak();
+        SetWaveStatisticsToWord(report.FillWaveRecord(CPrintReport::kPulledBackWave, settings.m_pulledBackWave));
+        out.SetPicture(QStringLiteral(u"地震波形_時間加速度_2"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 2));
+        out.SetPicture(QStringLiteral(u"地震波形_加速度応答スペクトル_2"),
+                       TakeWavePicture(QStringLiteral(u"地震波形_加速度応答スペクトル"), 2));
+        out.SetPicture(QStringLiteral(u"地震波形_フーリエスペクトル_2"),
+                       TakeWavePicture(QStringLiteral(u"地震波形_フーリエスペクトル"), 2));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＤＥＣＯＮＶＷＡＶＥ"));
+    }
+}
+
+void CReportWord::WriteOneDimRatioTableToWord()
+{
+    WordOutput& out = *Output();
+    CPrintReport& report = Report();
+    const clsKoPrint& on = report.m_PrintSwitches;
+    clsKoResData& data = report.m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
+    const bool corrected = settings.m_heightCorrection;
+    const std::vector<clsKoRatio> rows = data.m_ResWave.m_Ratios;
+    const int n = int(rows.size());
+
+    out.SetText(QStringLiteral(u"Ｈ"), Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
+    out.SetText(QStringLiteral(u"Ｂ／Ｂ０"), Fx(settings.m_widthFactor, 1));
+    double baseRatio = 0, crestRatio = 0;
+    data.CalcSimpleResponseRatios(baseRatio, crestRatio);  // refreshes Vs0, γmax and f0
+    out.SetText(QStringLiteral(u"最大ひずみ"), Fx(data.m_GammaMax, 3));
+    out.SetText(QStringLiteral(u"ｆｍｅｄ"), Fx(data.m_ResWave.m_Fmed, 3));
+    out.SetText(QStringLiteral(u"αｉｎｉ"), Fx(MaxAbs(data.m_ResWave.m_Wave) / 100, 0));
+    out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
+    double largest = NO_VALUE;
+    for (const clsKoRatio& r : rows)
+        largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
+    out.SetText(QStringLiteral(u"天端最大倍率"), Fx(largest, 3));
+    out.SetText(QStringLiteral(u"補正"), corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
+    if (!(on.IsSelected(21) && data.m_WaveMethod == 1))
+        out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
+    out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿４"));
+    WordPageBreak();
+    int lines = corrected ? 2 : 1;
+    const QString header = corrected ? QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３＿ヘッダ２") : QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３＿ヘッダ１");
+    const QString rowBlock = corrected ? QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３＿表２") : QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３＿表１");
+    const QString twoColumns = QStringLiteral(u"＿２");
+    bool two = lines + n >= kLines;
+    out.Emit(two ? header + twoColumns : header);
+    // The left rows of the first page run from its header to line 46.
+    int rightOffset = kLines - 1 - lines;
+
+    const int crestRow = report.MarkCrestAndBaseRows();
+    const int baseRow = report.MarkBaseRow();
+    const auto setRow = [&](const QString& suffix, int c) {
+        const clsKoRatio& r = rows[size_t(c)];
+        out.SetText(QStringLiteral(u"位置") + suffix, c == baseRow    ? QStringLiteral(u"底面")
+                                                    : c == crestRow ? QStringLiteral(u"天端")
+                                                                    : QString());
+        out.SetText(QStringLiteral(u"Ｙ") + suffix, Fx(r.m_Elevation, 3));
+        out.SetText(QStringLiteral(u"応答倍率") + suffix, Fx(r.m_Ratio, 3));
+        out.SetText(QStringLiteral(u"応答倍率補正後") + suffix, Fx(r.m_Ratio2, 3));
+    };
+    int c = 0;
+    int right = 0;
+    while (c < n) {
+        if (lines + 1 == kLines) {
+            c += right;
+            if (c >= n)
+                break;
+            two = n - c > kLines;
+            right = 0;
+            WordPageBreak();
+            out.Emit(two ? header + twoColumns : header);
+            lines = 2;
+            rightOffset = 44;
+        }
+        setRow(QString(), c);
+        const int other = c + rightOffset;
+        if (two && other < n) {
+            setRow(QStringLiteral(u"２"), other);
+            out.Emit(rowBlock + twoColumns);
+            ++right;
+            if (other == n - 1)
+                two = false;  // the rows after this one in one column
+        } else {
+            out.Emit(rowBlock);
+        }
+        ++lines;
+        ++c;
+    }
+}
+
+void CReportWord::WriteRatioWavesToWord()
+{
+    WordOutput& out = *Output();
+    CPrintReport& report = Report();
+    const clsKoPrint& on = report.m_PrintSwitches;
+    const clsKoResData& data = report.m_Project.m_ResData;
+    const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
+    const clsKoResWave& wave = data.m_ResWave;
+
+    const double crest = RoundToStep(wave.m_CrestY, 0.001);
+    const double base = RoundToStep(wave.m_BaseY, 0.001);
+    double crestHeight = crest, crestRatio = NO_VALUE;
+    double baseHeight = base, baseRatio = NO_VALUE;
+    for (const clsKoRatio& r : wave.m_Ratios) {
+        if (RoundToStep(r.m_Elevation, 0.001) == crest) {
+            crestHeight = r.m_Elevation;
+            crestRatio = r.m_Ratio2;
+            break;
+        }
+    }
+    for (const clsKoRatio& r : wave.m_Ratios) {
+        if (RoundToStep(r.m_Elevation, 0.001) <= base) {
+            baseHeight = r.m_Elevation;
+            baseRatio = r.m_Ratio2;
+            break;
+        }
+    }
+    const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+    const std::vector<double> source = pullBack ? report.m_ResWaves[CPrintReport::kPulledBackWave].m_Wave : wave.m_Wave;
+
+    out.SetText(QStringLiteral(u"開始"), Fx(settings.m_useStartTime, 3));
+    out.SetText(QStringLiteral(u"終了"), Fx(settings.m_useEndTime, 3));
+    out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿０"));
+
+    const auto section = [&](const QString& place, double height, double ratio, int record, int slot) {
+        std::vector<double> scaled;
+        if (ratio >= 0)
+            ScaleValues(source, scaled, ratio);
+        const clsKoResData scratch = report.FillWaveRecord(record, scaled);
+        out.SetText(QStringLiteral(u"Ｙ"), Fx(height, 3));
+        out.SetText(QStringLiteral(u"応答倍率"), Fx(ratio, 3));
+        out.SetText(QStringLiteral(u"大速"), Fx(scratch.m_Max, 3));
+        out.SetText(QStringLiteral(u"大時"), Fx(scratch.m_TimeOfMax, 3));
+        out.SetText(QStringLiteral(u"最小加速度"), Fx(scratch.m_Min, 3));
+        out.SetText(QStringLiteral(u"最小加速度時間"), Fx(scratch.m_TimeOfMin, 3));
+        out.SetPicture(QStringLiteral(u"地震波形_時間加速度_") + place,
+                       TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), slot));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿") + place);
+    };
+    if (on.IsSelected(79))
+        section(QStringLiteral(u"天端"), crestHeight, crestRatio, CPrintReport::kCrestWave, 3);
+    if (on.IsSelected(80))
+        section(QStringLiteral(u"底面"), baseHeight, baseRatio, CPrintReport::kBaseWave, 4);
+    if (on.IsSelected(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (on.IsSelected(79) && on.IsSelected(80))
+            WordPageBreak();
+        section(QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
+                CPrintReport::kAnalysisBaseWave, 5);
+    }
+}

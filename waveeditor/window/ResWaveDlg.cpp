@@ -1,4 +1,7 @@
 #include "ResWaveDlg.h"
+#include "ResWaveAnaCondDlg.h"
+#include "ResWaveCalcRatio1DimDlg.h"
+#include "ResWaveCalcRatioDlg.h"
 #include "AppFolder.h"
 #include "CommandFile.h"
 #include "ExpButton.h"
@@ -6,6 +9,8 @@
 #include "ResWaveIds.h"
 #include "ResWaveInputWaveDlg.h"
 #include "ResWavePage.h"
+#include "ResWavePosDlg.h"
+#include "ResWaveRatioDlg.h"
 #include "ResWaveSetSelDlg.h"
 #include "ResWaveStrings.h"
 #include "ResWaveWaveDlg.h"
@@ -117,9 +122,24 @@ bool ResWaveDlg::InitWindow()
     auto* wavePage = new CResWaveInputWaveDlg(m_frame);
     wavePage->SetData(&m_data, &m_settings);
     m_pages[1] = wavePage;
+    auto* positionPage = new CResWavePosDlg(m_frame);
+    positionPage->SetModel(&m_data, &m_settings);
+    m_pages[2] = positionPage;
+    auto* simpleRatioPage = new CResWaveCalcRatioDlg(m_frame);
+    simpleRatioPage->SetModel(&m_data);
+    m_pages[3] = simpleRatioPage;
+    auto* ratioPage = new CResWaveRatioDlg(m_frame);
+    ratioPage->SetModel(&m_data);
+    m_pages[4] = ratioPage;
     auto* checkPage = new CResWaveWaveDlg(m_frame);
     checkPage->SetModel(&m_data, &m_settings);
     m_pages[5] = checkPage;
+    auto* layerPage = new CResWaveCalcRatio1DimDlg(m_frame);
+    layerPage->SetModel(&m_data, &m_settings);
+    m_pages[6] = layerPage;
+    auto* conditionsPage = new CResWaveAnaCondDlg(m_frame);
+    conditionsPage->SetModel(&m_data, &m_settings);
+    m_pages[7] = conditionsPage;
     // The pages of the later steps come with their own windows; until then
     // their slots show an empty page.
     for (ResWavePage*& p : m_pages) {

@@ -118,6 +118,17 @@ TEST_F(WordPicturesTest, SoftDataChooseTheFittingGraphsWithDenseCounters)
     EXPECT_FALSE(m_word.HasWordPicture(u"FIT_DA_2:4"_s));
 }
 
+TEST_F(WordPicturesTest, TheSecondAndFourthSoilsWithStrainDataGetTheFirstTwoStrainGraphs)
+{
+    AddSoils({{true, 0, false, 0, false},
+              {true, 3, false, 0, false},   // laboratory points only
+              {true, 0, false, 0, false},
+              {true, 0, true, 0, false}});  // a fit only
+    EXPECT_EQ(Drawn(), (QStringList{u"FIT_Strain_0:1 912x504"_s, u"FIT_Strain_1:3 912x504"_s}));
+    EXPECT_TRUE(m_word.HasWordPicture(u"FIT_Strain_0"_s));
+    EXPECT_TRUE(m_word.HasWordPicture(u"FIT_Strain_1"_s));
+}
+
 TEST_F(WordPicturesTest, StrainGraphsGoWithTheSofteningChapterTest)
 {
     // The strain graph is drawn exactly for the soils whose chapter shows it,

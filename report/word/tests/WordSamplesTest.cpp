@@ -144,7 +144,9 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         QString document;
         QStringList texts;
     } expects[] = {
-        {report, {u"（目次は Word で文書を開いたときに更新されます。）"_s}},
+        // The contents, then chapter 4 with the first initial circle of
+        // slip_initial.txt ("0.150 1 15.000 12.000 13.000 905.20 1278.14 ...").
+        {report, {u"（目次は Word で文書を開いたときに更新されます。）"_s, u"4. 解析詳細"_s, u"905.200"_s, u"1278.140"_s}},
         {sheet, {u"砂礫土C"_s, u"堤体盛土（サンプル材料シート）"_s, u"礫質土①"_s, u"18.000"_s, u"2.500000E-3"_s, u"DA 2"_s,
                  u"DA 5"_s, u"DA 10"_s, u"α(DA)"_s, u"β(DA)"_s, u"C(DA)"_s}},
     };
