@@ -159,6 +159,10 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         for (const QString& t : e.texts)
             EXPECT_TRUE(text.contains(Squeezed(t))) << t.toStdString();
         EXPECT_FALSE(text.contains(u"〔"_s)) << "a field was left unfilled";
+        // Pages of an earlier run go first, so that none is left over.
+        QDir shotDir(shots);
+        for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
+            shotDir.remove(old);
         RunTool(u"pdftoppm"_s, {u"-r"_s, u"60"_s, u"-png"_s, pdf, shots + u'/' + QFileInfo(e.document).completeBaseName()},
                 60000);
     }
