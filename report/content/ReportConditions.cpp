@@ -89,16 +89,10 @@ void CPrintReport::BuildAnalysisConditions()
         AddContentsEntry(11);
         SetField(102, QStringLiteral(u"探索種類"));
         Place(common, Key(2));
-        SetField(1, surface.m_Drainage == 0   ? QStringLiteral(u"非排水")
-                    : surface.m_Drainage == 1 ? QStringLiteral(u"排水")
-                                              : QStringLiteral(u"排水/非排水"));
+        SetField(1, SurfaceDrainageText(surface.m_Drainage));
         SetField(2, surface.m_SearchKind == 0 ? QStringLiteral(u"指定円弧") : QStringLiteral(u"自動探索"));
-        SetField(3, surface.m_ReservoirWater == 0   ? QStringLiteral(u"貯水を考慮しない")
-                    : surface.m_ReservoirWater == 1 ? QStringLiteral(u"水平方向の静水圧を考慮する")
-                                                    : QStringLiteral(u"貯水池内と堤体内の水をバランスする"));
-        SetField(4, surface.m_FemStressOption == 0   ? QStringLiteral(u"考慮しない")
-                    : surface.m_FemStressOption == 1 ? QStringLiteral(u"FEMの応力で直応力を計算")
-                                                     : QStringLiteral(u"FEMの応力でスライス内力を計算"));
+        SetField(3, SurfaceReservoirText(surface.m_ReservoirWater));
+        SetField(4, SurfaceFemStressText(surface.m_FemStressOption));
         SetField(5, surface.m_SlipDirection == 0 ? QStringLiteral(u"左すべり") : QStringLiteral(u"右すべり"));
         SetField(6, I(surface.m_CountSetting));
         Place(form, Key(0));
@@ -552,15 +546,8 @@ void CPrintReport::BuildCalculationSettings()
         AddContentsEntry(22);
         SetField(102, QStringLiteral(u"詳細設定"));
         Place(common, Key(2));
-        const int reversal = m_Project.m_ComputeInts[0];
-        SetField(10, reversal == 0   ? QStringLiteral(u"入力応答加速度を反転しない")
-                     : reversal == 1 ? QStringLiteral(u"入力応答加速度を反転する")
-                     : reversal == 2 ? QStringLiteral(u"入力応答加速度を反転する/しない両方を考慮")
-                                     : QStringLiteral(u"エラー"));
-        const int response = m_Project.m_ComputeInts[1];
-        SetField(11, response == 0   ? QStringLiteral(u"土塊すべり内平均")
-                     : response == 1 ? QStringLiteral(u"すべり底面の平均応答加速度")
-                                     : QStringLiteral(u"エラー"));
+        SetField(10, InputReversalModeText(m_Project.m_ComputeInts[0]));
+        SetField(11, ResponseAccelerationModeText(m_Project.m_ComputeInts[1]));
         SetField(12, T(SurfaceAreaRatio(m_Project.m_Surface), 6));
         SetField(13, T(m_Project.m_ComputeValues[0], 6));
         SetField(14, T(m_Project.m_ComputeValues[1], 6));

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Appended to the software name on the analysis-kind page.
-const char16_t* const kSoftwareSuffix = u" (Vantrel 開発グループ)";
+// Appended to the software name on the analysis-kind page; the Word export's
+// input-data chapter appends the same text.
+const char16_t* const kSoftwareSuffix = u" (ORVAD研究会)";
 
 QString Key(int k) { return QString::number(k); }
 

@@ -24,35 +24,6 @@ QString Rounded(const QString& token, int decimals) { return FormatFixed(ParseDo
 QString N3(const QString& token) { return Rounded(token, 3); }
 QString N1(const QString& token) { return Rounded(token, 1); }
 QString T3(double x) { return TrimTrailingZeros(FormatFixed(x, 3)); }
-// The check value 1/Fs; none for Fs 0.
-double Inverse(double fs) { return fs == 0 || IsNoValue(fs) ? NO_VALUE : 1.0 / fs; }
-
-QString DrainageText(int drainage)
-{
-    return drainage == 0   ? QStringLiteral(u"非排水")
-           : drainage == 1 ? QStringLiteral(u"排水")
-                           : QStringLiteral(u"排水/非排水");
-}
-
-QString ShortReversalText(int mode)
-{
-    switch (mode) {
-    case 0: return QStringLiteral(u"反転しない");
-    case 1: return QStringLiteral(u"反転する");
-    case 2: return QStringLiteral(u"反転する/しない両方を考慮");
-    default: return QStringLiteral(u"エラー");
-    }
-}
-
-QString LongReversalText(int mode)
-{
-    switch (mode) {
-    case 0: return QStringLiteral(u"平均応答加速度を反転しない");
-    case 1: return QStringLiteral(u"平均応答加速度を反転する");
-    case 2: return QStringLiteral(u"平均応答加速度を反転する/しない両方を考慮");
-    default: return QStringLiteral(u"エラー");
-    }
-}
 
 } // namespace
 
@@ -110,7 +81,7 @@ void CPrintReport::BuildResultPages()
                 SetField(16, FormatFixed(c.Mr, 3));
                 SetField(17, DoubleToShortText(c.Kh));
                 SetField(18, FormatFixed(c.Fs, 3));
-                SetField(19, FormatFixed(Inverse(c.Fs), 3));
+                SetField(19, FormatFixed(CheckValueOf(c.Fs), 3));
                 SetField(20, FormatFixed(c.Khy, 3));
                 Place(form, Key(10));
             }
@@ -129,8 +100,8 @@ void CPrintReport::BuildResultPages()
                 subHeading(26, QStringLiteral(u"探索結果"));
                 SetField(51, T3(SurfaceConsideredMinimum(surface)));
                 SetField(52, T3(SurfaceConsideredMaximum(surface)));
-                SetField(53, DrainageText(surface.m_Drainage));
-                SetField(54, ShortReversalText(reversal));
+                SetField(53, SurfaceDrainageText(surface.m_Drainage));
+                SetField(54, ReversalModeText(reversal));
                 if (ReadStabilitySummary(files[0]))
                     Place(form, Key(0));
             }
@@ -176,7 +147,7 @@ void CPrintReport::BuildResultPages()
                 SetField(10, CircleKindName(kind));
                 slot = kind == 0 ? 1 : kind == 1 ? 5 : kind == 2 ? 6 : kind == 3 ? 8 : kind == 4 ? 10 : -1;
             }
-            SetField(11, LongReversalText(reversal));
+            SetField(11, AverageReversalModeText(reversal));
             if (slot >= 0) {
                 const clsKoSlip& c = slips.GetAt(slot);
                 SetField(12, DoubleToShortText(c.xc));
@@ -186,7 +157,7 @@ void CPrintReport::BuildResultPages()
                 SetField(16, FormatFixed(c.Mr, 3));
                 SetField(17, FormatFixed(c.Kh, 3));
                 SetField(18, FormatFixed(c.Fs, 3));
-                SetField(19, FormatFixed(Inverse(c.Fs), 3));
+                SetField(19, FormatFixed(CheckValueOf(c.Fs), 3));
                 SetField(24, FormatFixed(c.tslip, 3));
             } else {
                 for (int f : {12, 13, 14, 15, 16, 17, 18, 19, 24})
@@ -198,8 +169,8 @@ void CPrintReport::BuildResultPages()
         subHeading(31, QStringLiteral(u"探索結果"));
         SetField(51, T3(SurfaceConsideredMinimum(surface)));
         SetField(52, T3(SurfaceConsideredMaximum(surface)));
-        SetField(58, DrainageText(surface.m_Drainage));
-        SetField(59, ShortReversalText(reversal));
+        SetField(58, SurfaceDrainageText(surface.m_Drainage));
+        SetField(59, ReversalModeText(reversal));
         ReadDisplacementSummary(files[1]);
         Place(form, Key(2));
     }

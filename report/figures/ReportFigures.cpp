@@ -1,6 +1,9 @@
 #include "ReportFigures.h"
 
+#include "FittingFigures.h"
 #include "ReportPainter.h"
+
+#include <memory>
 
 void InstallReportFigures(ReportPagePainter& painter)
 {
@@ -9,5 +12,7 @@ void InstallReportFigures(ReportPagePainter& painter)
     painter.SetFigurePainter(FrameFamily::ResponseWave,
                              [&painter](const FrameRequest& r) { return DrawResponseWaveFrame(painter, r); });
     painter.SetFigurePainter(FrameFamily::Fitting,
-                             [&painter](const FrameRequest& r) { return DrawFittingFrame(painter, r); });
+                             [&painter, workspace = std::make_shared<FittingGraphWorkspace>()](const FrameRequest& r) {
+                                 return DrawFittingFrame(painter, r, *workspace);
+                             });
 }

@@ -106,7 +106,7 @@ bool ReportPagePainter::PaintPage(CInsAll3& layout, CDC& dc, int kind, int page,
     for (const CInsGraphFrame& frame : current->GraphFrames()) {
         const FrameRoute route = RouteFrame(kind, frame.name);
         if (route.row != 0)
-            DrawFrame(layout, dc, frame, route, target);
+            DrawFrame(layout, dc, frame, route, target, kind);
     }
     return true;
 }
@@ -130,7 +130,7 @@ void ReportPagePainter::DrawFooter(CDC& dc, int kind, int page, CSize area) cons
 }
 
 void ReportPagePainter::DrawFrame(CInsAll3& layout, CDC& pageDc, const CInsGraphFrame& frame, FrameRoute route,
-                                  ReportTarget target)
+                                  ReportTarget target, int kind)
 {
     CDC* dc = layout.GetGraphDC(&pageDc);
     if (!dc)
@@ -138,7 +138,7 @@ void ReportPagePainter::DrawFrame(CInsAll3& layout, CDC& pageDc, const CInsGraph
     const FigurePainter& figure = m_figures[int(route.family)];
     bool drawn = false;
     if (figure)
-        drawn = figure(FrameRequest{&frame, route, target, dc});
+        drawn = figure(FrameRequest{&frame, route, target, dc, kind});
     if (!drawn) {
         // A figure not drawn: its frame, empty.
         CPen black(PS_SOLID, 0, RGB(0, 0, 0));

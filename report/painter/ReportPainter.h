@@ -67,6 +67,7 @@ struct FrameRequest {
     FrameRoute route;
     ReportTarget target = ReportTarget::Printer;
     CDC* dc = nullptr;                    // the frame's DC, in page coordinates
+    int kind = REPORT_ANALYSIS;           // the report kind of the page or picture
 };
 
 class ReportPagePainter {
@@ -98,7 +99,8 @@ public:
 
 private:
     void DrawFooter(CDC& dc, int kind, int page, CSize area) const;
-    void DrawFrame(CInsAll3& layout, CDC& pageDc, const CInsGraphFrame& frame, FrameRoute route, ReportTarget target);
+    void DrawFrame(CInsAll3& layout, CDC& pageDc, const CInsGraphFrame& frame, FrameRoute route, ReportTarget target,
+                   int kind);
 
     CPrintReport& m_report;
     FigurePainter m_figures[4];

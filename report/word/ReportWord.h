@@ -157,15 +157,33 @@ public:
     void FreeMaterialWordPictures() { FreeWordPictures(); }
 
     // ---- cover, input data, conditions, calculation settings (WordCoverInput.cpp) ----
+    // The front of the analysis report. The cover (item 0) fills the title
+    // fields from the report texts and clears the page-used flag. The input
+    // data (item 2: analysis kind 3, terrain model 4 with its figure 5, soils 6,
+    // nodes 7, layer outlines 8, water level 9) counts 52 lines a page, 47 from
+    // the layer outlines on; the analysis conditions (10: items 11 to 16, the
+    // softening parts among them) and the calculation settings (17: items 18 to
+    // 23) count 47. Each writes nothing when none of its items is selected,
+    // breaks pages before a block that would not fit and splits its tables
+    // where a page is full.
     void WriteCoverToWord();
     void WriteInputDataToWord();
     void WriteConditionsToWord();
     void WriteCalcSettingsToWord();
 
     // ---- stability results (WordStability.cpp) ----
+    // Chapter 2 (item 24): the stability of the initial circles (25 with 26 to
+    // 29) and the displacement calculation (30 with 31 to 34), by the search
+    // mode and the result circle kind, with the search summaries and slice
+    // tables read from the host's result files 1 to 6 (a file that does not
+    // open leaves its part without values). 50 lines a page.
     void WriteStabilityResultsToWord();
 
     // ---- result figures (WordResultFigures.cpp) ----
+    // Chapter 3 (item 36): the slip-circle figures (37 with 38 to 47), the
+    // average response acceleration (48), the contours (49 with 50 to 53) and
+    // the displacement figures (54), each a picture of the store under its
+    // caption, placed by fixed page rules.
     void WriteResultFiguresToWord();
 
     // ---- analysis details (WordDetails.cpp) ----

@@ -1,11 +1,516 @@
+// The front of the analysis report in Word: the cover, the chapter "入力データ"
+// (analysis kind, terrain model with its figure, soils, nodes, layer outlines,
+// water level), its sub-chapters "解析条件" and "計算設定". The blocks, fields
+// and columns are those of the template "ORVAD.docm". Each writer keeps its
+// own estimate of the lines used on the current Word page and breaks the page
+// before a block that would not fit; a table that fills its page is emitted as
+// far as filled and goes on after the break in a fresh block from row 0.
 #include "ReportWord.h"
 
+#include "NumberText.h"
 #include "PrintReport.h"
+#include "ReportValues.h"
 
-void CReportWord::WriteCoverToWord() {}
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 
-void CReportWord::WriteInputDataToWord() {}
+namespace {
 
-void CReportWord::WriteConditionsToWord() {}
+QString I(int n) { return FormatInt(n, INT_MIN); }
+QString F(double x, int decimals) { return FormatFixed(x, decimals); }
+QString T(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
+QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
-void CReportWord::WriteCalcSettingsToWord() {}
+// A row of a coordinate table: its label and point.
+struct CoordinateRow {
+    QString label;
+    double x = 0;
+    double y = 0;
+};
+
+} // namespace
+
+namespace {
+
+// The chapter writers' shared steps on one Word output.
+class ChapterWriter {
+public:
+    explicit ChapterWriter(CReportWord& word) : m_word(word), m_out(*word.Output()) {}
+
+    void Text(const QString& field, const QString& text) { m_out.SetText(field, text); }
+    void Cell(const QString& column, int row, const QString& text) { m_out.SetCell(column, row, text); }
+    void Emit(const QString& block) { m_out.Emit(block); }
+    void ClearCells() { m_out.SetCell(QStringLiteral("all"), -1, QString()); }
+    void PageBreak() { m_word.WordPageBreak(); }
+
+    // The node numbers joined by "," without blanks. The running width adds
+    // each number's length and one for each comma; when it passes wrapWidth
+    // the list takes one more line (lines + 1) and the width starts again.
+    static QString NumberList(const std::vector<int>& numbers, int wrapWidth, int& lines)
+    {
+        QString text;
+        int width = 0;
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            const QString number = I(numbers[k]);
+            width += int(number.size());
+            if (k > 0)
+                text += QLatin1Char(',');
+            if (width > wrapWidth) {
+                width = 1;
+                ++lines;
+            } else if (k > 0) {
+                ++width;
+            }
+            text += number;
+        }
+        return text;
+    }
+
+    // A table of labelled coordinates from line `lines` of a page of `limit`
+    // lines, under a header of headerLines. Two columns where the rows would
+    // not fit one: a two-column page shows rows i and i + limit - 1 side by
+    // side and the next page starts after the rows the second column showed.
+    // The header narrows the limit; a full page (rows reaching the narrowed
+    // limit) goes on after a page break with 47 lines.
+    void CoordinateTable(const std::vector<CoordinateRow>& rows, int headerLines, int& lines, int& limit)
+    {
+        const int n = int(rows.size());
+        bool two = n > limit - lines;
+        Emit(two ? S(u"座標の表＿２") : S(u"座標の表＿１"));
+        lines += headerLines;
+        limit -= lines;
+        int k = 0;
+        int second = 0;
+        for (int i = 0; i < n; ++i, ++lines, ++k) {
+            if (k + 1 >= limit) {
+                limit = 47;
+                i += second;
+                if (i >= n) {
+                    ++lines;
+                    return;
+                }
+                PageBreak();
+                two = n - i >= limit - 1;
+                Emit(two ? S(u"座標の表＿２") : S(u"座標の表＿１"));
+                lines = 2;
+                k = 0;
+                second = 0;
+            }
+            SetRow(u"番号１", u"Ｘ１", u"Ｙ１", rows[size_t(i)]);
+            if (i + limit - 1 >= n)
+                two = false;
+            if (two) {
+                SetRow(u"番号２", u"Ｘ２", u"Ｙ２", rows[size_t(i + limit - 1)]);
+                Emit(S(u"座標の表＿２＿１"));
+                ++second;
+            } else {
+                Emit(S(u"座標の表＿１＿１"));
+            }
+        }
+    }
+
+private:
+    void SetRow(const char16_t* label, const char16_t* x, const char16_t* y, const CoordinateRow& row)
+    {
+        Text(S(label), row.label);
+        Text(S(x), F(row.x, 3));
+        Text(S(y), F(row.y, 3));
+    }
+
+    CReportWord& m_word;
+    WordOutput& m_out;
+};
+
+template <class PointList>
+std::vector<CoordinateRow> NumberedRows(const PointList& points)
+{
+    std::vector<CoordinateRow> rows;
+    for (int i = 0; i < points.GetCount(); ++i)
+        rows.push_back({I(i + 1), points.GetAt(i).x, points.GetAt(i).y});
+    return rows;
+}
+
+bool AnySelected(const clsKoPrint& print, std::initializer_list<int> items)
+{
+    return std::any_of(items.begin(), items.end(), [&](int item) { return print.IsSelected(item); });
+}
+
+} // namespace
+
+void CReportWord::WriteCoverToWord()
+{
+    if (!Output())
+        return;
+    ChapterWriter w(*this);
+    const clsKoPrint& print = Report().m_Project.m_Print;
+    w.Text(S(u"タイトル"), print.GetText(1));
+    w.Text(S(u"サブタイトル"), print.GetText(2));
+    w.Text(S(u"現場名"), print.GetText(3));
+    w.Text(S(u"日付情報"), print.GetText(8));
+    w.Text(S(u"会社名日本語"), print.GetText(4));
+    w.Text(S(u"電話番号"), print.GetText(6));
+    w.Text(S(u"ファックス番号"), print.GetText(7));
+    w.Emit(S(u"ＯＲＶＡＤ＿Ｔｉｔｌｅ"));
+    m_PageUsed = false;
+}
+
+void CReportWord::WriteInputDataToWord()
+{
+    const clsKoProject& project = Report().m_Project;
+    const clsKoPrint& print = project.m_Print;
+    if (!Output() || !AnySelected(print, {3, 4, 5, 6, 7, 8, 9}))
+        return;
+    ChapterWriter w(*this);
+
+    if (m_PageUsed)
+        w.PageBreak();
+    w.Emit(S(u"ＯＲＶＡＤ＿１"));
+    int lines = 2;
+    int limit = 52;
+
+    if (print.IsSelected(3)) {
+        const clsKoPrjSetting& setting = project.m_Setting;
+        const int method = setting.m_DisplacementMethod;
+        w.Text(S(u"使用ソフト"), print.GetText(9) + S(u" (ORVAD研究会)"));
+        w.Text(S(u"現場名"), setting.m_ProjectText);
+        w.Text(S(u"計算方法"), setting.m_StabilityMethod != 0 ? S(u"簡易ビショップ法") : S(u"修正フェレニウス法"));
+        w.Text(S(u"解析方法"), method == 0 ? S(u"ニューマーク法") : method == 1 ? S(u"ニューマークS法") : S(u"ニューマークD法"));
+        for (int c = 1; c <= 8; ++c)
+            w.Text(S(u"コメント") + ToFullWidth(QString::number(c)), print.GetText(10 + c));
+        w.Text(S(u"応答波形"), method == 2 ? QStringLiteral("FEM") : method == 3 ? S(u"応答倍率") : QStringLiteral("---"));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿１"));
+        lines += 22;
+        m_PageUsed = true;
+    }
+
+    if (!print.IsSelected(4))
+        return;
+    w.Emit(S(u"ＯＲＶＡＤ＿１＿２"));
+    lines += 2;
+    m_PageUsed = true;
+
+    if (print.IsSelected(5)) {
+        Output()->SetPicture(S(u"モデル図"), TakeWordPicture(S(u"モデル図")));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿０"));
+        lines += 15;
+        w.PageBreak();
+        lines = 0;
+        m_PageUsed = false;
+    }
+
+    if (print.IsSelected(6)) {
+        const clsKoSoilCol& soils = project.m_Soils;
+        const clsKoSurface& surface = project.m_Surface;
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１"));
+        lines += 6;
+        int row = 0;
+        // Drainage mode 2: the soils (1-based) listed in the surface record
+        // are drained, in whatever order the host lists them.
+        const auto listedDrained = [&](int number) {
+            for (int k = 0; k < surface.GetSoilNoCount(); ++k) {
+                if (surface.GetSoilNo(k) == number)
+                    return true;
+            }
+            return false;
+        };
+        for (int j = 0; j < soils.GetCount(); ++j) {
+            if (lines + 1 >= limit) {
+                lines = 4;
+                w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１＿１"));
+                w.PageBreak();
+                w.ClearCells();
+                row = 0;
+            }
+            const clsKoSoil& soil = soils.GetAt(j);
+            w.Cell(S(u"番号"), row, I(j + 1));
+            w.Cell(S(u"地層名"), row, soil.m_Name);
+            w.Cell(S(u"γｔ"), row, F(soil.GetValue(0), 2));
+            w.Cell(S(u"γｓａｔ"), row, F(soil.GetValue(1), 2));
+            w.Cell(S(u"φ"), row, F(soil.GetValue(3), 2));
+            w.Cell(S(u"ｃ"), row, F(soil.GetValue(4), 2));
+            w.Cell(S(u"強度低下する"), row, soil.m_Softening ? S(u"○") : QString());
+            const bool drained = surface.m_Drainage == 1 || (surface.m_Drainage == 2 && listedDrained(j + 1));
+            w.Cell(S(u"排水"), row, drained ? S(u"○") : QStringLiteral("-"));
+            ++lines;
+            ++row;
+        }
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１＿１"));
+        w.ClearCells();
+    }
+
+    if (print.IsSelected(7)) {
+        if (lines + 9 >= limit) {
+            w.PageBreak();
+            lines = 0;
+        }
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿２"));
+        lines += 2;
+        w.Text(S(u"何の番号１"), S(u"モデル"));
+        w.Text(S(u"何の番号１＿２"), S(u"節点番号"));
+        w.Text(S(u"何の座標"), S(u"節点の座標"));
+        w.CoordinateTable(NumberedRows(project.m_Nodes), 2, lines, limit);
+        if (lines != 0 && lines + 6 < limit) {
+            w.Emit(S(u"Ｇｙｏｋａｎ＿１"));
+            ++lines;
+        }
+        m_PageUsed = true;
+    }
+
+    if (print.IsSelected(8)) {
+        const clsKoLayerCol& layers = project.m_Layers;
+        limit = 47;
+        if (lines + 6 >= limit) {
+            w.PageBreak();
+            lines = 0;
+        }
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿３"));
+        lines += 3;
+        int row = 0;
+        for (int l = 0; l < layers.GetCount(); ++l) {
+            // A long node list takes several lines, so the count can pass
+            // the limit between two rows.
+            if (lines + 1 >= limit) {
+                w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿３＿１"));
+                w.PageBreak();
+                w.ClearCells();
+                row = 0;
+                lines = 1;
+            }
+            const clsKoLayer& layer = layers.GetAt(l);
+            std::vector<int> nodes;
+            for (int k = 0; k < layer.GetNodeCount(); ++k)
+                nodes.push_back(layer.GetNodeNo(k));
+            w.Cell(S(u"番号"), row, I(l + 1));
+            w.Cell(S(u"地層の節点番号"), row, ChapterWriter::NumberList(nodes, 70, lines));
+            ++lines;
+            ++row;
+        }
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿３＿１"));
+        w.ClearCells();
+        ++lines;
+        m_PageUsed = true;
+    }
+
+    if (print.IsSelected(9)) {
+        if (lines + 7 >= limit) {
+            w.PageBreak();
+            lines = 0;
+        }
+        w.Text(S(u"水"), F(project.m_Water.m_Value, 5));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿４"));
+        lines += 3;
+        w.Text(S(u"何の番号１"), S(u"水位"));
+        w.Text(S(u"何の番号１＿２"), S(u"節点番号"));
+        w.Text(S(u"何の座標"), S(u"水位線の構成点座標"));
+        w.CoordinateTable(NumberedRows(project.m_Water), 2, lines, limit);
+        m_PageUsed = true;
+    }
+}
+
+namespace {
+
+// The heading of the sub-chapters 1.3 and 1.4: the chapter heading again when
+// nothing of chapter 1 came before or the current page is fresh; a page break
+// (lines 0) when an earlier part has used the page.
+void SubChapterStart(ChapterWriter& w, const clsKoPrint& print, std::initializer_list<int> earlier, bool pageUsed,
+                     int& lines)
+{
+    if (!AnySelected(print, earlier)) {
+        w.Emit(S(u"ＯＲＶＡＤ＿１"));
+    } else if (pageUsed) {
+        w.PageBreak();
+        lines = 0;
+    } else {
+        w.Emit(S(u"ＯＲＶＡＤ＿１"));
+    }
+}
+
+} // namespace
+
+void CReportWord::WriteConditionsToWord()
+{
+    const clsKoProject& project = Report().m_Project;
+    const clsKoPrint& print = project.m_Print;
+    if (!Output() || !AnySelected(print, {11, 12, 13, 14, 15, 16}))
+        return;
+    ChapterWriter w(*this);
+    int lines = 2;
+    int limit = 47;
+    SubChapterStart(w, print, {3, 4, 6, 7, 8, 9}, m_PageUsed, lines);
+    w.Emit(S(u"ＯＲＶＡＤ＿１＿３"));
+    const clsKoSurface& surface = project.m_Surface;
+
+    if (print.IsSelected(11)) {
+        w.Text(S(u"排水状態"), SurfaceDrainageText(surface.m_Drainage));
+        w.Text(S(u"探索"), surface.m_SearchKind != 0 ? S(u"自動探索") : S(u"指定円弧"));
+        w.Text(S(u"貯水影響"), SurfaceReservoirText(surface.m_ReservoirWater));
+        w.Text(S(u"ＦＥＭ応力"), SurfaceFemStressText(surface.m_FemStressOption));
+        w.Text(S(u"すべり方向"), surface.m_SlipDirection != 0 ? S(u"右すべり") : S(u"左すべり"));
+        w.Text(S(u"スライス総数"), I(surface.m_CountSetting));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿１"));
+        lines += 8;
+        m_PageUsed = true;
+    }
+
+    if (print.IsSelected(12) && surface.GetNodeCount() > 0) {
+        std::vector<int> nodes;
+        for (int j = 0; j < surface.GetNodeCount(); ++j)
+            nodes.push_back(surface.GetNodeNo(j));
+        w.Text(S(u"構成点"), ChapterWriter::NumberList(nodes, 90, lines));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿２"));
+        lines += 4;
+        m_PageUsed = true;
+    }
+
+    if (print.IsSelected(13)) {
+        if (surface.m_SearchKind == 0) {
+            w.Text(S(u"Ｘ"), F(surface.m_SearchA[0], 1));
+            w.Text(S(u"Ｙ"), F(surface.m_SearchA[1], 1));
+            w.Text(S(u"半径"), F(surface.m_SearchA[2], 2));
+            w.Text(S(u"降伏震度"), F(surface.m_SearchA[3], 3));
+            w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿０"));
+            lines += 5;
+        } else {
+            lines += 2;
+            w.Text(S(u"Ｘ"), F(surface.m_SearchB[0], 1));
+            w.Text(S(u"Ｙ"), F(surface.m_SearchB[1], 1));
+            w.Text(S(u"格子数Ｘ"), F(surface.m_GridColumns - 1.0, 0));
+            // The host's unset count (the smallest int) has no count below it.
+            w.Text(S(u"格子数Ｙ"), surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
+            w.Text(S(u"Ｘ方向ｍ"), F(surface.m_GridDx, 2));
+            w.Text(S(u"Ｙ方向ｍ"), F(surface.m_GridDy, 2));
+            w.Text(S(u"最小"), F(SurfaceConsideredMinimum(surface), 1));
+            w.Text(S(u"最大"), F(SurfaceConsideredMaximum(surface), 1));
+            w.Text(S(u"半径ピッチ"), F(SurfaceRadiusPitch(surface), 2));
+            w.Text(S(u"水平震度"), F(SurfaceKh(surface), 3));
+            w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿１"));
+            lines += 14;
+            const clsKoNever& never = surface.m_Never;
+            if (never.GetCount() > 0) {
+                w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿２"));
+                lines += 2;
+                w.Text(S(u"何の番号１"), S(u"構成"));
+                w.Text(S(u"何の番号１＿２"), S(u"節点数"));
+                w.Text(S(u"何の座標"), S(u"不通過線の構成点座標"));
+                // A region's first point carries the region's point count.
+                std::vector<CoordinateRow> rows;
+                for (int r = 0; r < never.GetCount(); ++r) {
+                    const clsKoNodeCol& region = never.GetAt(r);
+                    for (int p = 0; p < region.GetCount(); ++p)
+                        rows.push_back({p == 0 ? I(region.GetCount()) : QString(), region.GetAt(p).x, region.GetAt(p).y});
+                }
+                w.CoordinateTable(rows, 3, lines, limit);
+            }
+        }
+        m_PageUsed = true;
+    }
+
+    if (print.IsSelected(14)) {
+        if (print.IsSelected(15))
+            WriteSofteningToWord();
+        if (print.IsSelected(16))
+            WriteFittingParametersToWord();
+        m_PageUsed = true;
+    }
+}
+
+void CReportWord::WriteCalcSettingsToWord()
+{
+    const clsKoProject& project = Report().m_Project;
+    const clsKoPrint& print = project.m_Print;
+    if (!Output() || !AnySelected(print, {18, 19, 20, 21, 22, 23}))
+        return;
+    ChapterWriter w(*this);
+    int lines = 2;
+    const int limit = 47;
+    SubChapterStart(w, print, {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16}, m_PageUsed, lines);
+    w.Emit(S(u"ＯＲＶＡＤ＿１＿４"));
+    lines += 2;
+    m_PageUsed = true;
+
+    if (print.IsSelected(19))
+        WriteWaveSettingsToWord();
+
+    const clsKoDynpath& dyn = project.m_Dynpath;
+    if (print.IsSelected(18)) {
+        w.Text(S(u"ステップ"), F(dyn.m_TimeStep, 3));
+        w.Text(S(u"ステップ数"), I(dyn.m_StepCount));
+        const char16_t* const fields[] = {u"節点数", u"要素数", u"境界", u"開始節点", u"開始要素"};
+        for (int s = 0; s < 5; ++s)
+            w.Text(S(fields[s]), I(dyn.m_Settings[size_t(s)]));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿１"));
+        lines += 10;
+    }
+
+    if (print.IsSelected(22)) {
+        w.Text(S(u"入力加速度反転"), InputReversalModeText(project.m_ComputeInts[0]));
+        w.Text(S(u"応答加速度"), ResponseAccelerationModeText(project.m_ComputeInts[1]));
+        w.Text(S(u"面積率"), T(SurfaceAreaRatio(project.m_Surface), 6));
+        w.Text(S(u"最大"), T(project.m_ComputeValues[0], 6));
+        w.Text(S(u"最低"), T(project.m_ComputeValues[1], 6));
+        const int method = project.m_Setting.m_DisplacementMethod;
+        const clsKoResWave& wave = project.m_ResData.m_ResWave;
+        w.Text(S(u"時間"), method == 2   ? T(dyn.m_StepCount * dyn.m_TimeStep, 4)
+                           : method == 3 ? T(double(wave.m_Wave.size()) * wave.m_TimeStep, 4)
+                                         : QStringLiteral("---"));
+        w.Text(S(u"開始"), T(project.m_ComputeValues[2], 4));
+        w.Text(S(u"終了"), T(project.m_ComputeValues[3], 4));
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿２"));
+        lines += 11;
+    }
+
+    if (print.IsSelected(23)) {
+        const clsKoZerocross& zero = project.m_ZeroCross;
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３"));
+        lines += 3;
+        int row = 0;
+        bool fft = false;
+        // Entries 0 to the record's last-entry index, within those it holds.
+        const int last = std::min(zero.m_LastGroup, zero.GetGroupCount() - 1);
+        for (int e = 0; e <= last; ++e) {
+            if (lines + 1 >= limit) {
+                w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３＿０"));
+                w.ClearCells();
+                row = 0;
+                w.PageBreak();
+                lines = 1;
+            }
+            const clsKoZerocross::Group& entry = zero.GetGroup(e);
+            w.Cell(S(u"番号"), row, entry.text);
+            if (!entry.rows.empty()) {
+                const clsKoZerocross::Row& fit = entry.rows.front();
+                if (fit.method == 0 || fit.method == 1) {
+                    w.Cell(S(u"フィット方法"), row, fit.method == 0 ? S(u"直線補間") : S(u"隣接平均法"));
+                    w.Cell(S(u"ＦＦＴ"), row, QStringLiteral("-"));
+                    w.Cell(S(u"Ｃｕｔｏｆｆ"), row, QStringLiteral("-"));
+                } else {
+                    w.Cell(S(u"フィット方法"), row, S(u"FFTフィルタ法"));
+                    w.Cell(S(u"ＦＦＴ"), row, T(fit.value, 3));
+                    // The cut-off frequency; none without points or a time step.
+                    const double cutoff = 1.0 / (double(fit.points) * dyn.m_TimeStep);
+                    w.Cell(S(u"Ｃｕｔｏｆｆ"), row, std::isfinite(cutoff) ? T(cutoff, 3) : QString());
+                    fft = true;
+                }
+                w.Cell(S(u"ポイント数"), row, I(fit.points));
+            }
+            ++lines;
+            ++row;
+        }
+        w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３＿０"));
+        w.ClearCells();
+        if (lines + 14 >= limit) {
+            w.PageBreak();
+            lines = 0;
+        }
+        w.Text(S(u"ひずみ上"), T(zero.m_Value1, 4));
+        w.Text(S(u"ひずみ下"), T(zero.m_Value2, 4));
+        w.Text(S(u"損傷度下"), T(zero.m_Value3, 4));
+        w.Text(S(u"繰り返し上限"), I(zero.m_Setting2));
+        w.Text(S(u"計算間隔"), I(zero.m_Setting1));
+        w.Emit(fft ? S(u"ＯＲＶＡＤ＿１＿４＿３＿２") : S(u"ＯＲＶＡＤ＿１＿４＿３＿１"));
+        lines += 14;
+    }
+}

@@ -102,13 +102,46 @@ TEST_F(WordExportTest, NoItemStillSavesTheTemplateWithItsEnd)
     EXPECT_TRUE(m_word.m_Pictures.empty());
 }
 
+TEST_F(WordExportTest, TheChaptersFollowTheSwitchesInTheDocument)
+{
+    // The chapters' heading blocks as the export writes them.
+    const QStringList headings{u"ＯＲＶＡＤ＿Ｔｉｔｌｅ"_s, u"ＯＲＶＡＤ＿Ｉｎｄｅｘ"_s, u"ＯＲＶＡＤ＿１"_s,
+                               u"ＯＲＶＡＤ＿１＿３"_s,   u"ＯＲＶＡＤ＿１＿４"_s,   u"ＯＲＶＡＤ＿４"_s,
+                               u"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１"_s, u"Ｅｎｄ"_s};
+    const struct {
+        const char* what;
+        std::initializer_list<int> items;
+        QStringList blocks;
+    } cases[] = {
+        {"cover and contents", {0, 1}, {"ＯＲＶＡＤ＿Ｔｉｔｌｅ", "ＯＲＶＡＤ＿Ｉｎｄｅｘ", "Ｅｎｄ"}},
+        {"conditions and settings need the input data", {10, 11, 17, 18}, {"Ｅｎｄ"}},
+        {"input data alone", {2, 3}, {"ＯＲＶＡＤ＿１", "Ｅｎｄ"}},
+        {"input data with conditions and settings",
+         {2, 3, 10, 11, 17, 18},
+         {"ＯＲＶＡＤ＿１", "ＯＲＶＡＤ＿１＿３", "ＯＲＶＡＤ＿１＿４", "Ｅｎｄ"}},
+        {"details", {55, 56}, {"ＯＲＶＡＤ＿４", "Ｅｎｄ"}},
+        {"both ratio chapters", {61, 62, 66, 67}, {"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１", "ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１", "Ｅｎｄ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_report.m_Project.m_Print = Switches(c.items);
+        ASSERT_EQ(m_word.ExportAnalysisReportToWord(u"/out/r.docm"_s), 1);
+        QStringList blocks;
+        for (const QString& call : m_out->calls) {
+            if (call.startsWith(u"Emit "_s) && headings.contains(call.mid(5)))
+                blocks << call.mid(5);
+        }
+        EXPECT_EQ(blocks, c.blocks);
+    }
+}
+
 TEST_F(WordExportTest, TheContentsBlockClearsThePageUsedFlag)
 {
-    m_report.m_Project.m_Print = Switches({0, 1});
-    m_word.m_PageUsed = true;
+    // The contents stand first with the cover off; the next chapter then
+    // starts on their page, without a page break of its own.
+    m_report.m_Project.m_Print = Switches({1, 55, 56});
     ASSERT_EQ(m_word.ExportAnalysisReportToWord(u"/out/r.docm"_s), 1);
-    EXPECT_EQ(m_out->calls.mid(2, 2), (QStringList{"Emit ＯＲＶＡＤ＿Ｉｎｄｅｘ", "Emit Ｅｎｄ"}));
-    EXPECT_FALSE(m_word.m_PageUsed);
+    EXPECT_EQ(m_out->calls.mid(2, 2), (QStringList{"Emit ＯＲＶＡＤ＿Ｉｎｄｅｘ", "Emit ＯＲＶＡＤ＿４"}));
 }
 
 TEST_F(WordExportTest, AServerThatDoesNotStartWritesNothingAndFreesThePictures)
