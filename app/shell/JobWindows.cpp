@@ -47,8 +47,12 @@ int RunPrintJob(CVantrelApp& app, int mode)
         view.m_nReportKind = kind;
         view.PrintReport();
     } else {
-        // The Word output is not part of this build; the host still gets "OK".
-        JobNotAvailable();
+        CVantrelView view(report);
+        view.m_nReportKind = kind;
+        if (kind == REPORT_ANALYSIS)
+            view.WordExportAnalysisReport();
+        else
+            view.WordExportMaterialSheet();
     }
     return IDOK;
 }
