@@ -9,12 +9,6 @@
 #include "VantrelView.h"
 #include "VantrelApp.h"
 
-int JobNotAvailable()
-{
-    AfxMessageBox(LoadResString(IDS_JOB_NOT_AVAILABLE), MB_OK | MB_ICONEXCLAMATION);
-    return IDCANCEL;
-}
-
 int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
 int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag)
 {
