@@ -246,7 +246,7 @@ TEST_F(WordChapterTest, DrainedSoilsAreFoundWhateverTheListOrder)
         Select({2, 4, 6});
         m_word.WriteInputDataToWord();
         QStringList drained;
-        for (const QString& call : Matching(QStringLiteral("SetCell 排水[")))
+        for (const QString& call : CallsOf(QStringLiteral("SetCell 排水[")))
             drained << call.section(QLatin1Char('='), 1);
         EXPECT_EQ(drained, c.drained);
     }
@@ -277,7 +277,7 @@ TEST_F(WordChapterTest, SoilTableGoesOnAfterAPageBreakFromRowZero)
                            "SetCell 番号[1]=43"}));
     EXPECT_EQ(Calls().mid(Calls().size() - 2),
               (QStringList{"Emit ＯＲＶＡＤ＿１＿２＿１＿１", "SetCell all[-1]="}));
-    EXPECT_EQ(Matching(QStringLiteral("SetCell 番号[")).last(), QStringLiteral("SetCell 番号[3]=45"));
+    EXPECT_EQ(CallsOf(QStringLiteral("SetCell 番号[")).last(), QStringLiteral("SetCell 番号[3]=45"));
 }
 
 namespace {
@@ -412,9 +412,9 @@ TEST_F(WordChapterTest, NeverSlipRegionsLabelEachRegionsFirstPoint)
     m_word.WriteConditionsToWord();
     EXPECT_EQ(Emits(), (QStringList{"ＯＲＶＡＤ＿１", "ＯＲＶＡＤ＿１＿３", "ＯＲＶＡＤ＿１＿３＿３＿１",
                                     "ＯＲＶＡＤ＿１＿３＿３＿２", "座標の表＿１", "座標の表＿１＿１*5"}));
-    EXPECT_EQ(Matching(QStringLiteral("SetText 格子数Ｙ=")), QStringList{"SetText 格子数Ｙ=5"});
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText 格子数Ｙ=")), QStringList{"SetText 格子数Ｙ=5"});
     EXPECT_EQ(Labels(Calls(), QStringLiteral("番号１")), (QStringList{"3", "", "", "2", ""}));
-    EXPECT_EQ(Matching(QStringLiteral("SetText 何の")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText 何の")),
               (QStringList{"SetText 何の番号１=構成", "SetText 何の番号１＿２=節点数", "SetText 何の座標=不通過線の構成点座標"}));
 }
 
@@ -430,7 +430,7 @@ TEST_F(WordChapterTest, SurfaceNumberListCountsTheLinesItWraps)
     }
     Select({2, 10, 12});
     m_word.WriteConditionsToWord();
-    EXPECT_EQ(Matching(QStringLiteral("SetText 構成点=")), QStringList{"SetText 構成点=" + numbers.join(',')});
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText 構成点=")), QStringList{"SetText 構成点=" + numbers.join(',')});
 }
 
 TEST_F(WordChapterTest, ZeroCrossRowsWithTheirFitMethods)
@@ -476,7 +476,7 @@ TEST_F(WordChapterTest, ZeroCrossWithoutFftClosesWithThePlainBlock)
     file.Close();
     Select({2, 17, 23});
     m_word.WriteCalcSettingsToWord();
-    EXPECT_EQ(Matching(QStringLiteral("SetCell 番号[")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetCell 番号[")),
               (QStringList{"SetCell 番号[0]=A", "SetCell 番号[1]=B", "SetCell 番号[2]=C"}));
     EXPECT_EQ(Emits().last(), QStringLiteral("ＯＲＶＡＤ＿１＿４＿３＿１"));
 }
@@ -506,6 +506,6 @@ TEST_F(WordChapterTest, CoordinateTableBelowAFullPageStartsOnTheNextPage)
         left << QStringLiteral("SetText Ｘ１=%1.000").arg(i);
     for (int i = 46; i < 60; ++i)
         right << QStringLiteral("SetText Ｘ２=%1.000").arg(i);
-    EXPECT_EQ(Matching(QStringLiteral("SetText Ｘ１=")), left);
-    EXPECT_EQ(Matching(QStringLiteral("SetText Ｘ２=")), right);
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText Ｘ１=")), left);
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText Ｘ２=")), right);
 }

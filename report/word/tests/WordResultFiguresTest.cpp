@@ -104,7 +104,7 @@ TEST_F(WordChapterTest, ResultFiguresFollowTheirPlacingRules)
         m_word.WriteResultFiguresToWord();
         EXPECT_EQ(Emits(), c.emits);
         QStringList captions;
-        for (const QString& call : Matching(QStringLiteral("SetText 円弧名=")))
+        for (const QString& call : CallsOf(QStringLiteral("SetText 円弧名=")))
             captions << call.section(QLatin1Char('='), 1);
         EXPECT_EQ(captions, c.captions);
         EXPECT_EQ(m_word.m_PageUsed, !c.emits.isEmpty());
@@ -135,7 +135,7 @@ TEST_F(WordChapterTest, CircleFiguresHandOverTheirPicturesInOrder)
     Select({36, 37, 38, 39, 41, 42, 44});
     m_word.m_PageUsed = true;
     m_word.WriteResultFiguresToWord();
-    EXPECT_EQ(Matching(QStringLiteral("SetPicture")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetPicture")),
               (QStringList{"SetPicture 円弧1 978x1338", "SetPicture 円弧3 978x1338"}));
     EXPECT_EQ(SliceFrom(QStringLiteral("SetText 円弧名=探索結果(初期)"), 3),
               (QStringList{"SetText 円弧名=探索結果(初期)", "Emit ＯＲＶＡＤ＿３＿０", "Emit 円弧＿２"}));
@@ -154,7 +154,7 @@ TEST_F(WordChapterTest, FixedFigurePicturesGoUnderTheirTemplateNames)
     }
     Select({36, 48, 49, 51, 53, 54});
     m_word.WriteResultFiguresToWord();
-    EXPECT_EQ(Matching(QStringLiteral("SetPicture")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetPicture")),
               (QStringList{"SetPicture 縦1 486x1338", "SetPicture 縦2 486x1338", "SetPicture コンター2 954x648",
                            "SetPicture コンター4 954x648", "SetPicture 変位量1 852x324", "SetPicture 変位量2 853x324",
                            "SetPicture 変位量3 854x324", "SetPicture 変位量4 855x324"}));

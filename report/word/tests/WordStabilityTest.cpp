@@ -116,7 +116,7 @@ TEST_F(WordStabilityTest, CheckValueIsEmptyWithoutASafetyFactor)
         SetCircle(1, 1, 2, 3, c.fs);
         Select({24, 25, 27, 30, 32});
         m_word.WriteStabilityResultsToWord();
-        EXPECT_EQ(Matching(QStringLiteral("SetText 照査値=")),
+        EXPECT_EQ(CallsOf(QStringLiteral("SetText 照査値=")),
                   (QStringList{"SetText 照査値=" + c.check, "SetText 照査値=" + c.check}));
     }
 }
@@ -202,7 +202,7 @@ TEST_F(WordStabilityTest, DisplacementSummaryNamesItsCirclesAndClosesWithoutItsF
                               "Mdslip: 67.891\n"));
     Select({24, 30, 31});
     m_word.WriteStabilityResultsToWord();
-    EXPECT_EQ(Matching(QStringLiteral("SetText 円弧")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText 円弧")),
               (QStringList{"SetText 円弧すべり=臨界円弧すべり", "SetText 円弧１=最小降伏震度(最終状態)円弧",
                            "SetText 円弧２=最短すべり瞬間円弧"}));
     EXPECT_EQ(SliceFrom(QStringLiteral("SetText 格子番号=7"), 13),
@@ -213,7 +213,7 @@ TEST_F(WordStabilityTest, DisplacementSummaryNamesItsCirclesAndClosesWithoutItsF
     EXPECT_EQ(Calls().mid(Calls().size() - 6),
               (QStringList{"SetText 備考１=remark", "SetText 総ケース数=50", "SetText 検討ケース数=40",
                            "SetText すべり瞬間抵抗=123.5", "SetText すべり瞬間起動=67.9", "Emit ＯＲＶＡＤ＿２＿２＿１＿１"}));
-    EXPECT_EQ(Matching(QStringLiteral("SetText Ｋｈ=")) + Matching(QStringLiteral("SetText Ｋｈ２=")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText Ｋｈ=")) + CallsOf(QStringLiteral("SetText Ｋｈ２=")),
               (QStringList{"SetText Ｋｈ=0.2", "SetText Ｋｈ２=0.2"}));
 
     // Without its file: the fields of the frame, then the closing block.
@@ -315,7 +315,7 @@ TEST_F(WordStabilityTest, InitialCircleDetailsHeadingsAndPageBreaks)
     m_word.WriteStabilityResultsToWord();
     EXPECT_EQ(Emits(), (QStringList{"ＯＲＶＡＤ＿２", "ＯＲＶＡＤ＿２＿１", "ＯＲＶＡＤ＿２＿１＿１", "|", "ＯＲＶＡＤ＿２＿１＿１", "|",
                                     "ＯＲＶＡＤ＿２＿１＿１"}));
-    EXPECT_EQ(Matching(QStringLiteral("SetText 見出し=")),
+    EXPECT_EQ(CallsOf(QStringLiteral("SetText 見出し=")),
               (QStringList{"SetText 見出し=探索結果", "SetText 見出し=詳細結果(最小安全率円弧=最小降伏震度円弧)",
                            "SetText 見出し=詳細結果(最小降伏震度円弧)"}));
 }
@@ -334,6 +334,6 @@ TEST_F(WordStabilityTest, SliceTableSplitsAndTheTotalNeedsSixTokens)
                                     "ＯＲＶＡＤ＿２＿１＿２＿２", "|", "ＯＲＶＡＤ＿２＿１＿２＿２", "ＯＲＶＡＤ＿２＿１＿２＿３"}));
     EXPECT_EQ(SliceFrom(QStringLiteral("Emit ＯＲＶＡＤ＿２＿１＿２＿２"), 4),
               (QStringList{"Emit ＯＲＶＡＤ＿２＿１＿２＿２", "SetCell all[-1]=", "Emit ＳｅｔＲｅｔｕｒｎ", "SetCell 番号[0]=33"}));
-    EXPECT_EQ(Matching(QStringLiteral("SetCell 番号[")).last(), QStringLiteral("SetCell 番号[7]=40"));
-    EXPECT_FALSE(Matching(QStringLiteral("SetCell 番号[")).join(' ').contains(QStringLiteral("合計")));  // five tokens: no total
+    EXPECT_EQ(CallsOf(QStringLiteral("SetCell 番号[")).last(), QStringLiteral("SetCell 番号[7]=40"));
+    EXPECT_FALSE(CallsOf(QStringLiteral("SetCell 番号[")).join(' ').contains(QStringLiteral("合計")));  // five tokens: no total
 }
