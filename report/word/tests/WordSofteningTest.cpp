@@ -108,7 +108,16 @@ TEST_F(SofteningTest, FittingChaptersShowEachSoilsOwnPictures)
     m_word.WriteFittingParametersToWord();
 
     const QString dash = QStringLiteral(u"－    ");
-    QStringList expected = {
+    // Both strain soils have the same six parameters.
+    const QStringList parameters = {
+        QStringLiteral(u"SetText Ａ１=1.5"),
+        QStringLiteral(u"SetText ｔ１=2.25"),
+        QStringLiteral(u"SetText ｄ１=3.125"),
+        QStringLiteral(u"SetText Ａ２=4.0"),
+        QStringLiteral(u"SetText ｔ２=5.00001"),
+        QStringLiteral(u"SetText ｄ２=6.12346"),
+    };
+    QStringList expected = QStringList{
         kRet,
         QStringLiteral(u"SetText 数=6"),
         QStringLiteral(u"SetText タイトル=フィッティングパラメータ"),
@@ -116,12 +125,7 @@ TEST_F(SofteningTest, FittingChaptersShowEachSoilsOwnPictures)
         // soil A follows the caption directly (line 1 + 2 + 18 < 47)
         QStringLiteral(u"SetText 地層名=A"),
         QStringLiteral(u"Emit ＯＲＶＡＤ＿１＿３＿４＿５"),
-        QStringLiteral(u"SetText Ａ１=1.5"),
-        QStringLiteral(u"SetText ｔ１=2.25"),
-        QStringLiteral(u"SetText ｄ１=3.125"),
-        QStringLiteral(u"SetText Ａ２=4.0"),
-        QStringLiteral(u"SetText ｔ２=5.00001"),
-        QStringLiteral(u"SetText ｄ２=6.12346"),
+    } + parameters + QStringList{
         QStringLiteral(u"SetText 残差=1.000000E+8"),
         QStringLiteral(u"Emit フィッティング＿１＿０"),
         QStringLiteral(u"SetPicture 両見1 100x10"),
@@ -130,12 +134,7 @@ TEST_F(SofteningTest, FittingChaptersShowEachSoilsOwnPictures)
         kRet,
         QStringLiteral(u"SetText 地層名=C"),
         QStringLiteral(u"Emit ＯＲＶＡＤ＿１＿３＿４＿５"),
-        QStringLiteral(u"SetText Ａ１=1.5"),
-        QStringLiteral(u"SetText ｔ１=2.25"),
-        QStringLiteral(u"SetText ｄ１=3.125"),
-        QStringLiteral(u"SetText Ａ２=4.0"),
-        QStringLiteral(u"SetText ｔ２=5.00001"),
-        QStringLiteral(u"SetText ｄ２=6.12346"),
+    } + parameters + QStringList{
         QStringLiteral(u"SetText 残差=1.000000E-2"),
         QStringLiteral(u"SetText ｄ１=") + dash,
         QStringLiteral(u"SetText Ａ２=") + dash,

@@ -36,23 +36,22 @@ QString SliceFile(int rows, const QString& total = QStringLiteral("total 30.5 7.
 
 // The calls of a slice-details part with three rows and the total, after its
 // heading block (hand-derived from the token positions).
-const QStringList kThreeRowSlices = {
-    "SetText 排水状態=非排水", "SetText Ｘ=12.500", "SetText Ｙ=30.250", "SetText Ｒ=18.000", "SetText 方向=左",
-    "SetText 円弧水平幅=24.5", "SetText 総数=3", "SetText スライス幅=8.17", "Emit ＯＲＶＡＤ＿２＿１＿２＿１",
-    "SetCell 番号[0]=1", "SetCell Ｍｒｗ[0]=10.123", "SetCell Ｍｒｋ[0]=2.5", "SetCell Ｍｒｃ[0]=3.000",
-    "SetCell Ｍｄｗ[0]=4.500", "SetCell Ｍｄｋ[0]=5.250", "SetCell Ｗｔｏｔ[0]=100.0", "SetCell Ｗｅｆｆ[0]=80.0",
-    "SetCell Ｗｗａｔｅｒ[0]=20.0", "SetCell φＵ[0]=0.0", "SetCell ｃｕ[0]=15.0",
-    "SetCell 番号[1]=2", "SetCell Ｍｒｗ[1]=10.123", "SetCell Ｍｒｋ[1]=2.5", "SetCell Ｍｒｃ[1]=3.000",
-    "SetCell Ｍｄｗ[1]=4.500", "SetCell Ｍｄｋ[1]=5.250", "SetCell Ｗｔｏｔ[1]=100.0", "SetCell Ｗｅｆｆ[1]=80.0",
-    "SetCell Ｗｗａｔｅｒ[1]=20.0", "SetCell φＵ[1]=0.0", "SetCell ｃｕ[1]=15.0",
-    "SetCell 番号[2]=3", "SetCell Ｍｒｗ[2]=10.123", "SetCell Ｍｒｋ[2]=2.5", "SetCell Ｍｒｃ[2]=3.000",
-    "SetCell Ｍｄｗ[2]=4.500", "SetCell Ｍｄｋ[2]=5.250", "SetCell Ｗｔｏｔ[2]=100.0", "SetCell Ｗｅｆｆ[2]=80.0",
-    "SetCell Ｗｗａｔｅｒ[2]=20.0", "SetCell φＵ[2]=0.0", "SetCell ｃｕ[2]=15.0",
-    "SetCell 番号[3]=合計", "SetCell Ｍｒｗ[3]=30.500", "SetCell Ｍｒｋ[3]=7.5", "SetCell Ｍｒｃ[3]=9.000",
-    "SetCell Ｍｄｗ[3]=13.500", "SetCell Ｍｄｋ[3]=15.750", "SetCell Ｗｔｏｔ[3]=-    ", "SetCell Ｗｅｆｆ[3]=-    ",
-    "SetCell Ｗｗａｔｅｒ[3]=-    ", "SetCell φＵ[3]=-    ", "SetCell ｃｕ[3]=-    ",
-    "Emit ＯＲＶＡＤ＿２＿１＿２＿２", "SetCell all[-1]=", "SetText 静水圧=12.346", "SetText 抵抗=100.000",
-    "SetText 起動=80.500", "SetText 水平震度=0.150", "Emit ＯＲＶＡＤ＿２＿１＿２＿３"};
+const QStringList kThreeRowSlices = [] {
+    QStringList calls = {"SetText 排水状態=非排水", "SetText Ｘ=12.500", "SetText Ｙ=30.250", "SetText Ｒ=18.000",
+                         "SetText 方向=左", "SetText 円弧水平幅=24.5", "SetText 総数=3", "SetText スライス幅=8.17",
+                         "Emit ＯＲＶＡＤ＿２＿１＿２＿１"};
+    // The three slices alike, then the total row.
+    const QStringList cells = {"Ｍｒｗ", "Ｍｒｋ", "Ｍｒｃ", "Ｍｄｗ", "Ｍｄｋ", "Ｗｔｏｔ", "Ｗｅｆｆ", "Ｗｗａｔｅｒ", "φＵ", "ｃｕ"};
+    const QStringList slice = {"10.123", "2.5", "3.000", "4.500", "5.250", "100.0", "80.0", "20.0", "0.0", "15.0"};
+    const QStringList total = {"30.500", "7.5", "9.000", "13.500", "15.750", "-    ", "-    ", "-    ", "-    ", "-    "};
+    for (int row = 0; row < 4; ++row) {
+        calls << QStringLiteral(u"SetCell 番号[%1]=").arg(row) + (row < 3 ? QString::number(row + 1) : QStringLiteral(u"合計"));
+        for (int c = 0; c < cells.size(); ++c)
+            calls << QStringLiteral("SetCell %1[%2]=%3").arg(cells[c]).arg(row).arg(row < 3 ? slice[c] : total[c]);
+    }
+    return calls + QStringList{"Emit ＯＲＶＡＤ＿２＿１＿２＿２", "SetCell all[-1]=", "SetText 静水圧=12.346", "SetText 抵抗=100.000",
+                               "SetText 起動=80.500", "SetText 水平震度=0.150", "Emit ＯＲＶＡＤ＿２＿１＿２＿３"};
+}();
 
 } // namespace
 
