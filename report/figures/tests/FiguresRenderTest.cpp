@@ -381,10 +381,6 @@ TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FiguresRenderTest, LayersPastTheTwentiethTakeTheColourListFromItsStart)
 {
     // 22 bands of equal height under each other: layer i (from 0) between
@@ -423,10 +419,6 @@ TEST_F(FiguresRenderTest, LayersPastTheTwentiethTakeTheColourListFromItsStart)
     EXPECT_NEAR(double(count(colour(1))) / once, 2.0, 0.3);
     EXPECT_NEAR(double(count(colour(19))) / once, 1.0, 0.2);
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
 {
@@ -485,10 +477,6 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     EXPECT_EQ(ws.m_FitCurves.size(), 3u + 14u + 4u);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAutomaticAxes)
 {
     UseExample(u"print"_s);
@@ -531,10 +519,6 @@ TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAuto
         EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, top) << nMax;
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
 {

@@ -7,6 +7,7 @@
 #include "MessageBox.h"
 #include "PrintReport.h"
 #include "RecordingWordOutput.h"
+#include "ReportFixture.h"
 #include "SubWordProgressDlg.h"
 
 #include <QApplication>
@@ -28,12 +29,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-inline QString ShotFolder()
-{
-    const QString dir = qEnvironmentVariable("VANTREL_BUILD_DIR") + u"/screenshots/reportword"_s;
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(u"reportword"_s); }
 
 template <class T>
 T* Visible()
