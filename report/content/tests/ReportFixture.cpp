@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <boost/make_shared.hpp>
 
 #include <cstdlib>
@@ -251,4 +252,15 @@ QString ScreenshotFolder(const QString& subfolder)
     const QString dir = QString::fromUtf8(build ? build : ".") + "/screenshots/" + subfolder;
     QDir().mkpath(dir);
     return dir;
+}
+
+bool RunPoppler(const QString& program, const QStringList& args, QString* out, int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(timeoutMs))
+        return false;
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+    return true;
 }

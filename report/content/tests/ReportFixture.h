@@ -110,5 +110,10 @@ protected:
     QStringList m_messages;
 };
 
+// Runs a poppler tool (pdfinfo, pdftotext, pdftoppm) on the test's PDF; its
+// standard output into out (when given). False when it did not start or did
+// not end within timeoutMs.
+bool RunPoppler(const QString& program, const QStringList& args, QString* out = nullptr, int timeoutMs = 30000);
+
 // The folder for the rendered pages, made: <build>/screenshots/<subfolder>.
 QString ScreenshotFolder(const QString& subfolder = QStringLiteral("report"));

@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -83,12 +82,9 @@ void Render(CInsAll3& layout, const QString& name, const FramePainter& painter)
         }
         ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
     }
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
-    }
+    QString info;
+    if (RunPoppler(QStringLiteral("pdfinfo"), {pdf}, &info))
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
 }
 
 

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,14 +30,6 @@ namespace {
 
 QString ShotFolder() { return ScreenshotFolder(u"reportfigures"_s); }
 
-QString RunTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The picture of a Word export before its figure: white inside a one-pixel
 // black border, clipped to itself, transparent text background.
@@ -161,8 +152,8 @@ protected:
             QFile::remove(ShotFolder() + "/" + old);
         for (int page : pages) {
             const QString n = QString::number(page);
-            RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, n, u"-l"_s, n, pdf,
-                                    ShotFolder() + "/" + name});
+            RunPoppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, n, u"-l"_s, n, pdf, ShotFolder() + "/" + name},
+                       nullptr, 60000);
         }
         return met;
     }

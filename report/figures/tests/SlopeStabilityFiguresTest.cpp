@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -155,18 +154,13 @@ TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
         }
     }
     EXPECT_EQ(drawn.size(), 33);  // every frame of the family
-    QProcess info;
-    info.start(u"pdfinfo"_s, {pdf});
-    if (info.waitForStarted(10000) && info.waitForFinished(30000)) {
-        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput())
-                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages.size()))));
-    }
+    QString info;
+    if (RunPoppler(u"pdfinfo"_s, {pdf}, &info))
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages.size()))));
 
     // The printed pages as pictures to look at, when poppler is installed.
     if (!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()) {
-        QProcess toppm;
-        toppm.start(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, dir + u"/pdf-page"_s});
-        EXPECT_TRUE(toppm.waitForStarted(10000) && toppm.waitForFinished(60000));
+        EXPECT_TRUE(RunPoppler(u"pdftoppm"_s, {u"-r"_s, u"70"_s, u"-png"_s, pdf, dir + u"/pdf-page"_s}, nullptr, 60000));
     }
 
     // The same pages as the preview draws them, each frame with ink inside.

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,11 +23,9 @@ namespace {
 // Output of a poppler tool, empty when it cannot run.
 QString RunTool(const QString& program, const QStringList& args)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
+    QString out;
+    RunPoppler(program, args, &out);
+    return out;
 }
 
 int PdfPages(const QString& pdf)

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -275,10 +274,8 @@ TEST_F(PreviewTest, TheViewWritesTheReportAsPdfTitledByTheProject)
     const QString pdf = m_dir.filePath(u"out.pdf"_s);
     const int pages = view.PrintToPdf(pdf);
     ASSERT_GT(pages, 0);
-    QProcess info;
-    info.start(u"pdfinfo"_s, {pdf});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    QString text;
+    ASSERT_TRUE(RunPoppler(u"pdfinfo"_s, {pdf}, &text));
     EXPECT_TRUE(text.contains(u"堤防/A:1"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(u"Pages:\\s+%1\\b"_s.arg(pages)))) << text.toStdString();
 }
