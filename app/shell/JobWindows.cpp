@@ -9,12 +9,6 @@
 #include "VantrelView.h"
 #include "VantrelApp.h"
 
-int JobNotAvailable()
-{
-    AfxMessageBox(LoadResString(IDS_JOB_NOT_AVAILABLE), MB_OK | MB_ICONEXCLAMATION);
-    return IDCANCEL;
-}
-
 int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
 int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag)
 {
@@ -47,8 +41,12 @@ int RunPrintJob(CVantrelApp& app, int mode)
         view.m_nReportKind = kind;
         view.PrintReport();
     } else {
-        // The Word output is not part of this build; the host still gets "OK".
-        JobNotAvailable();
+        CVantrelView view(report);
+        view.m_nReportKind = kind;
+        if (kind == REPORT_ANALYSIS)
+            view.WordExportAnalysisReport();
+        else
+            view.WordExportMaterialSheet();
     }
     return IDOK;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The one modal window of each job. Each returns the window's DoModal result
-// (IDOK or IDCANCEL). A job whose window is not part of this build says so and
-// ends as cancelled.
+// (IDOK or IDCANCEL).
 #include <QString>
 
 class CVantrelApp;
@@ -12,6 +11,3 @@ int RunResWaveJob();
 // Print jobs: read the host's data, show the preview and, on IDOK, print or
 // export as the preview's choice says. mode is MODE_PRINT or MODE_PRINT_MAT.
 int RunPrintJob(CVantrelApp& app, int mode);
-
-// Message and IDCANCEL for a job this build does not have.
-int JobNotAvailable();

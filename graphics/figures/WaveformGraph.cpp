@@ -2,6 +2,7 @@
 
 #include "FigureSupport.h"
 #include "KoResWave.h"
+#include "Saturate.h"
 #include "WaveSeries.h"
 
 #include <cmath>
@@ -104,7 +105,10 @@ void DrawXTickLabels(GraphContext& ctx, const std::vector<double>& ticks, bool l
         const int x = ctx.WorldToDevice(log ? std::log(t) : t, 0).x;
         const QString text = TickText(t);
         const CSize e = dc->GetTextExtent(text);
-        dc->TextOut(x - e.cx / 2, ctx.drawingRect.bottom + (h0 * sigma * 4) / 9, text);
+        // A tick of an axis far narrower than its numbers maps to the edge of
+        // the int range; the label's place saturates there too.
+        dc->TextOut(SaturateToInt(static_cast<double>(x) - e.cx / 2), ctx.drawingRect.bottom + (h0 * sigma * 4) / 9,
+                    text);
     }
 }
 
@@ -121,7 +125,7 @@ void DrawYTickLabels(GraphContext& ctx, const std::vector<double>& ticks)
         const int y = ctx.WorldToDevice(0, t).y;
         const QString text = TickText(t);
         const CSize e = dc->GetTextExtent(text);
-        dc->TextOut(ctx.drawingRect.left - e.cx - w0, y - (e.cy / 2) * sigma, text);
+        dc->TextOut(ctx.drawingRect.left - e.cx - w0, SaturateToInt(static_cast<double>(y) - (e.cy / 2) * sigma), text);
     }
 }
 

@@ -189,7 +189,7 @@ public:
     std::vector<ReportContentsEntry> m_Contents;
     bool m_PageUsed = false;     // the current page holds content the next section must not share
     // Lines a page of the material sheet's SR-N table; the material sheet's
-    // Word export lowers it to 47 for the rest of the run.
+    // Word export lowers it to 47 while it runs.
     int m_LinesPerPage = kLinesPerPage;
     // The report item switches of the running build (a copy of the project's).
     clsKoPrint m_PrintSwitches;

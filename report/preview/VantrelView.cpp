@@ -1,11 +1,16 @@
 #include "VantrelView.h"
 
 #include "AppFolder.h"
+#include "EnglishMessageBox.h"
+#include "MessageBox.h"
 #include "PrintReport.h"
 #include "ReportFigures.h"
+#include "SubWordProgressDlg.h"
+#include "UiLocale.h"
 
 #include <QAbstractPrintDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,7 +18,10 @@
 
 using namespace Qt::StringLiterals;
 
-CVantrelView::CVantrelView(CPrintReport& report) : m_report(report) {}
+CVantrelView::CVantrelView(CPrintReport& report) : m_report(report), m_word(report)
+{
+    m_word.SetMessageHandler([](const QString& text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); });
+}
 
 QString CVantrelView::JobTitle() const
 {
@@ -61,4 +69,44 @@ int CVantrelView::PrintReport(QWidget* parent)
     ReportPrintLoop loop(m_report, m_nReportKind);
     InstallReportFigures(loop.Painter());
     return loop.Print(printer);
+}
+
+void CVantrelView::WordExportAnalysisReport() { WordExport(REPORT_ANALYSIS); }
+
+void CVantrelView::WordExportMaterialSheet() { WordExport(REPORT_MATERIAL); }
+
+void CVantrelView::WordExport(int kind)
+{
+    if (AfxMessageBox(u"Wordに印刷帳票を出力します、よろしいですか？"_s, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const bool analysis = kind == REPORT_ANALYSIS;
+    QFileDialog dialog(nullptr, QString(), GetAppFolder(),
+                       (analysis ? u"Word マクロ有効文書 (*.docm)"_s : u"Wordファイル形式 (*.docx)"_s) + u";;すべて (*)"_s);
+    dialog.setDefaultSuffix(analysis ? u"docm"_s : u"docx"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const int answer = IsJapaneseUi() ? DoModalJapanese(dialog) : DoModalEnglish(dialog);
+    QString path = dialog.selectedFiles().value(0);
+    const bool chosen = answer == IDOK && !path.isEmpty();
+    // A name typed without extension gets the document's (the dialog has
+    // confirmed an existing file of that name).
+    if (chosen && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + dialog.defaultSuffix();
+    if (!chosen) {
+        if (analysis)
+            m_word.FreeAnalysisWordPictures();
+        else
+            m_word.FreeMaterialWordPictures();
+        return;
+    }
+
+    // The window stays up to the result message.
+    CSubWordProgressDlg progress(nullptr);
+    progress.SetRange(m_report.m_PageCounter + m_report.m_PictureCounter);
+    progress.SetPos(0);
+    progress.DisableCancel();
+    m_word.SetProgressStep([&progress] { progress.StepIt(); });
+    const int result = analysis ? m_word.ExportAnalysisReportToWord(path) : m_word.ExportMaterialSheetToWord(path);
+    m_word.SetProgressStep({});
+    AfxMessageBox(result != 0 ? u"Word 出力しました"_s : u"Word 出力に失敗しました"_s, MB_OK);
 }

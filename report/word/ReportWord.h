@@ -18,16 +18,61 @@
 //   WordResponseWave.cpp      the response-waveform chapters
 //   WordSoftening.cpp         damage-dependent softening, fitting parameters
 //   WordOneDim.cpp            the one-dimensional analysis chapters
+#include "ReportPainter.h"
 #include "WordOutput.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CPrintReport;
 class clsKoResData;
+class clsKoPrint;
+
+// Where the Word pictures of a report kind are drawn: the family of the name's
+// row in the picture painting order (analysis report: "モデル図" whole, then
+// "FIT_Strain_", "FIT_SR-NRelationship_", "FIT_DA_", "FIT_SRNDiagram_" each with
+// more after it, the circle search results, the other circle figures, "Acc_",
+// "コンター_", "変位量_", "Slice", "地震波形_", "応答倍率_", "堤体計算位置",
+// "減衰特性の詳細_" with more after it, "観測位置"; material sheet: "FIT_Strain",
+// "FIT_SR-NRelationship", "FIT_DA", "FIT_SRNDiagram"). row is the 1-based row of
+// that order, 0 for a name no painter draws. The painters read the figure's
+// variant and indexes from the name itself.
+FrameRoute RouteWordPicture(int kind, const QString& name);
+
+// The picture-store slot of a Word-picture name, as a key: one key per fixed
+// slot ("モデル図", "Acc_0", "コンター_2", "地震波形_時間加速度_1", "応答倍率", ...)
+// and per list entry ("FIT_Strain_0", "最大変位量の円弧すべり:3", "SliceDA_12",
+// "減衰特性の詳細_1", ...). Names that share a slot share the key:
+// "応答倍率_簡易" and "応答倍率_1次元"; "地震波形_時間加速度(元)_1" and
+// "地震波形_時間加速度_1"; the material sheet's "FIT_Strain" and the analysis
+// report's "FIT_Strain_0:<soil>". Empty for a name without a slot (a slot
+// number outside contour 0-3, displacement 0-3, time history 0-5, spectra 1-2,
+// or "Acc_" with anything but 0 or 1).
+QString AnalysisPictureSlot(const QString& name);
+QString MaterialPictureSlot(const QString& name);
+
+// Pixel sizes of the analysis report's Word pictures, one per figure kind.
+namespace WordPictureSize {
+inline constexpr QSize Model{942, 420};
+inline constexpr QSize Fitting{912, 504};
+inline constexpr QSize Circle{978, 1338};
+inline constexpr QSize Acceleration{486, 1338};
+inline constexpr QSize Contour{954, 648};
+inline constexpr QSize Displacement{852, 324};
+inline constexpr QSize Slice{930, 288};
+inline constexpr QSize Waveform{840, 405};
+inline constexpr QSize ResponseRatio{840, 600};
+inline constexpr QSize CalcPosition{840, 560};
+inline constexpr QSize Damping{870, 360};
+inline constexpr QSize Observation{375, 727};
+} // namespace WordPictureSize
 
 // Half-width characters (digits, Latin letters, punctuation, half-width
 // katakana) mapped to their full-width forms; full-width ones stay.
@@ -49,23 +94,67 @@ public:
     // Where the exports look for their templates (default: "PrnFiles" in the
     // program folder).
     void SetTemplateFolder(const QString& folder) { m_templateFolder = folder; }
+    // Where a message of an export goes (the server that cannot start); the
+    // preview's Word command shows it in a message box.
+    void SetMessageHandler(std::function<void(const QString&)> handler) { m_message = std::move(handler); }
+    // The painter of a figure family for the Word pictures (default: the
+    // report figures' Draw...Frame on this export's own painter owner).
+    void SetFigurePainter(FrameFamily family, ReportPagePainter::FigurePainter painter);
+    // The painter owner of the Word pictures: its language and graph colours.
+    ReportPagePainter& Painter() { return m_painter; }
 
     CPrintReport& Report() const { return m_report; }
     // The wrapper of the last export (null before the first).
     WordOutput* Output() const { return m_word.get(); }
 
     // ---- drivers (ReportWordExport.cpp) ----
+    // The analysis report into a document at path, from the template
+    // "ORVAD.docm": all pictures first, then the chapters whose report items
+    // are selected (cover 0, contents 1, input data 2 with conditions 10 and
+    // calculation settings 17 inside it, stability results 24, result figures
+    // 36, analysis details 55, the two response-ratio detail chapters 61 and
+    // 66), then "Ｅｎｄ". The result is nonzero when the document was saved;
+    // 0 when the server does not start (with the message "Word出力モジュールが
+    // 起動できません"), when the template cannot be read (no document) or when
+    // the save fails. Pictures and the waveform series are freed on every path.
+    int ExportAnalysisReportToWord(const QString& path);
+    // The material sheet into a document at path, from "MaterialParam.docx":
+    // title, strain fitting, SR-N fitting, at 47 lines a page (the report's
+    // lines a page are restored afterwards). Results as above.
+    int ExportMaterialSheetToWord(const QString& path);
     // Starts a new page in the document and counts it.
     void WordPageBreak();
+    // The chapter writers the analysis report's export calls for these report
+    // item switches, in document order ("WriteCoverToWord", "WriteContentsToWord",
+    // ...): items 10 and 17 only inside item 2.
+    static QStringList AnalysisChapterOrder(const clsKoPrint& print);
 
     // ---- pictures (ReportWordPictures.cpp) ----
-    // The picture store: the pictures drawn for an export, under their graph
-    // names ("モデル図", "Acc_0", "SliceDamage_3", ...). The chapter writers take
-    // each picture out once; what is left is freed after the document closes.
+    // The picture store: the pictures drawn for an export, one per slot; a
+    // graph name finds its slot as AnalysisPictureSlot (or, failing that,
+    // MaterialPictureSlot) gives it, so "モデル図", "Acc_0", "SliceDamage_3",
+    // "FIT_Strain_1:3" or "応答倍率_簡易" are the names to use. A name without a
+    // slot stores nothing. The chapter writers take each picture out once;
+    // what is left is freed after the document closes.
     void StoreWordPicture(const QString& graphName, QImage image);
     QImage TakeWordPicture(const QString& graphName); // null when there is none
     bool HasWordPicture(const QString& graphName) const;
     void FreeWordPictures() { m_Pictures.clear(); }
+
+    // Draws every picture the analysis report needs, by its report item
+    // switches and host data, into the store (one progress step each).
+    void MakeAnalysisWordPictures();
+    // Draws one analysis-report picture of the given rectangle (from (0, 0))
+    // into its slot: white inside a one-pixel black border, then the figure of
+    // the name; one progress step. A name without a slot draws nothing and
+    // does not step.
+    void DrawWordGraph(const QString& graphName, const QRect& rect);
+    void FreeAnalysisWordPictures() { FreeWordPictures(); }
+    // The material sheet's four fitting pictures, 912 x 504: "FIT_Strain",
+    // "FIT_SR-NRelationship", "FIT_DA", "FIT_SRNDiagram".
+    void MakeMaterialWordPictures();
+    void DrawMaterialWordGraphs(const QString& graphName, const QRect& rect);
+    void FreeMaterialWordPictures() { FreeWordPictures(); }
 
     // ---- cover, input data, conditions, calculation settings (WordCoverInput.cpp) ----
     // The front of the analysis report. The cover (item 0) fills the title
@@ -112,6 +201,13 @@ public:
     void WriteSliceQuantitiesToWord();
 
     // ---- material sheet (WordMaterialSheet.cpp) ----
+    // The three chapters of the material sheet, in this order: the title
+    // ("ＭＡＴ＿ＴＩＴＬＥ"), the strain fitting on the same page, the SR-N
+    // fitting from a new page with its data table split at the page's lines
+    // and the strain-inversion part on a page of its own.
+    void WriteMaterialTitleToWord();
+    void WriteStrainFittingToWord();
+    void WriteSrnFittingToWord();
 
     // ---- response waveform (WordResponseWave.cpp) ----
     // The response-waveform block of the calculation settings (items 20, 21;
@@ -173,7 +269,19 @@ public:
     std::map<QString, QImage> m_Pictures;
 
 private:
+    struct AnalysisChapter;
+    static const AnalysisChapter kAnalysisChapters[];
+    static std::vector<const AnalysisChapter*> SelectedChapters(const clsKoPrint& print);
+    // The contents: the template's contents block, and the page-used flag cleared.
+    void WriteContentsToWord();
+    void DrawPicture(int kind, const QString& graphName, const QString& slot, const QRect& rect);
+    void ShowMessage(const QString& text) const;
+    QString TemplatePath(const QString& name) const;
+
     CPrintReport& m_report;
+    ReportPagePainter m_painter;
+    ReportPagePainter::FigurePainter m_figures[4];
+    std::function<void(const QString&)> m_message;
     OutputFactory m_makeOutput;
     std::function<void()> m_progressStep;
     QString m_templateFolder;

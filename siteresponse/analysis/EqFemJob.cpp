@@ -185,7 +185,7 @@ QString EqFemJobCheckMessage(const EqFemJobCheck& c)
     case S::SegmentWithoutSoil:
         return LoadResString(IDS_JOB_SEGMENT_WITHOUT_SOIL).arg(c.index + 1).arg(c.count);
     case S::MaterialListTooShort:
-        return LoadResString(IDS_JOB_MATERIAL_LIST_SHORT).arg(c.count);
+        return LoadResString(IDS_JOB_MATERIAL_LIST_SHORT).arg(c.index + 1).arg(c.count);
     case S::ElementOutsideColumn:
         return LoadResString(IDS_JOB_ELEMENT_OUTSIDE).arg(c.index + 1);
     }
@@ -375,8 +375,11 @@ EqFemJobCheck FillEqFemJob(const ResponseAnalysisSetting& settings, EqFemJob& jo
         if (layer < 1 || layer > host->m_Soils.GetCount())
             return fail(S::SegmentWithoutSoil, static_cast<int>(j), layer);
     }
+    // The first segment without an entry of its own is the one the base
+    // entry would stand in for.
     if (settings.m_materials.size() < segments.size() + 1)
-        return fail(S::MaterialListTooShort, -1, static_cast<int>(settings.m_materials.size()));
+        return fail(S::MaterialListTooShort, static_cast<int>(settings.m_materials.size()) - 1,
+                    static_cast<int>(settings.m_materials.size()));
     const std::vector<double>& nodes = settings.m_nodeElevations;
     if (nodes.size() < 2)
         return fail(S::NoNodes);

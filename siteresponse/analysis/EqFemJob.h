@@ -56,7 +56,7 @@ struct EqFemJobCheck {
         NoMaterials,
         NoSegments,
         SegmentWithoutSoil,    // index: the segment; count: the layer number
-        MaterialListTooShort,  // count: the materials for the segments
+        MaterialListTooShort,  // index: the first segment without a material; count: the materials
         ElementOutsideColumn,  // an element no segment holds (index: the element)
     };
     Status status = Status::Ok;

@@ -45,6 +45,7 @@ CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, co
             if (view.IsCancelled()) {
                 cancelled = true;
                 worker.StopWorker();
+                timer.setInterval(options.stopIntervalMs);
                 return;
             }
             const double change = worker.GetAverageChange();

@@ -106,11 +106,15 @@ enum class CalcRunOutcome {
 
 struct CalcPollOptions {
     int intervalMs = 50;
+    // The polls after Cancel, while the worker is on its way out: short, so
+    // that the window is back as soon as the work has stopped.
+    int stopIntervalMs = 5;
     unsigned stackSize = 0;
 };
 
 // Starts the worker (SetJob done), then polls it every interval while a local
 // event loop keeps serving the application's events: on Cancel the worker is
-// asked to stop and the loop goes on until it has left; otherwise the view
-// shows the progress and the average change x 100. Then the worker is joined.
+// asked to stop and the loop goes on, polling at the stop interval, until it
+// has left; otherwise the view shows the progress and the average change
+// x 100. Then the worker is joined.
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options = {});

@@ -1,18 +1,20 @@
 #include "ResWaveDlg.h"
-#include "ResWaveAnaCondDlg.h"
-#include "ResWaveCalcRatio1DimDlg.h"
-#include "ResWaveCalcRatioDlg.h"
 #include "AppFolder.h"
 #include "CommandFile.h"
 #include "ExpButton.h"
 #include "MessageBox.h"
+#include "ResWaveAnaCondDlg.h"
+#include "ResWaveCalcRatio1DimDlg.h"
+#include "ResWaveCalcRatioDlg.h"
 #include "ResWaveIds.h"
 #include "ResWaveInputWaveDlg.h"
 #include "ResWavePage.h"
 #include "ResWavePosDlg.h"
+#include "ResWaveRatio1DimDlg.h"
 #include "ResWaveRatioDlg.h"
 #include "ResWaveSetSelDlg.h"
 #include "ResWaveStrings.h"
+#include "ResWaveWaveBackDlg.h"
 #include "ResWaveWaveDlg.h"
 #include "Spread7.h"
 #include "TextFile.h"
@@ -140,6 +142,12 @@ bool ResWaveDlg::InitWindow()
     auto* conditionsPage = new CResWaveAnaCondDlg(m_frame);
     conditionsPage->SetModel(&m_data, &m_settings);
     m_pages[7] = conditionsPage;
+    auto* pullBackPage = new CResWaveWaveBackDlg(m_frame);
+    pullBackPage->SetModel(&m_data, &m_settings);
+    m_pages[8] = pullBackPage;
+    auto* oneDimRatioPage = new CResWaveRatio1DimDlg(m_frame);
+    oneDimRatioPage->SetModel(&m_data, &m_settings);
+    m_pages[9] = oneDimRatioPage;
     // The pages of the later steps come with their own windows; until then
     // their slots show an empty page.
     for (ResWavePage*& p : m_pages) {

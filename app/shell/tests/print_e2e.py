@@ -2,13 +2,15 @@
 """Runs the real vantrel on the two print samples in a scratch program folder
 (the program, its "PrnFiles" and the sample), on a virtual X screen without
 printers, and drives the print preview through the accessibility tree by the
-buttons' names: "印刷", then the PDF save dialog. Checks the answer bytes in
-"temp.txt", "writed", and the PDF's page count and page sizes (pdfinfo), and
-keeps the preview and the PDF's pages as pictures. It runs itself inside a
+buttons' names: "印刷", then the PDF save dialog; and "Word出力", "はい", the
+document's name typed into the save dialog, "保存" and the result's "OK".
+Checks the answer bytes in "temp.txt", "writed", the PDF's page count and
+page sizes (pdfinfo) and the Word documents' packages, and keeps the preview
+and the PDF's pages as pictures. It runs itself inside a
 D-Bus session of its own:
     python3 print_e2e.py <vantrel> <examples dir> <screenshot dir>
 scripts/demo runs one job in a program folder it has made, saving the PDF
-beside the sample:
+and the Word document beside the sample:
     python3 print_e2e.py --demo <program folder> <screenshot dir>
 """
 import os
@@ -77,6 +79,43 @@ def run_print(sample, display, save, folder=None):
     return folder, proc.returncode, os.path.join(folder, pdfs[0]) if pdfs else None
 
 
+def run_word(sample, display, name, folder=None):
+    """One Word export: the preview, "Word出力", "はい", the name typed into the
+    save dialog, "保存", then "OK" on the result. Returns the folder, the exit
+    code, the document written (or None) and the result message's text."""
+    folder = folder or scratch(sample)
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
+                            env=a11y.window_env(display))
+    message = None
+    try:
+        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
+        a11y.wait_for(lambda: a11y.find(app, "push button", "Word出力"), "the Word button")
+        time.sleep(0.3)
+        a11y.press(app, "Word出力")
+        # The question and the save dialog speak Japanese, the program's language.
+        yes = a11y.wait_for(lambda: a11y.find_prefix(app, "push button", "はい"), "the Yes button of the question")
+        yes.queryAction().doAction(0)
+
+        def name_box():
+            return a11y.find_where(app, lambda n: n.getRoleName() == "text" and n.getState().contains(
+                pyatspi.STATE_EDITABLE) and n.getState().contains(pyatspi.STATE_SHOWING))
+        box = a11y.wait_for(name_box, "the document's name box")
+        box.queryEditableText().setTextContents(name)
+        time.sleep(0.3)
+        save = a11y.wait_for(lambda: a11y.find_prefix(app, "push button", "保存"), "the save button")
+        save.queryAction().doAction(0)
+        label = a11y.wait_for(lambda: a11y.find_prefix(app, "label", "Word "), "the result message")
+        message = label.name
+        a11y.press(app, "OK")
+        proc.wait(timeout=TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    docs = [n for n in os.listdir(folder) if n.endswith((".docm", ".docx"))]
+    return folder, proc.returncode, os.path.join(folder, docs[0]) if docs else None, message
+
+
 def pdf_pages(pdf):
     """Page count and the set of page sizes in points (pdfinfo)."""
     out = subprocess.run(["pdfinfo", "-f", "1", "-l", "9999", pdf], capture_output=True, text=True,
@@ -91,9 +130,16 @@ def demo():
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)
     try:
+        command = a11y.read(os.path.join(sys.argv[2], "temp.txt"))
         folder, rc, pdf = run_print("demo", display, save=True, folder=sys.argv[2])
         print("preview: %s" % os.path.join(SHOTS, "e2e-demo-preview.png"))
         print("PDF: %s" % pdf)
+        # The same job again, written into a Word document.
+        with open(os.path.join(sys.argv[2], "temp.txt"), "wb") as f:
+            f.write(command)
+        ext = ".docx" if b"ToPrintMat" in command else ".docm"
+        folder, rc, doc, message = run_word("demo", display, "report" + ext, folder=sys.argv[2])
+        print("Word: %s (%s)" % (doc, message))
     finally:
         xvfb.terminate()
         xvfb.wait(timeout=10)
@@ -130,6 +176,22 @@ def main():
                 subprocess.run(["pdftoppm", "-png", "-r", "60", pdf, os.path.join(SHOTS, "e2e-%s-page" % sample)],
                                check=False, timeout=120)
                 print("%s: %d pages" % (sample, count))
+            shutil.rmtree(folder)
+        # The Word documents: the result message, a package (a zip), and the
+        # host's answer "OK".
+        for sample, ext in (("print", ".docm"), ("printmat", ".docx")):
+            folder, rc, doc, message = run_word(sample, display, "report" + ext)
+            if rc is None or rc < 0:
+                failures.append("%s Word: exit status %r" % (sample, rc))
+            if message != "Word 出力しました":
+                failures.append("%s Word: message %r" % (sample, message))
+            if doc is None or not doc.endswith("report" + ext) or a11y.read(doc)[:2] != b"PK":
+                failures.append("%s Word: document %r" % (sample, doc))
+            answer = a11y.read(os.path.join(folder, "temp.txt"))
+            if answer != b"ToOrvad\r\nOK\r\n":
+                failures.append("%s Word: temp.txt is %r" % (sample, answer))
+            if doc:
+                print("%s: %s" % (sample, os.path.basename(doc)))
             shutil.rmtree(folder)
         # A cancelled PDF dialog prints nothing, and the host still gets "OK".
         folder, rc, pdf = run_print("printmat", display, save=False)

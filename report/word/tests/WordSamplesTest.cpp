@@ -1,0 +1,169 @@
+// The bundled samples exported with the Word-output library into .docm and
+// .docx, as the print jobs do after their preview, then opened by LibreOffice
+// headless (its own profile, bounded in time): each converts to PDF with one
+// page per page break and shows the sample's texts. The pages are rendered to
+// PNG under <build>/screenshots/reportword/ for a look.
+#include "ReportFixture.h"
+#include "ReportWord.h"
+
+#include "AppFolder.h"
+#include "MivWordTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;  // -1: did not start or did not end in time
+    QString out;
+};
+
+ToolRun RunTool(const QString& program, const QStringList& args, int timeoutMs)
+{
+    ToolRun r;
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(program, args);
+    if (!proc.waitForStarted(10000))
+        return r;
+    if (!proc.waitForFinished(timeoutMs)) {
+        proc.kill();
+        proc.waitForFinished(5000);
+        return r;
+    }
+    r.out = QString::fromUtf8(proc.readAll());
+    if (proc.exitStatus() == QProcess::NormalExit)
+        r.exitCode = proc.exitCode();
+    return r;
+}
+
+int PdfPages(const QString& pdf)
+{
+    const ToolRun info = RunTool(u"pdfinfo"_s, {pdf}, 30000);
+    for (const QString& line : info.out.split(u'\n'))
+        if (line.startsWith(u"Pages:"_s))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+int PageBreaks(const QString& path)
+{
+    pugi::xml_document doc;
+    return LoadMainDocument(path, &doc) ? CountPageBreaks(doc) : -1;
+}
+
+// pdftotext puts blanks between Latin and Japanese letters and breaks long
+// cells: texts are compared without any white space, full-width blanks too.
+QString Squeezed(QString s) { return s.remove(QRegularExpression(u"[\\s\u3000]"_s)); }
+
+class WordSamplesTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        for (const QString& name : {u"ORVAD.docm"_s, u"MaterialParam.docx"_s})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_WORD_TEMPLATES_DIR "/") + name,
+                                    ProgramFolder() + u"PrnFiles/"_s + name));
+    }
+};
+
+}  // namespace
+
+TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    ASSERT_FALSE(soffice.isEmpty()) << "LibreOffice (libreoffice-writer-nogui) is not installed; run scripts/install-deps";
+    const QString out = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + u"/reportword-samples"_s;
+    QDir(out).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString report = out + u"/print.docm"_s;
+    const QString sheet = out + u"/printmat.docx"_s;
+
+    // The analysis report: the preview's build first, as the print job runs it.
+    UseExample(u"print"_s);
+    ASSERT_TRUE(m_report.ReadPrintData());
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + u"/screenshots/reportword"_s;
+    QDir().mkpath(shots);
+    {
+        // The pictures as the chapters receive them.
+        CReportWord word(m_report);
+        word.MakeAnalysisWordPictures();
+        EXPECT_TRUE(word.HasWordPicture(u"モデル図"_s));
+        EXPECT_TRUE(word.HasWordPicture(u"SliceShear_2"_s));  // the sample's slice file holds three slices
+        for (const auto& [slot, image] : word.m_Pictures) {
+            QString file = slot;
+            file.replace(QRegularExpression(u"[:()/]"_s), u"_"_s);
+            EXPECT_TRUE(image.save(shots + u"/picture-"_s + file + u".png"_s)) << slot.toStdString();
+        }
+    }
+    {
+        CReportWord word(m_report);
+        int steps = 0;
+        word.SetProgressStep([&steps] { ++steps; });
+        ASSERT_NE(word.ExportAnalysisReportToWord(report), 0);
+        EXPECT_GT(steps, 0);
+        EXPECT_TRUE(word.m_Pictures.empty());
+    }
+    // The material sheet, in a report of its own.
+    CPrintReport material;
+    QFile::remove(ProgramFolder() + u"temp.txt"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VANTREL_EXAMPLES_DIR "/printmat/temp.txt"), ProgramFolder() + u"temp.txt"_s));
+    ASSERT_TRUE(material.ReadMaterialData());
+    {
+        CReportWord word(material);
+        ASSERT_NE(word.ExportMaterialSheetToWord(sheet), 0);
+        // The sheet is a title page with the strain fitting, the SR-N fitting
+        // and the strain-inversion part.
+        EXPECT_EQ(word.m_WordPageCounter, 2);
+        EXPECT_EQ(PageBreaks(sheet), 2);
+    }
+    EXPECT_EQ(material.m_LinesPerPage, CPrintReport::kLinesPerPage);
+
+    QTemporaryDir profile;
+    ASSERT_TRUE(profile.isValid());
+    const ToolRun convert = RunTool(soffice,
+                                    {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
+                                     u"--headless"_s, u"--norestore"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, out,
+                                     report, sheet},
+                                    240000);
+    ASSERT_EQ(convert.exitCode, 0) << convert.out.toStdString();
+
+    const struct {
+        QString document;
+        QStringList texts;
+    } expects[] = {
+        // The contents, then chapter 4 with the first initial circle of
+        // slip_initial.txt ("0.150 1 15.000 12.000 13.000 905.20 1278.14 ...").
+        {report, {u"（目次は Word で文書を開いたときに更新されます。）"_s, u"4. 解析詳細"_s, u"905.200"_s, u"1278.140"_s}},
+        {sheet, {u"砂礫土C"_s, u"堤体盛土（サンプル材料シート）"_s, u"礫質土①"_s, u"18.000"_s, u"2.500000E-3"_s, u"DA 2"_s,
+                 u"DA 5"_s, u"DA 10"_s, u"α(DA)"_s, u"β(DA)"_s, u"C(DA)"_s}},
+    };
+    for (const auto& e : expects) {
+        SCOPED_TRACE(e.document.toStdString());
+        const QString pdf = out + u'/' + QFileInfo(e.document).completeBaseName() + u".pdf"_s;
+        ASSERT_GT(QFileInfo(pdf).size(), 0);
+        EXPECT_EQ(PdfPages(pdf), PageBreaks(e.document) + 1);
+        const QString text = Squeezed(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}, 30000).out);
+        for (const QString& t : e.texts)
+            EXPECT_TRUE(text.contains(Squeezed(t))) << t.toStdString();
+        EXPECT_FALSE(text.contains(u"〔"_s)) << "a field was left unfilled";
+        // Pages of an earlier run go first, so that none is left over.
+        QDir shotDir(shots);
+        for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
+            shotDir.remove(old);
+        RunTool(u"pdftoppm"_s, {u"-r"_s, u"60"_s, u"-png"_s, pdf, shots + u'/' + QFileInfo(e.document).completeBaseName()},
+                60000);
+    }
+}
