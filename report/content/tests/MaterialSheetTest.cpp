@@ -84,28 +84,33 @@ TEST_F(MaterialSheetTest, TheBundledSampleFillsEveryBlock)
         EXPECT_EQ(b[8].Field(f), kvtProps[f - 30]) << f;
     EXPECT_EQ(b[8].Field(50), "0.100");
     EXPECT_EQ(b[8].Field(51), "0.200");
-    // The SR-N data sets.
+    // The SR-N data sets (the residual norms of the sample's test points about
+    // each set's curve: python3 scripts/printmat-fits.py).
     const QStringList rows[3] = {
-        {"DA 2", "0.25", "0.12", "0.05", "3.210000E-4", QStringLiteral(u"○")},
-        {"DA 5", "0.31", "0.145", "0.0625", "1.875000E-4", QStringLiteral(u"○")},
-        {"DA 10", "0.385", "0.17", "0.08125", "5.500000E-3", ""},
+        {"DA 2", "0.25", "0.12", "0.05", "5.464876E-3", QStringLiteral(u"○")},
+        {"DA 5", "0.31", "0.145", "0.0625", "3.409854E-3", QStringLiteral(u"○")},
+        {"DA 10", "0.385", "0.17", "0.08125", "7.588720E-3", ""},
     };
     for (int r = 0; r < 3; ++r) {
         for (int f = 1; f <= 6; ++f)
             EXPECT_EQ(b[size_t(11 + r)].Field(f), rows[r][f - 1]) << r << " " << f;
     }
-    // The constants of α(DA), β(DA), C(DA) with their function kinds 0, 1, 3.
+    // The constants of α(DA), β(DA), C(DA) with their function kinds 1, 2, 3
+    // (the sample's fits through the sets' a, b, c: python3 scripts/printmat-fits.py).
     EXPECT_EQ(b[17].Field(101), QStringLiteral(u"液状化強度曲線の定数　DA - α,β,C図"));
-    const QStringList alpha = {"α(DA)", "0.1", "0.2", "0.3", "0.4", "0.0", "0.0", "0.0", "0.0", "1.500000E-3"};
+    const QStringList alpha = {"α(DA)", "0.202068", "0.353739", "13.73578", "0.0", "1.0", "0.0", "0.0", "0.0",
+                               "1.008196E-7"};
     for (int f = 0; f <= 9; ++f)
         EXPECT_EQ(b[18].Field(f), alpha[f]) << f;
     EXPECT_EQ(b[19].Field(0), "β(DA)");
-    EXPECT_EQ(b[19].Field(3), "1.3");
-    EXPECT_EQ(b[19].Field(9), "2.500000E-3");
+    EXPECT_EQ(b[19].Field(3), "6.433952");
+    EXPECT_EQ(b[19].Field(4), "1.3");
+    EXPECT_EQ(b[19].Field(9), "4.812662E-7");
     EXPECT_EQ(b[20].Field(0), "C(DA)");
-    EXPECT_EQ(b[20].Field(9), "1.000000E+8");
-    EXPECT_EQ(b[21].Field(10), QStringLiteral(u"多項式"));
-    EXPECT_EQ(b[21].Field(11), QStringLiteral(u"指数関数1"));
+    EXPECT_EQ(b[20].Field(2), "-0.069247");
+    EXPECT_EQ(b[20].Field(9), "7.650403E-7");
+    EXPECT_EQ(b[21].Field(10), QStringLiteral(u"指数関数1"));
+    EXPECT_EQ(b[21].Field(11), QStringLiteral(u"指数関数2"));
     EXPECT_EQ(b[21].Field(12), QStringLiteral(u"指数べき乗"));
 }
 

@@ -415,7 +415,7 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
 {
     // examples/printmat: a KVT material (soil model 7 in its second KVT
     // block), strain model 2 with three points, SR-N sets at DA 2, 5 and 10
-    // with two tests each, constants of the function choices 0, 1 and 3; the
+    // with four tests each, constants of the function choices 1, 2 and 3; the
     // strain and SR-N settings automatic, the DA-α,β,C setting fixed at X 0
     // to 50, Y 0 to 1.1.
     UseExample(u"printmat"_s);
@@ -462,10 +462,28 @@ TEST_F(FiguresRenderTest, TheMaterialSheetGraphsTakeTheMaterialsDataAndAxes)
     EXPECT_DOUBLE_EQ(ws.m_DataCurves.xMax, 50);
     EXPECT_DOUBLE_EQ(ws.m_DataCurves.yMax, 1.1);
     EXPECT_NEAR(ws.m_FitCurves[0]->GetPoint(ws.m_FitCurves[0]->GetPointCount() - 1).x, 51, 1e-9);
+    // The sample's α, β and C curves pass through the a, b, c of the three sets.
+    const auto at = [](const GraphCurve& curve, double x) {
+        for (int i = 0; i < curve.GetPointCount(); ++i)
+            if (std::fabs(curve.GetPoint(i).x - x) < 1e-6)
+                return curve.GetPoint(i).y;
+        return NO_VALUE;
+    };
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 3; ++i) {
+            const CDPoint& p = ws.m_DataCurves.GetCurve(k).GetPoint(i);
+            EXPECT_NEAR(at(*ws.m_FitCurves[size_t(k)], p.x), p.y, 1e-5) << k << " " << i;
+        }
 
     ASSERT_TRUE(fill(u"SR-N図"_s));
     EXPECT_EQ(setup.chartKind, 3);
-    EXPECT_EQ(ws.m_FitCurves.size(), 3u + 14u + 4u);
+    ASSERT_EQ(ws.m_FitCurves.size(), 3u + 14u + 4u);
+    // So the estimated curve of DA 2.0 % lies on the fitted curve of the 2 % set.
+    const GraphCurve& fitted = *ws.m_FitCurves[0];
+    const GraphCurve& estimated = *ws.m_FitCurves[4];
+    ASSERT_EQ(estimated.GetPointCount(), fitted.GetPointCount());
+    for (int i = 0; i < fitted.GetPointCount(); ++i)
+        EXPECT_NEAR(estimated.GetPoint(i).y, fitted.GetPoint(i).y, 1e-5) << i;
 }
 
 TEST_F(FiguresRenderTest, TheAnalysisReportGraphsTakeTheSoftenedSoilsSetsAndAutomaticAxes)
