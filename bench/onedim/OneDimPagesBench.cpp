@@ -8,6 +8,7 @@
 //   cancelled through the progress window's Cancel button once it has run
 //   for 300 ms; the time from the press until the command has returned.
 // Run: build/release/bench/onedim/onedim_bench
+#include "../WidgetBenchMain.h"
 #include "AppFolder.h"
 #include "MessageBox.h"
 #include "ResWaveDlg.h"
@@ -157,17 +158,5 @@ BENCHMARK(BM_CancelLongRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetMessageBoxHandler([](const MessageBoxRequest& r) {
-        fprintf(stderr, "%s\n", qPrintable(r.text));
-        return IDOK;
-    });
-    QTemporaryDir dir;
-    g_dir = &dir;
-    MakeProgramFolder();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, g_dir, MakeProgramFolder);
 }

@@ -1,6 +1,7 @@
 // The print jobs on the bundled analysis report (examples/print, some 36
 // pages): the preview's first page (page build and paint, as the window
 // opens) and printing every page to PDF. Run: build/release/bench/printjobs/printjobs_bench
+#include "../WidgetBenchMain.h"
 #include "AppFolder.h"
 #include "MessageBox.h"
 #include "PrintPreviewDlg.h"
@@ -82,17 +83,5 @@ BENCHMARK(BM_PrintAllToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetMessageBoxHandler([](const MessageBoxRequest& r) {
-        fprintf(stderr, "%s\n", qPrintable(r.text));
-        return IDOK;
-    });
-    QTemporaryDir dir;
-    g_dir = &dir;
-    MakeProgramFolder();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, g_dir, MakeProgramFolder);
 }

@@ -7,16 +7,14 @@
 #include "ReportWord.h"
 
 #include "AppFolder.h"
+#include "LibreOfficeRun.h"
 #include "MivWordTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 
@@ -24,48 +22,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;  // -1: did not start or did not end in time
-    QString out;
-};
-
-ToolRun RunTool(const QString& program, const QStringList& args, int timeoutMs)
-{
-    ToolRun r;
-    QProcess proc;
-    proc.setProcessChannelMode(QProcess::MergedChannels);
-    proc.start(program, args);
-    if (!proc.waitForStarted(10000))
-        return r;
-    if (!proc.waitForFinished(timeoutMs)) {
-        proc.kill();
-        proc.waitForFinished(5000);
-        return r;
-    }
-    r.out = QString::fromUtf8(proc.readAll());
-    if (proc.exitStatus() == QProcess::NormalExit)
-        r.exitCode = proc.exitCode();
-    return r;
-}
-
-int PdfPages(const QString& pdf)
-{
-    const ToolRun info = RunTool(u"pdfinfo"_s, {pdf}, 30000);
-    for (const QString& line : info.out.split(u'\n'))
-        if (line.startsWith(u"Pages:"_s))
-            return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
 int PageBreaks(const QString& path)
 {
     pugi::xml_document doc;
     return LoadMainDocument(path, &doc) ? CountPageBreaks(doc) : -1;
 }
 
-// pdftotext puts blanks between Latin and Japanese letters and breaks long
-// cells: texts are compared without any white space, full-width blanks too.
-QString Squeezed(QString s) { return s.remove(QRegularExpression(u"[\\s\u3000]"_s)); }
+// Texts are compared without any white space, full-width blanks too.
+QString SqueezedWide(const QString& s) { return Squeezed(s).remove(u'\u3000'); }
 
 class WordSamplesTest : public ReportTest {
 protected:
@@ -131,13 +95,7 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
     }
     EXPECT_EQ(material.m_LinesPerPage, CPrintReport::kLinesPerPage);
 
-    QTemporaryDir profile;
-    ASSERT_TRUE(profile.isValid());
-    const ToolRun convert = RunTool(soffice,
-                                    {u"-env:UserInstallation="_s + QUrl::fromLocalFile(profile.path()).toString(),
-                                     u"--headless"_s, u"--norestore"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, out,
-                                     report, sheet},
-                                    240000);
+    const ToolRun convert = ConvertToPdf(soffice, out, {report, sheet});
     ASSERT_EQ(convert.exitCode, 0) << convert.out.toStdString();
 
     const struct {
@@ -155,15 +113,14 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         const QString pdf = out + u'/' + QFileInfo(e.document).completeBaseName() + u".pdf"_s;
         ASSERT_GT(QFileInfo(pdf).size(), 0);
         EXPECT_EQ(PdfPages(pdf), PageBreaks(e.document) + 1);
-        const QString text = Squeezed(RunTool(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}, 30000).out);
+        const QString text = SqueezedWide(PdfText(pdf));
         for (const QString& t : e.texts)
-            EXPECT_TRUE(text.contains(Squeezed(t))) << t.toStdString();
+            EXPECT_TRUE(text.contains(SqueezedWide(t))) << t.toStdString();
         EXPECT_FALSE(text.contains(u"〔"_s)) << "a field was left unfilled";
         // Pages of an earlier run go first, so that none is left over.
         QDir shotDir(shots);
         for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
             shotDir.remove(old);
-        RunTool(u"pdftoppm"_s, {u"-r"_s, u"60"_s, u"-png"_s, pdf, shots + u'/' + QFileInfo(e.document).completeBaseName()},
-                60000);
+        RenderPages(pdf, shots + u'/' + QFileInfo(e.document).completeBaseName(), 60000);
     }
 }

@@ -10,6 +10,7 @@
 #include "MessageBoxRecorder.h"
 #include "NumberText.h"
 #include "ResWaveDlg.h"
+#include "ResWaveFixture.h"
 #include "ResWaveRatio1DimDlg.h"
 #include "ResWaveWaveBackDlg.h"
 #include "Spread7.h"
@@ -69,38 +70,16 @@ void CompleteSampleMaterials(ResponseAnalysisSetting& s)
     s.Recompute(RecomputeKind::Materials);  // the mesh from the Vs
 }
 
-class OneDimPages : public ::testing::Test {
+class OneDimPages : public ResWaveFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-        QueuedAnswers().clear();
-    }
-    void TearDown() override { SetAppFolderForTesting(QString()); }
-
     // The bundled sample in the one-dimensional method, its project folder
     // inside the scratch folder; the window open on it, materials complete.
     std::unique_ptr<ResWaveDlg> Open(const std::function<void(QByteArray&)>& edit = {})
     {
-        QByteArray b = ReadBytes(QStringLiteral(VANTREL_RESWAVE_SAMPLE));
-        b.replace("@PROGRAM_FOLDER@", m_folder.toUtf8());
-        // "# 波形作成方法" 0 -> 1
-        b.replace("# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n0\r\n",
-                  "# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n1\r\n");
+        QByteArray b = Sample(1);
         if (edit)
             edit(b);
-        WriteBytes(m_folder + QStringLiteral("temp.txt"), b);
-        auto dlg = std::make_unique<ResWaveDlg>();
-        if (!dlg->InitWindow())
-            return nullptr;
-        CompleteSampleMaterials(dlg->Settings());
-        dlg->show();
-        QApplication::processEvents();
-        return dlg;
+        return OpenOn(b, [](ResWaveDlg& dlg) { CompleteSampleMaterials(dlg.Settings()); });
     }
     static CResWaveRatio1DimDlg* RatioPage(ResWaveDlg& d) { return static_cast<CResWaveRatio1DimDlg*>(d.Page(9)); }
     static CResWaveWaveBackDlg* PullBackPage(ResWaveDlg& d) { return static_cast<CResWaveWaveBackDlg*>(d.Page(8)); }
@@ -113,9 +92,6 @@ protected:
         fn();
         testing::internal::GetCapturedStdout();
     }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
 };
 
 // Non-white pixels of a figure: something was drawn.

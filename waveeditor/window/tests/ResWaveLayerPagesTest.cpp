@@ -14,6 +14,7 @@
 #include "ResWaveAnaCondDlg.h"
 #include "ResWaveCalcRatio1DimDlg.h"
 #include "ResWaveDlg.h"
+#include "ResWaveFixture.h"
 #include "ExpButton.h"
 #include "Spread7.h"
 #include "UiLocale.h"
@@ -36,26 +37,15 @@ namespace {
 
 using Col = CResWaveCalcRatio1DimDlg::Col;
 
-class LayerPages : public ::testing::Test {
+class LayerPages : public ResWaveFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-        QueuedAnswers().clear();
-        QByteArray b = ReadBytes(QStringLiteral(VANTREL_RESWAVE_SAMPLE));
-        b.replace("@PROGRAM_FOLDER@", m_folder.toUtf8());
-        // "# 波形作成方法" 0 -> 1: the one-dimensional method
-        b.replace("# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n0\r\n",
-                  "# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n1\r\n");
-        WriteBytes(m_folder + QStringLiteral("temp.txt"), b);
-        m_dlg = std::make_unique<ResWaveDlg>();
-        ASSERT_TRUE(m_dlg->InitWindow());
-        m_dlg->show();
-        QApplication::processEvents();
+        ResWaveFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_dlg = OpenOn(Sample(1));
+        ASSERT_TRUE(m_dlg);
     }
     void TearDown() override
     {
@@ -89,8 +79,6 @@ protected:
     bool ResultRowKept() const { return m_dlg->Data().m_ResWave.m_Ratios.size() == 1; }
     void Shot(const QString& name) { SaveScreenshot(m_dlg.get(), QStringLiteral("reswavewindow"), name); }
 
-    QTemporaryDir m_dir;
-    QString m_folder;
     std::unique_ptr<ResWaveDlg> m_dlg;
 };
 

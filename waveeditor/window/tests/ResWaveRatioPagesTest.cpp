@@ -16,6 +16,7 @@
 #include "NoValue.h"
 #include "ResWaveCalcRatioDlg.h"
 #include "ResWaveDlg.h"
+#include "ResWaveFixture.h"
 #include "ResWavePosDlg.h"
 #include "ResWaveRatioDlg.h"
 #include "Spread7.h"
@@ -35,33 +36,9 @@
 
 namespace {
 
-class RatioPages : public ::testing::Test {
+class RatioPages : public ResWaveFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-    }
-    void TearDown() override { SetAppFolderForTesting(QString()); }
-
-    std::unique_ptr<ResWaveDlg> Open(int method = 0)
-    {
-        QByteArray b = ReadBytes(QStringLiteral(VANTREL_RESWAVE_SAMPLE));
-        b.replace("@PROGRAM_FOLDER@", m_folder.toUtf8());
-        if (method == 1)
-            b.replace("# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n0\r\n",
-                      "# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n1\r\n");
-        WriteBytes(m_folder + QStringLiteral("temp.txt"), b);
-        auto dlg = std::make_unique<ResWaveDlg>();
-        if (!dlg->InitWindow())
-            return nullptr;
-        dlg->show();
-        QApplication::processEvents();
-        return dlg;
-    }
+    std::unique_ptr<ResWaveDlg> Open(int method = 0) { return OpenOn(Sample(method)); }
 
     // Types into an edit and moves the focus on, as a user leaves the field.
     static void TypeIntoEdit(QWidget* window, CExpEdit* edit, QWidget* next, const QString& text)
@@ -82,9 +59,6 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
         QApplication::processEvents();
     }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
 };
 
 CResWaveCalcRatioDlg* SimplePage(ResWaveDlg& dlg) { return static_cast<CResWaveCalcRatioDlg*>(dlg.Page(3)); }

@@ -6,6 +6,7 @@
 #include "GridCells.h"
 #include "MessageBoxRecorder.h"
 #include "ResWaveDlg.h"
+#include "ResWaveFixture.h"
 #include "ResWaveInputWaveDlg.h"
 #include "ResWaveSetSelDlg.h"
 #include "ResWaveWaveDlg.h"
@@ -31,46 +32,11 @@
 
 namespace {
 
-class ResWaveWindow : public ::testing::Test {
+class ResWaveWindow : public ResWaveFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = QDir(m_dir.path()).canonicalPath() + QLatin1Char('/');
-        SetAppFolderForTesting(m_folder);
-        SetUiLocale(LOCALE_JAPANESE);
-        ClearRecordedBoxes();
-        QueuedAnswers().clear();
-    }
-    void TearDown() override { SetAppFolderForTesting(QString()); }
     QString File(const QString& name) const { return m_folder + name; }
     QString Project(const QString& name) const { return m_folder + QStringLiteral("project/") + name; }
-
-    // The bundled sample with its project folder inside the scratch folder;
-    // method 1 when asked.
-    QByteArray Sample(int method = 0) const
-    {
-        QByteArray b = ReadBytes(QStringLiteral(VANTREL_RESWAVE_SAMPLE));
-        b.replace("@PROGRAM_FOLDER@", m_folder.toUtf8());
-        if (method == 1)
-            b.replace("# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n0\r\n",
-                      "# \x94\x67\x8c\x60\x8d\xec\x90\xac\x95\xfb\x96\x40\r\n1\r\n");
-        return b;
-    }
-
-    std::unique_ptr<ResWaveDlg> Open(const QByteArray& host)
-    {
-        WriteBytes(File(QStringLiteral("temp.txt")), host);
-        auto dlg = std::make_unique<ResWaveDlg>();
-        if (!dlg->InitWindow())
-            return nullptr;
-        dlg->show();
-        QApplication::processEvents();
-        return dlg;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
+    std::unique_ptr<ResWaveDlg> Open(const QByteArray& host) { return OpenOn(host); }
 };
 
 } // namespace
