@@ -202,3 +202,40 @@ def scratch(prefix, vantrel, sample):
     shutil.copy(vantrel, os.path.join(folder, "vantrel"))
     shutil.copy(sample, os.path.join(folder, "temp.txt"))
     return folder
+
+
+def sample_folder(prefix, vantrel, sample, edit=None):
+    """A scratch program folder with the program and the sample as "temp.txt",
+    its "@PROGRAM_FOLDER@" made the folder's path; edit, if given, takes the
+    bytes and gives those to write."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    shutil.copy(vantrel, os.path.join(folder, "vantrel"))
+    with open(sample, "rb") as f:
+        text = f.read().replace(b"@PROGRAM_FOLDER@", folder.encode() + b"/")
+    if edit:
+        text = edit(text)
+    with open(os.path.join(folder, "temp.txt"), "wb") as f:
+        f.write(text)
+    return folder
+
+
+def check_on_screen(body, registry=True):
+    """Starts the virtual screen and, if asked, the accessibility bus and
+    registry (before any program asks for them: a program that finds no
+    registry at its start never registers), runs body(display, failures),
+    stops the screen, then prints each failure and exits 1 if there is any,
+    else prints "ok" and exits 0."""
+    xvfb, display = start_xvfb()
+    if registry:
+        require_pyatspi().Registry.getDesktop(0)
+    failures = []
+    try:
+        body(display, failures)
+    finally:
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+    for f in failures:
+        print("FAIL:", f)
+    if failures:
+        sys.exit(1)
+    print("ok")

@@ -11,7 +11,6 @@ inside a D-Bus session of its own:
 import os
 import shutil
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
@@ -32,13 +31,8 @@ NODES = [5 - 0.5 * k for k in range(31)]
 def scratch():
     """The program folder: the program, the sample in the one-dimensional
     method, and the project folder with the sample's settings files."""
-    folder = tempfile.mkdtemp(prefix="vantrel-onedim-")
-    shutil.copy(VANTREL, os.path.join(folder, "vantrel"))
-    with open(os.path.join(SAMPLE, "temp.txt"), "rb") as f:
-        sample = f.read().replace(b"@PROGRAM_FOLDER@", folder.encode() + b"/")
-    sample = sample.replace(METHOD + b"0\r\n", METHOD + b"1\r\n")
-    with open(os.path.join(folder, "temp.txt"), "wb") as f:
-        f.write(sample)
+    folder = a11y.sample_folder("vantrel-onedim-", VANTREL, os.path.join(SAMPLE, "temp.txt"),
+                                lambda text: text.replace(METHOD + b"0\r\n", METHOD + b"1\r\n"))
     shutil.copytree(os.path.join(SAMPLE, "project"), os.path.join(folder, "project"))
     return folder
 
@@ -115,80 +109,68 @@ def check_answer(folder, what, failures):
     return answer
 
 
-def main():
-    xvfb, display = a11y.start_xvfb()
-    # The accessibility bus and registry come up now, before any program asks
-    # for them: a program that finds no registry at its start never registers.
-    pyatspi.Registry.getDesktop(0)
+def checks(display, failures):
     os.makedirs(SHOTS, exist_ok=True)
-    failures = []
-    try:
-        # Through the layer and material page and the analysis-conditions
-        # page (each stores what it shows when it is left), then the
-        # response-ratio run on the record, then OK.
-        folder = scratch()
+    # Through the layer and material page and the analysis-conditions
+    # page (each stores what it shows when it is left), then the
+    # response-ratio run on the record, then OK.
+    folder = scratch()
 
-        def visit(name, shot):
-            def step(app):
-                press_step(app, name)
-                time.sleep(0.5)  # let the page paint
-                a11y.screenshot(display, os.path.join(SHOTS, shot))
-            return step
+    def visit(name, shot):
+        def step(app):
+            press_step(app, name)
+            time.sleep(0.5)  # let the page paint
+            a11y.screenshot(display, os.path.join(SHOTS, shot))
+        return step
 
-        steps = [visit("地形/物性設定", "e2e-onedim-layers.png"),
-                 visit("解析条件設定", "e2e-onedim-conditions.png"),
-                 lambda app: press_step(app, RATIO_STEP),
-                 lambda app: press_run(app, RATIO_STEP, RATIO_STEP),
-                 wait_for_rows]
-        rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-onedim-ratio.png"), ok="OK")
-        if rc is None or rc < 0:
-            failures.append("ratio run: exit status %r" % rc)
-        answer = check_answer(folder, "ratio run", failures)
-        # The record comes back as it was: 256 samples.
-        if "# 時間ステップ数\r\n256\r\n".encode("cp932") not in answer:
-            failures.append("ratio run: the record's length changed")
-        shutil.rmtree(folder)
+    steps = [visit("地形/物性設定", "e2e-onedim-layers.png"),
+             visit("解析条件設定", "e2e-onedim-conditions.png"),
+             lambda app: press_step(app, RATIO_STEP),
+             lambda app: press_run(app, RATIO_STEP, RATIO_STEP),
+             wait_for_rows]
+    rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-onedim-ratio.png"), ok="OK")
+    if rc is None or rc < 0:
+        failures.append("ratio run: exit status %r" % rc)
+    answer = check_answer(folder, "ratio run", failures)
+    # The record comes back as it was: 256 samples.
+    if "# 時間ステップ数\r\n256\r\n".encode("cp932") not in answer:
+        failures.append("ratio run: the record's length changed")
+    shutil.rmtree(folder)
 
-        # The pull-back, then the response-ratio run on the pulled-back wave, then OK.
-        folder = scratch()
+    # The pull-back, then the response-ratio run on the pulled-back wave, then OK.
+    folder = scratch()
 
-        def pull_back(app):
-            press_step(app, PULLBACK_STEP)
-            click_radio(app, "引き戻し波形")
-            press_run(app, "引き戻し計算", PULLBACK_STEP)
-            # Done when the tables of the pulled-back wave show values where
-            # they showed "－" before the run.
-            page = a11y.wait_for(lambda: a11y.find_where(
-                app, lambda n: n.name == PULLBACK_STEP and n.getRoleName() in ("panel", "filler", "grouping")),
-                "the pull-back page")
-            a11y.wait_for(lambda: a11y.find_where(page, lambda n: n.name == "－") is None, "the pulled-back wave")
-            time.sleep(0.5)  # let the graphs paint
-            a11y.screenshot(display, os.path.join(SHOTS, "e2e-onedim-pullback.png"))
+    def pull_back(app):
+        press_step(app, PULLBACK_STEP)
+        click_radio(app, "引き戻し波形")
+        press_run(app, "引き戻し計算", PULLBACK_STEP)
+        # Done when the tables of the pulled-back wave show values where
+        # they showed "－" before the run.
+        page = a11y.wait_for(lambda: a11y.find_where(
+            app, lambda n: n.name == PULLBACK_STEP and n.getRoleName() in ("panel", "filler", "grouping")),
+            "the pull-back page")
+        a11y.wait_for(lambda: a11y.find_where(page, lambda n: n.name == "－") is None, "the pulled-back wave")
+        time.sleep(0.5)  # let the graphs paint
+        a11y.screenshot(display, os.path.join(SHOTS, "e2e-onedim-pullback.png"))
 
-        steps = [pull_back,
-                 lambda app: press_step(app, RATIO_STEP),
-                 lambda app: press_run(app, RATIO_STEP, RATIO_STEP),
-                 wait_for_rows]
-        rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-onedim-ratio-pulled-back.png"),
-                          ok="OK")
-        if rc is None or rc < 0:
-            failures.append("pull-back run: exit status %r" % rc)
-        answer = check_answer(folder, "pull-back run", failures)
-        # The host gets the pulled-back wave, longer than the record.
-        count = answer.split("# 時間ステップ数\r\n".encode("cp932"), 1)[1].split(b"\r\n", 1)[0] \
-            if "# 時間ステップ数\r\n".encode("cp932") in answer else b"0"
-        if not int(count) > 256:
-            failures.append("pull-back run: the host's record has %r samples" % count)
-        settings = a11y.read(os.path.join(folder, "project", "vantrl_EqRoot.inp")) or b""
-        if "//引き戻し解析か\r\n1\r\n".encode("cp932") not in settings:
-            failures.append("pull-back run: the settings do not keep the pull-back")
-        shutil.rmtree(folder)
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-    for f in failures:
-        print("FAIL:", f)
-    sys.exit(1 if failures else 0)
+    steps = [pull_back,
+             lambda app: press_step(app, RATIO_STEP),
+             lambda app: press_run(app, RATIO_STEP, RATIO_STEP),
+             wait_for_rows]
+    rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-onedim-ratio-pulled-back.png"),
+                      ok="OK")
+    if rc is None or rc < 0:
+        failures.append("pull-back run: exit status %r" % rc)
+    answer = check_answer(folder, "pull-back run", failures)
+    # The host gets the pulled-back wave, longer than the record.
+    count = answer.split("# 時間ステップ数\r\n".encode("cp932"), 1)[1].split(b"\r\n", 1)[0] \
+        if "# 時間ステップ数\r\n".encode("cp932") in answer else b"0"
+    if not int(count) > 256:
+        failures.append("pull-back run: the host's record has %r samples" % count)
+    settings = a11y.read(os.path.join(folder, "project", "vantrl_EqRoot.inp")) or b""
+    if "//引き戻し解析か\r\n1\r\n".encode("cp932") not in settings:
+        failures.append("pull-back run: the settings do not keep the pull-back")
+    shutil.rmtree(folder)
 
 
-main()
+a11y.check_on_screen(checks)

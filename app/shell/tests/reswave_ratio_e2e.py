@@ -9,7 +9,6 @@ D-Bus session of its own:
 import os
 import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
 import vantrel_a11y as a11y  # noqa: E402
@@ -21,13 +20,7 @@ VANTREL, SAMPLE, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
 def scratch():
-    folder = tempfile.mkdtemp(prefix="vantrel-reswave-ratio-")
-    shutil.copy(VANTREL, os.path.join(folder, "vantrel"))
-    with open(SAMPLE, "rb") as f:
-        sample = f.read().replace(b"@PROGRAM_FOLDER@", folder.encode() + b"/")
-    with open(os.path.join(folder, "temp.txt"), "wb") as f:
-        f.write(sample)
-    return folder
+    return a11y.sample_folder("vantrel-reswave-ratio-", VANTREL, SAMPLE)
 
 
 def choose(app, name):
@@ -35,36 +28,26 @@ def choose(app, name):
     radio.queryAction().doAction(0)
 
 
-def main():
-    xvfb, display = a11y.start_xvfb()
-    pyatspi.Registry.getDesktop(0)
-    failures = []
-    try:
-        folder = scratch()
-        os.makedirs(SHOTS, exist_ok=True)
-        steps = [lambda app: a11y.press(app, "応答倍率編集"), lambda app: choose(app, "一定")]
-        rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-reswave-ratio-constant.png"),
-                          ok="OK")
-        if rc is None or rc < 0:
-            failures.append("exit status %r" % rc)
-        answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
-        if not answer.startswith(b"ToOrvad\r\nOK\r\n"):
-            failures.append("temp.txt starts %r" % answer[:40])
-        if "# 応答分布モデル\r\n0\r\n".encode("cp932") not in answer:
-            failures.append("the constant model was not written")
-        # One row at the base (y 0): the mean of the computed crest and base
-        # ratios, as the ratio and as the corrected ratio.
-        rows = answer.split("# 応答倍率\r\n".encode("cp932"), 1)
-        lines = rows[1].split(b"\r\n")[:4] if len(rows) == 2 else []
-        if len(lines) < 4 or lines[0] != b"1" or float(lines[2]) != 0.0 or lines[1] != lines[3]:
-            failures.append("ratio rows %r" % lines)
-        shutil.rmtree(folder)
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-    for f in failures:
-        print("FAIL:", f)
-    sys.exit(1 if failures else 0)
+def checks(display, failures):
+    folder = scratch()
+    os.makedirs(SHOTS, exist_ok=True)
+    steps = [lambda app: a11y.press(app, "応答倍率編集"), lambda app: choose(app, "一定")]
+    rc = a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-reswave-ratio-constant.png"),
+                      ok="OK")
+    if rc is None or rc < 0:
+        failures.append("exit status %r" % rc)
+    answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
+    if not answer.startswith(b"ToOrvad\r\nOK\r\n"):
+        failures.append("temp.txt starts %r" % answer[:40])
+    if "# 応答分布モデル\r\n0\r\n".encode("cp932") not in answer:
+        failures.append("the constant model was not written")
+    # One row at the base (y 0): the mean of the computed crest and base
+    # ratios, as the ratio and as the corrected ratio.
+    rows = answer.split("# 応答倍率\r\n".encode("cp932"), 1)
+    lines = rows[1].split(b"\r\n")[:4] if len(rows) == 2 else []
+    if len(lines) < 4 or lines[0] != b"1" or float(lines[2]) != 0.0 or lines[1] != lines[3]:
+        failures.append("ratio rows %r" % lines)
+    shutil.rmtree(folder)
 
 
-main()
+a11y.check_on_screen(checks)

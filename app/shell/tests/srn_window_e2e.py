@@ -23,54 +23,41 @@ def scratch():
     return a11y.scratch("vantrel-srn-", VANTREL, SAMPLE)
 
 
-def main():
+def checks(display, failures):
     with open(SAMPLE, "rb") as f:
         sample = f.read()
     sections = sample.split(b"\r\n", 4)[4]
-    xvfb, display = a11y.start_xvfb()
-    # The accessibility bus and registry come up now, before any program asks
-    # for them: a program that finds no registry at its start never registers.
-    pyatspi.Registry.getDesktop(0)
-    failures = []
-    try:
-        # OK on the host's results as they came: the same sections come back.
-        folder = scratch()
-        rc = a11y.run_job(folder, display, [])
-        if rc is None or rc < 0:  # ended by a signal (a crash); leak reports of a sanitizer build are no failure here
-            failures.append("exit status %r" % rc)
-        if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n" + sections:
-            failures.append("OK on host data: temp.txt differs: %r" % a11y.read(os.path.join(folder, "temp.txt"))[:80])
-        if a11y.read(os.path.join(folder, "writed")) != b"":
-            failures.append("OK on host data: no empty writed")
-        shutil.rmtree(folder)
+    # OK on the host's results as they came: the same sections come back.
+    folder = scratch()
+    rc = a11y.run_job(folder, display, [])
+    if rc is None or rc < 0:  # ended by a signal (a crash); leak reports of a sanitizer build are no failure here
+        failures.append("exit status %r" % rc)
+    if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n" + sections:
+        failures.append("OK on host data: temp.txt differs: %r" % a11y.read(os.path.join(folder, "temp.txt"))[:80])
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("OK on host data: no empty writed")
+    shutil.rmtree(folder)
 
-        # Fit the SR-N relations again with the fitting library, then OK.
-        folder = scratch()
-        os.makedirs(SHOTS, exist_ok=True)
-        steps = [lambda app: a11y.press(app, "最適化", within="SR-N関係"),
-                 lambda app: a11y.press(app, "最適化開始")]
-        a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-srn-page.png"))
-        answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
-        if not answer.startswith(b"ToOrvad\r\nOK\r\n[SrnParameter]1 4\r\n[SrnData]1\r\n1\r\n"):
-            failures.append("after Start: %r" % answer[:80])
-        if answer.endswith(sections[-200:]) is False:
-            failures.append("after Start: the liquefaction block changed")
-        if answer == b"ToOrvad\r\nOK\r\n" + sections:
-            failures.append("after Start: the SR-N results were not refitted")
-        if a11y.read(os.path.join(folder, "writed")) != b"":
-            failures.append("after Start: no empty writed")
-        for name in ("data.txt", "output.txt", "color.txt"):
-            if a11y.read(os.path.join(folder, name)) is None:
-                failures.append("after Start: no " + name)
-        shutil.rmtree(folder)
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-    if failures:
-        print("\n".join(failures))
-        sys.exit(1)
-    print("ok")
+    # Fit the SR-N relations again with the fitting library, then OK.
+    folder = scratch()
+    os.makedirs(SHOTS, exist_ok=True)
+    steps = [lambda app: a11y.press(app, "最適化", within="SR-N関係"),
+             lambda app: a11y.press(app, "最適化開始")]
+    a11y.run_job(folder, display, steps, shot=os.path.join(SHOTS, "e2e-srn-page.png"))
+    answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
+    if not answer.startswith(b"ToOrvad\r\nOK\r\n[SrnParameter]1 4\r\n[SrnData]1\r\n1\r\n"):
+        failures.append("after Start: %r" % answer[:80])
+    if answer.endswith(sections[-200:]) is False:
+        failures.append("after Start: the liquefaction block changed")
+    if answer == b"ToOrvad\r\nOK\r\n" + sections:
+        failures.append("after Start: the SR-N results were not refitted")
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("after Start: no empty writed")
+    for name in ("data.txt", "output.txt", "color.txt"):
+        if a11y.read(os.path.join(folder, name)) is None:
+            failures.append("after Start: no " + name)
+    shutil.rmtree(folder)
 
 
 if __name__ == "__main__":
-    main()
+    a11y.check_on_screen(checks)

@@ -29,60 +29,50 @@ def scratch():
     return a11y.scratch("vantrel-strain-", VANTREL, SAMPLE)
 
 
-def main():
+def checks(display, failures):
     with open(SAMPLE, "rb") as f:
         sample = f.read()
     section = sample.split(b"\r\n", 5)[5]
-    xvfb, display = a11y.start_xvfb()
-    failures = []
-    try:
-        # OK with nothing changed acts as Cancel: the host's data stay as they were.
-        folder = scratch()
-        rc = a11y.run_job(folder, display, [])
-        if rc is None or rc < 0:
-            failures.append("exit status %r" % rc)
-        if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nCANCEL":
-            failures.append("OK unchanged: temp.txt is %r" % a11y.read(os.path.join(folder, "temp.txt")))
-        if a11y.read(os.path.join(folder, "writed")) != b"":
-            failures.append("OK unchanged: no empty writed")
-        if a11y.read(os.path.join(folder, "color.txt")) is not None:
-            failures.append("OK unchanged: color.txt written")
-        shutil.rmtree(folder)
+    # OK with nothing changed acts as Cancel: the host's data stay as they were.
+    folder = scratch()
+    rc = a11y.run_job(folder, display, [])
+    if rc is None or rc < 0:
+        failures.append("exit status %r" % rc)
+    if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nCANCEL":
+        failures.append("OK unchanged: temp.txt is %r" % a11y.read(os.path.join(folder, "temp.txt")))
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("OK unchanged: no empty writed")
+    if a11y.read(os.path.join(folder, "color.txt")) is not None:
+        failures.append("OK unchanged: color.txt written")
+    shutil.rmtree(folder)
 
-        # Start a fit with the fitting library, then OK and Yes to the residual question.
-        folder = scratch()
-        os.makedirs(SHOTS, exist_ok=True)
-        a11y.run_job(folder, display, [lambda app: a11y.press(app, "最適化開始")], after_ok=answer_yes,
-            shot=os.path.join(SHOTS, "e2e-strain-fit.png"))
-        answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
-        lines = answer.split(b"\r\n")
-        head = section.split(b"\r\n")
-        # Everything up to "[Table] 6" comes back as the host sent it, but the
-        # start values that the random restarts drew.
-        def bounds(rows):
-            return [row.split(b",", 1)[-1] for row in rows]
-        if (lines[:2] != [b"ToOrvad", b"OK"] or lines[2:16] != head[:14] or
-                bounds(lines[16:21]) != bounds(head[14:19]) or lines[21] != head[19]):
-            failures.append("after Start: the section's head changed: %r" % answer[:200])
-        if len(lines) != 2 + 28 + 1 or lines[-1] != b"" or lines[-2] != b"0":
-            failures.append("after Start: %d lines" % len(lines))
-        fitted = lines[22:29]  # six parameters and the residual
-        if any(v == b"" for v in fitted) or b"E" not in fitted[6] or fitted[6] == b"1.000000E+8":
-            failures.append("after Start: no fit written: %r" % fitted)
-        if a11y.read(os.path.join(folder, "writed")) != b"":
-            failures.append("after Start: no empty writed")
-        for name in ("data.txt", "output.txt", "color.txt"):
-            if a11y.read(os.path.join(folder, name)) is None:
-                failures.append("after Start: no " + name)
-        shutil.rmtree(folder)
-    finally:
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-    if failures:
-        print("\n".join(failures))
-        sys.exit(1)
-    print("ok")
+    # Start a fit with the fitting library, then OK and Yes to the residual question.
+    folder = scratch()
+    os.makedirs(SHOTS, exist_ok=True)
+    a11y.run_job(folder, display, [lambda app: a11y.press(app, "最適化開始")], after_ok=answer_yes,
+        shot=os.path.join(SHOTS, "e2e-strain-fit.png"))
+    answer = a11y.read(os.path.join(folder, "temp.txt")) or b""
+    lines = answer.split(b"\r\n")
+    head = section.split(b"\r\n")
+    # Everything up to "[Table] 6" comes back as the host sent it, but the
+    # start values that the random restarts drew.
+    def bounds(rows):
+        return [row.split(b",", 1)[-1] for row in rows]
+    if (lines[:2] != [b"ToOrvad", b"OK"] or lines[2:16] != head[:14] or
+            bounds(lines[16:21]) != bounds(head[14:19]) or lines[21] != head[19]):
+        failures.append("after Start: the section's head changed: %r" % answer[:200])
+    if len(lines) != 2 + 28 + 1 or lines[-1] != b"" or lines[-2] != b"0":
+        failures.append("after Start: %d lines" % len(lines))
+    fitted = lines[22:29]  # six parameters and the residual
+    if any(v == b"" for v in fitted) or b"E" not in fitted[6] or fitted[6] == b"1.000000E+8":
+        failures.append("after Start: no fit written: %r" % fitted)
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("after Start: no empty writed")
+    for name in ("data.txt", "output.txt", "color.txt"):
+        if a11y.read(os.path.join(folder, name)) is None:
+            failures.append("after Start: no " + name)
+    shutil.rmtree(folder)
 
 
 if __name__ == "__main__":
-    main()
+    a11y.check_on_screen(checks, registry=False)
