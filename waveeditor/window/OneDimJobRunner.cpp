@@ -1,7 +1,10 @@
 #include "OneDimJobRunner.h"
 
+#include "MessageBox.h"
+#include "OneDimRunIds.h"
 #include "SubCalcProgressDlg.h"
 #include "SubCalcProgressView.h"
+#include "UiLocale.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -34,4 +37,24 @@ CalcRunOutcome RunOneDimJob(QWidget* owner, EqFemJob& job, const std::string& wo
     if (guard)
         guard->setEnabled(true);
     return outcome;
+}
+
+bool RunOneDimPageJob(QWidget* page, const OneDimJobRunner& runner, EqFemJob& job, const std::string& workFolder,
+                      bool pullBack, unsigned failedText)
+{
+    const CalcRunOutcome outcome =
+        runner ? runner(job, workFolder, pullBack) : RunOneDimJob(page->window(), job, workFolder, pullBack);
+    switch (outcome) {
+    case CalcRunOutcome::StartFailed:
+        AfxMessageBox(LoadResString(IDS_ONEDIM_START_FAILED), MB_OK);
+        break;
+    case CalcRunOutcome::Cancelled:
+        break;
+    case CalcRunOutcome::Failed:
+        AfxMessageBox(LoadResString(failedText), MB_OK);
+        break;
+    case CalcRunOutcome::Succeeded:
+        return true;
+    }
+    return false;
 }

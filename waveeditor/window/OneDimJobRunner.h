@@ -17,3 +17,10 @@ class QWidget;
 using OneDimJobRunner = std::function<CalcRunOutcome(EqFemJob& job, const std::string& workFolder, bool pullBack)>;
 
 CalcRunOutcome RunOneDimJob(QWidget* owner, EqFemJob& job, const std::string& workFolder, bool pullBack);
+
+// Runs job for a one-dimensional page: through runner when one is set, else
+// RunOneDimJob on the page's window. A start that fails says so; a run that
+// fails says failedText (a string id); a cancelled run says nothing. True
+// only when the run succeeded, for the page to store its results.
+bool RunOneDimPageJob(QWidget* page, const OneDimJobRunner& runner, EqFemJob& job, const std::string& workFolder,
+                      bool pullBack, unsigned failedText);

@@ -220,22 +220,8 @@ void CResWaveRatio1DimDlg::OnCalcRatio()
         Refresh();
         return;
     }
-    const std::string folder = EqFemWorkFolder(*m_data);
-    const CalcRunOutcome outcome =
-        m_runner ? m_runner(job, folder, false) : RunOneDimJob(window(), job, folder, false);
-    switch (outcome) {
-    case CalcRunOutcome::StartFailed:
-        AfxMessageBox(LoadResString(IDS_ONEDIM_START_FAILED), MB_OK);
-        break;
-    case CalcRunOutcome::Cancelled:
-        break;
-    case CalcRunOutcome::Failed:
-        AfxMessageBox(LoadResString(IDS_ONEDIM_RATIO_FAILED), MB_OK);
-        break;
-    case CalcRunOutcome::Succeeded:
+    if (RunOneDimPageJob(this, m_runner, job, EqFemWorkFolder(*m_data), false, IDS_ONEDIM_RATIO_FAILED))
         StoreRatioRun(*m_settings, job);
-        break;
-    }
     Refresh();
 }
 

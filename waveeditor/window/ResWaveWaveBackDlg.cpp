@@ -266,23 +266,10 @@ void CResWaveWaveBackDlg::OnCalcPullBack()
         RepaintBoth();
         return;
     }
-    const std::string folder = EqFemWorkFolder(*m_data);
-    const CalcRunOutcome outcome = m_runner ? m_runner(job, folder, true) : RunOneDimJob(window(), job, folder, true);
-    switch (outcome) {
-    case CalcRunOutcome::StartFailed:
-        AfxMessageBox(LoadResString(IDS_ONEDIM_START_FAILED), MB_OK);
-        break;
-    case CalcRunOutcome::Cancelled:
-        break;
-    case CalcRunOutcome::Failed:
-        AfxMessageBox(LoadResString(IDS_ONEDIM_PULLBACK_FAILED), MB_OK);
-        break;
-    case CalcRunOutcome::Succeeded:
-        if (!StorePullBackRun(*m_settings, job))
-            ShowMessageBox(LoadResString(IDS_ONEDIM_ABNORMAL_RESULT), LoadResString(IDS_ONEDIM_CAUTION),
-                           MB_OK | MB_ICONWARNING);
-        break;
-    }
+    if (RunOneDimPageJob(this, m_runner, job, EqFemWorkFolder(*m_data), true, IDS_ONEDIM_PULLBACK_FAILED)
+        && !StorePullBackRun(*m_settings, job))
+        ShowMessageBox(LoadResString(IDS_ONEDIM_ABNORMAL_RESULT), LoadResString(IDS_ONEDIM_CAUTION),
+                       MB_OK | MB_ICONWARNING);
     // The graphs painted while the run lasted showed no pulled-back wave; the
     // tables and enables follow what remains, whatever the outcome.
     DropSeries();
