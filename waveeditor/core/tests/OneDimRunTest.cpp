@@ -56,6 +56,14 @@ protected:
     }
 
     std::string Folder() const { return EqFemWorkFolder(m_host); }
+    // Runs the response-ratio job while the engine prints its progress.
+    bool RunRatioJob(EqFemJob& job) const
+    {
+        testing::internal::CaptureStdout();
+        const bool ran = job.RunResponseRatio(nullptr, nullptr, nullptr, Folder());
+        testing::internal::GetCapturedStdout();
+        return ran;
+    }
 
     QTemporaryDir m_dir;
     clsKoResData m_host;
@@ -195,10 +203,7 @@ TEST_F(OneDimRunTest, ARunGivesOneRowANodeAndTheHeightCorrection)
     EqFemJob job;
     ASSERT_TRUE(PrepareRatioRun(s, job).Passed());
     EXPECT_EQ(s.m_analysisInputWave, m_host.m_ResWave.m_Wave);
-    testing::internal::CaptureStdout();
-    const bool ran = job.RunResponseRatio(nullptr, nullptr, nullptr, Folder());
-    testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(RunRatioJob(job));
     StoreRatioRun(s, job);
     const std::vector<clsKoRatio>& rows = m_host.m_ResWave.m_Ratios;
     ASSERT_EQ(rows.size(), 12u);
@@ -223,10 +228,7 @@ TEST_F(OneDimRunTest, AStiffLightColumnMovesWithItsInput)
     s.BuildMesh();
     EqFemJob job;
     ASSERT_TRUE(PrepareRatioRun(s, job).Passed());
-    testing::internal::CaptureStdout();
-    const bool ran = job.RunResponseRatio(nullptr, nullptr, nullptr, Folder());
-    testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(RunRatioJob(job));
     StoreRatioRun(s, job);
     ASSERT_EQ(m_host.m_ResWave.m_Ratios.size(), 12u);
     for (const clsKoRatio& r : m_host.m_ResWave.m_Ratios)
@@ -238,10 +240,7 @@ TEST_F(OneDimRunTest, AZeroRecordGivesRatiosOfZero)
     std::fill(m_host.m_ResWave.m_Wave.begin(), m_host.m_ResWave.m_Wave.end(), 0.0);
     EqFemJob job;
     ASSERT_TRUE(PrepareRatioRun(s, job).Passed());
-    testing::internal::CaptureStdout();
-    const bool ran = job.RunResponseRatio(nullptr, nullptr, nullptr, Folder());
-    testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(RunRatioJob(job));
     StoreRatioRun(s, job);
     ASSERT_EQ(m_host.m_ResWave.m_Ratios.size(), 12u);
     for (const clsKoRatio& r : m_host.m_ResWave.m_Ratios)
