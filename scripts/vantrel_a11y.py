@@ -239,3 +239,13 @@ def check_on_screen(body, registry=True):
     if failures:
         sys.exit(1)
     print("ok")
+
+
+def check_fitting_files(folder, what, failures):
+    """The files a fitting window leaves in the program folder: an empty
+    "writed", and "data.txt", "output.txt" and "color.txt"."""
+    if read(os.path.join(folder, "writed")) != b"":
+        failures.append(what + ": no empty writed")
+    for name in ("data.txt", "output.txt", "color.txt"):
+        if read(os.path.join(folder, name)) is None:
+            failures.append(what + ": no " + name)

@@ -51,11 +51,7 @@ def checks(display, failures):
         failures.append("after Start: the liquefaction block changed")
     if answer == b"ToOrvad\r\nOK\r\n" + sections:
         failures.append("after Start: the SR-N results were not refitted")
-    if a11y.read(os.path.join(folder, "writed")) != b"":
-        failures.append("after Start: no empty writed")
-    for name in ("data.txt", "output.txt", "color.txt"):
-        if a11y.read(os.path.join(folder, name)) is None:
-            failures.append("after Start: no " + name)
+    a11y.check_fitting_files(folder, "after Start", failures)
     shutil.rmtree(folder)
 
 

@@ -66,11 +66,7 @@ def checks(display, failures):
     fitted = lines[22:29]  # six parameters and the residual
     if any(v == b"" for v in fitted) or b"E" not in fitted[6] or fitted[6] == b"1.000000E+8":
         failures.append("after Start: no fit written: %r" % fitted)
-    if a11y.read(os.path.join(folder, "writed")) != b"":
-        failures.append("after Start: no empty writed")
-    for name in ("data.txt", "output.txt", "color.txt"):
-        if a11y.read(os.path.join(folder, name)) is None:
-            failures.append("after Start: no " + name)
+    a11y.check_fitting_files(folder, "after Start", failures)
     shutil.rmtree(folder)
 
 
