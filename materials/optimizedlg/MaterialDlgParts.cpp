@@ -433,6 +433,55 @@ void MaterialGraphDialog::contextMenuEvent(QContextMenuEvent* event)
     }
 }
 
+int MaterialGraphDialog::DoModal()
+{
+    OnInitDialog();
+    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
+void MaterialGraphDialog::showEvent(QShowEvent* event)
+{
+    OnInitDialog();
+    QDialog::showEvent(event);
+}
+
+void MaterialGraphDialog::SetLabGrid(CSpread7* grid, std::function<void()> readBack)
+{
+    m_labGrid = grid;
+    m_readLabGrid = std::move(readBack);
+    connect(grid, &CSpread7::Change, this, [this](int, int) { LabGridEdited(); });
+    connect(grid, &CSpread7::KeyDown, this, [this](int* keyCode, int) { LabGridKeyDown(keyCode); });
+}
+
+void MaterialGraphDialog::LabGridEdited()
+{
+    if (m_readLabGrid)
+        m_readLabGrid();
+    RedrawGraph();
+}
+
+void MaterialGraphDialog::LabGridKeyDown(const int* keyCode)
+{
+    if (!keyCode || *keyCode != 46 || m_labGrid->GetEditMode())
+        return;
+    ClearSelectedGridCells(m_labGrid);
+    LabGridEdited();
+}
+
+void MaterialGraphDialog::ReplaceLabPoints(const std::vector<LabPoint>& points)
+{
+    if (points.empty())
+        return;
+    ClearSelectedGridCells(m_labGrid);
+    ClearCells(m_labGrid, 1, 1, 3, m_labGrid->GetMaxRows());
+    PutLabPoints(m_labGrid, points, 4);
+}
+
+QMenu* MaterialGraphDialog::LabGridOrGraphMenuAt(const QPoint& globalPos)
+{
+    return GridOrGraphMenuAt(globalPos, m_labGrid, [this] { LabGridEdited(); });
+}
+
 std::vector<LabPoint> AskReferencePoints(QWidget* parent, double confiningPressure)
 {
     CRefRefValueDlg reference(parent);

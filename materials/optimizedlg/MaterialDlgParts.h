@@ -95,7 +95,8 @@ CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const Q
 // A material dialog with a graph: the four buttons over the frame, zoom in
 // (1078, enabled while the zoom is below kMaxZoom), zoom reset (1090), copy
 // (1076) and drawing settings (1048, OnDrawSettings), and the frame (1167).
-// The dialog's context menu is ContextMenuAt's.
+// The dialog's context menu is ContextMenuAt's. It fills itself from its
+// material when it first shows; its laboratory grid reads back on every edit.
 class MaterialGraphDialog : public QDialog {
     Q_OBJECT
 public:
@@ -103,6 +104,12 @@ public:
 
     CExpButton* ZoomInButton() const { return m_zoomIn; }
     MaterialGraphFrame* GraphFrame() const { return m_frame; }
+
+    // Fills the dialog from its material once (OnInitDialog), then runs it
+    // modal: IDOK or IDCANCEL.
+    int DoModal();
+    // Fills the dialog from its material the first time it is called with one.
+    virtual void OnInitDialog() = 0;
 
     void OnZoomIn();
     void OnZoomReset();
@@ -126,12 +133,42 @@ protected:
     void UpdateZoomInButton();
     void RedrawGraph();
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // OnInitDialog, then the dialog shows.
+    void showEvent(QShowEvent* event) override;
 
+    // The laboratory grid (m_labGrid) and how the dialog reads it back into
+    // its model; its changes then read it back and redraw the graph.
+    void SetLabGrid(CSpread7* grid, std::function<void()> readBack);
+    // Reads the laboratory grid back and redraws the graph.
+    void LabGridEdited();
+    // Delete (46) outside the edit mode empties the selected cells, then the
+    // grid is read back; any other key does nothing.
+    void LabGridKeyDown(const int* keyCode);
+    // Points given: the selected cells and then every row are emptied and the
+    // points written with 4 decimals of G/G0. None: the grid stays.
+    void ReplaceLabPoints(const std::vector<struct LabPoint>& points);
+    // GridOrGraphMenuAt over the laboratory grid, reading it back after an edit.
+    QMenu* LabGridOrGraphMenuAt(const QPoint& globalPos);
+    // Runs the drawing settings dialog Settings for the model; none: nothing.
+    template <class Settings, class Model>
+    void RunDrawSettingsFor(Model* model)
+    {
+        if (!model)
+            return;
+        Settings settings(this);
+        settings.SetTarget(model);
+        RunDrawSettings(settings);
+    }
+
+    CSpread7* m_labGrid = nullptr;
     CExpButton* m_zoomIn = nullptr;
     CExpButton* m_zoomReset = nullptr;
     CExpButton* m_copy = nullptr;
     CExpButton* m_settings = nullptr;
     MaterialGraphFrame* m_frame = nullptr;
+
+private:
+    std::function<void()> m_readLabGrid;
 };
 // The width a header of several lines ("\n") needs.
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text);

@@ -74,18 +74,6 @@ void CRefOptimizeGheDlg::SetTarget(CZelkGHEModel* model, int layer, int kind)
     m_kind = kind;
 }
 
-int CRefOptimizeGheDlg::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
-
-void CRefOptimizeGheDlg::showEvent(QShowEvent* event)
-{
-    OnInitDialog();
-    QDialog::showEvent(event);
-}
-
 void CRefOptimizeGheDlg::BuildControls()
 {
     QFont big = font();
@@ -105,8 +93,7 @@ void CRefOptimizeGheDlg::BuildControls()
     SetDlgCtrlID(m_labGrid, IDC_LAB_GRID);
     SetUpLabGrid(m_labGrid, kLabRows, MapDialogRect(this, QRect(0, 0, 163, 145)).height());
     const QFontMetrics fm(m_labGrid->font());
-    connect(m_labGrid, &CSpread7::Change, this, &CRefOptimizeGheDlg::OnLabGridChange);
-    connect(m_labGrid, &CSpread7::KeyDown, this, &CRefOptimizeGheDlg::OnLabGridKeyDown);
+    SetLabGrid(m_labGrid, [this] { ReadLabGrid(); });
     m_referenceButton = new QPushButton(QStringLiteral("参考値入力"), this);
     SetDlgCtrlID(m_referenceButton, IDC_REFERENCE_VALUES);
     connect(m_referenceButton, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnReferenceValues);
@@ -439,17 +426,12 @@ void CRefOptimizeGheDlg::OnParamGridChange(int, int)
 
 void CRefOptimizeGheDlg::OnLabGridChange(int, int)
 {
-    ReadLabGrid();
-    RedrawGraph();
+    LabGridEdited();
 }
 
 void CRefOptimizeGheDlg::OnLabGridKeyDown(int* keyCode, int)
 {
-    if (!keyCode || *keyCode != 46 || m_labGrid->GetEditMode())
-        return;
-    ClearSelectedGridCells(m_labGrid);
-    ReadLabGrid();
-    RedrawGraph();
+    LabGridKeyDown(keyCode);
 }
 
 void CRefOptimizeGheDlg::UpdateTrialControls()
@@ -474,31 +456,20 @@ void CRefOptimizeGheDlg::OnToleranceKillFocus()
 void CRefOptimizeGheDlg::OnReferenceValues()
 {
     const std::vector<LabPoint> points = AskReferencePoints(this, m_sigmaM);
-    if (!points.empty()) {
-        ClearSelectedGridCells(m_labGrid);
+    if (!points.empty())
         UpdateTrialControls();
-        ClearCells(m_labGrid, 1, 1, 3, m_labGrid->GetMaxRows());
-        PutLabPoints(m_labGrid, points, 4);
-    }
-    ReadLabGrid();
-    RedrawGraph();
+    ReplaceLabPoints(points);
+    LabGridEdited();
 }
 
 void CRefOptimizeGheDlg::OnDrawSettings()
 {
-    if (!m_model)
-        return;
-    CRefColorGheDlg settings(this);
-    settings.SetTarget(m_model);
-    RunDrawSettings(settings);
+    RunDrawSettingsFor<CRefColorGheDlg>(m_model);
 }
 
 QMenu* CRefOptimizeGheDlg::ContextMenuAt(const QPoint& globalPos)
 {
-    return GridOrGraphMenuAt(globalPos, m_labGrid, [this] {
-        ReadLabGrid();
-        RedrawGraph();
-    });
+    return LabGridOrGraphMenuAt(globalPos);
 }
 
 void CRefOptimizeGheDlg::OnOK()

@@ -55,7 +55,6 @@ public:
     // The material (not owned), the layer number (INT_MIN: blank) and the
     // kind (1 HD, anything else GHE).
     void SetTarget(CZelkGHEModel* model, int layer, int kind);
-    int DoModal();
 
     CSpread7* LabGrid() const { return m_labGrid; }
     CSpread7* ReferenceGrid() const { return m_referenceGrid; }
@@ -72,7 +71,7 @@ public:
     double SigmaM() const { return m_sigmaM; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
 
-    void OnInitDialog();
+    void OnInitDialog() override;
     void FillParameterRanges();
     void LoadFromModel();
     void StoreToModel() override;
@@ -95,7 +94,6 @@ public:
     QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
 
@@ -124,7 +122,6 @@ private:
 
     QLabel* m_layerLabel;
     QLabel* m_nameLabel;
-    CSpread7* m_labGrid;
     CSpread7* m_referenceGrid;
     CSpread7* m_rangeGrid;
     CSpread7* m_adoptedGrid;

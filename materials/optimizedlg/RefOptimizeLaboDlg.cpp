@@ -42,11 +42,10 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
     m_layerLabel->setFont(big);
     m_nameLabel->setFont(big);
 
-    m_grid = new CSpread7(this);
-    SetDlgCtrlID(m_grid, IDC_GRID);
-    SetUpLabGrid(m_grid, kRows, std::max(MapDialogRect(this, QRect(0, 0, 163, 125)).height(), 240));
-    connect(m_grid, &CSpread7::Change, this, &CRefOptimizeLaboDlg::OnGridChange);
-    connect(m_grid, &CSpread7::KeyDown, this, &CRefOptimizeLaboDlg::OnGridKeyDown);
+    m_labGrid = new CSpread7(this);
+    SetDlgCtrlID(m_labGrid, IDC_GRID);
+    SetUpLabGrid(m_labGrid, kRows, std::max(MapDialogRect(this, QRect(0, 0, 163, 125)).height(), 240));
+    SetLabGrid(m_labGrid, [this] { StoreGridInModel(); });
     m_referenceButton = new QPushButton(QStringLiteral("参考値入力"), this);
     SetDlgCtrlID(m_referenceButton, IDC_REFERENCE_VALUES);
     connect(m_referenceButton, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnReferenceValues);
@@ -73,7 +72,7 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
     left->addLayout(title);
     auto* box = new QGroupBox(QStringLiteral("実験データ"), this);
     auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(m_grid);
+    boxLayout->addWidget(m_labGrid);
     boxLayout->addWidget(m_referenceButton, 0, Qt::AlignRight);
     left->addWidget(box);
     left->addStretch(1);
@@ -97,18 +96,6 @@ void CRefOptimizeLaboDlg::SetTarget(CZelkLaboDataModel* model, int layer)
     m_layer = layer;
 }
 
-int CRefOptimizeLaboDlg::DoModal()
-{
-    OnInitDialog();
-    return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-}
-
-void CRefOptimizeLaboDlg::showEvent(QShowEvent* event)
-{
-    OnInitDialog();
-    QDialog::showEvent(event);
-}
-
 void CRefOptimizeLaboDlg::OnInitDialog()
 {
     if (m_initialised || !m_model)
@@ -123,16 +110,16 @@ void CRefOptimizeLaboDlg::OnInitDialog()
 void CRefOptimizeLaboDlg::LoadPointsFromModel()
 {
     m_working = m_model->GetLabPoints();
-    PutLabPoints(m_grid, m_working, 5);  // the grid grows to hold every point
+    PutLabPoints(m_labGrid, m_working, 5);  // the grid grows to hold every point
 }
 
 void CRefOptimizeLaboDlg::StoreGridInModel()
 {
     m_working.clear();
-    for (int row = 1; row <= m_grid->GetMaxRows(); ++row) {
-        const double strain = GetCellDoubleOr(m_grid, 1, row, 0);
-        const double ratio = GetCellDoubleOr(m_grid, 2, row, 0);
-        const double damping = GetCellDoubleOr(m_grid, 3, row, 0);
+    for (int row = 1; row <= m_labGrid->GetMaxRows(); ++row) {
+        const double strain = GetCellDoubleOr(m_labGrid, 1, row, 0);
+        const double ratio = GetCellDoubleOr(m_labGrid, 2, row, 0);
+        const double damping = GetCellDoubleOr(m_labGrid, 3, row, 0);
         if (strain != 0 && (ratio != 0 || damping != 0))
             m_working.emplace_back(strain, ratio, damping);
     }
@@ -142,46 +129,28 @@ void CRefOptimizeLaboDlg::StoreGridInModel()
 
 void CRefOptimizeLaboDlg::OnGridChange(int, int)
 {
-    StoreGridInModel();
-    RedrawGraph();
+    LabGridEdited();
 }
 
 void CRefOptimizeLaboDlg::OnGridKeyDown(int* keyCode, int)
 {
-    if (!keyCode || *keyCode != 46 || m_grid->GetEditMode())
-        return;
-    ClearSelectedGridCells(m_grid);
-    StoreGridInModel();
-    RedrawGraph();
+    LabGridKeyDown(keyCode);
 }
 
 void CRefOptimizeLaboDlg::OnReferenceValues()
 {
-    const std::vector<LabPoint> points = AskReferencePoints(this, 100.0);
-    if (!points.empty()) {
-        ClearSelectedGridCells(m_grid);
-        ClearCells(m_grid, 1, 1, 3, m_grid->GetMaxRows());
-        PutLabPoints(m_grid, points, 4);
-    }
-    StoreGridInModel();
-    RedrawGraph();
+    ReplaceLabPoints(AskReferencePoints(this, 100.0));
+    LabGridEdited();
 }
 
 void CRefOptimizeLaboDlg::OnDrawSettings()
 {
-    if (!m_model)
-        return;
-    CRefColorLaboDlg settings(this);
-    settings.SetTarget(m_model);
-    RunDrawSettings(settings);
+    RunDrawSettingsFor<CRefColorLaboDlg>(m_model);
 }
 
 QMenu* CRefOptimizeLaboDlg::ContextMenuAt(const QPoint& globalPos)
 {
-    return GridOrGraphMenuAt(globalPos, m_grid, [this] {
-        StoreGridInModel();
-        RedrawGraph();
-    });
+    return LabGridOrGraphMenuAt(globalPos);
 }
 
 void CRefOptimizeLaboDlg::OnOK()
@@ -192,7 +161,7 @@ void CRefOptimizeLaboDlg::OnOK()
         ShowMessageBox(kTooFew, kCaption, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!HasNoBlankCells(m_grid, static_cast<int>(m_working.size()))) {
+    if (!HasNoBlankCells(m_labGrid, static_cast<int>(m_working.size()))) {
         AfxMessageBox(kBlankCells, MB_OK);
         return;
     }
@@ -201,7 +170,7 @@ void CRefOptimizeLaboDlg::OnOK()
 
 void CRefOptimizeLaboDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (HandleMaterialDialogKey(this, event, {m_grid}))
+    if (HandleMaterialDialogKey(this, event, {m_labGrid}))
         return;
     QDialog::keyPressEvent(event);
 }

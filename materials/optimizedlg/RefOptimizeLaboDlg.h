@@ -32,14 +32,13 @@ public:
 
     // The material (not owned) and the layer number (INT_MIN: blank).
     void SetTarget(CZelkLaboDataModel* model, int layer);
-    int DoModal();
 
-    CSpread7* Grid() const { return m_grid; }
+    CSpread7* Grid() const { return m_labGrid; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
 
-    void OnInitDialog();
+    void OnInitDialog() override;
     void LoadPointsFromModel();
     void StoreGridInModel();
     void OnGridChange(int col, int row);
@@ -50,7 +49,6 @@ public:
     QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -62,7 +60,6 @@ private:
 
     QLabel* m_layerLabel;
     QLabel* m_nameLabel;
-    CSpread7* m_grid;
     QPushButton* m_referenceButton;
     QPushButton* m_ok;
     QPushButton* m_cancel;
