@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -431,6 +432,27 @@ void MaterialGraphDialog::contextMenuEvent(QContextMenuEvent* event)
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
+}
+
+QHBoxLayout* MaterialGraphDialog::CreateTitleRow()
+{
+    QFont big = font();
+    big.setPointSize(10);
+    auto* layerCaption = new QLabel(QStringLiteral("地層"), this);
+    m_layerLabel = new QLabel(this);
+    SetDlgCtrlID(m_layerLabel, 1038);
+    m_layerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_layerLabel->setMinimumWidth(MapDialogRect(this, QRect(0, 0, 25, 12)).width());
+    m_nameLabel = new QLabel(QStringLiteral("地層名"), this);
+    SetDlgCtrlID(m_nameLabel, 1000);
+    m_layerLabel->setFont(big);
+    m_nameLabel->setFont(big);
+    auto* title = new QHBoxLayout;
+    title->addWidget(layerCaption);
+    title->addWidget(m_layerLabel);
+    title->addSpacing(8);
+    title->addWidget(m_nameLabel, 1);
+    return title;
 }
 
 int MaterialGraphDialog::DoModal()

@@ -16,6 +16,7 @@ class CRefColorDlgBase;
 class CSpread7;
 class QHBoxLayout;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 struct GraphScale;
 
@@ -122,6 +123,10 @@ protected:
     // Makes the four buttons, then the frame: at least 456 x 155 dialog units
     // and minimumPixels, drawing through draw.
     void CreateGraph(const QSize& minimumPixels, MaterialGraphFrame::DrawFunction draw);
+    // The title row: "地層", the layer number (1038, right-aligned, at least
+    // 25 dialog units wide) and the material name (1000, "地層名" until
+    // filled), the two in 10 points.
+    QHBoxLayout* CreateTitleRow();
     // The four buttons in a row, to the right.
     QHBoxLayout* GraphButtonRow();
     // The grid's edit menu over the grid (afterEdit after a cut or a paste),
@@ -160,6 +165,8 @@ protected:
         RunDrawSettings(settings);
     }
 
+    QLabel* m_layerLabel = nullptr;
+    QLabel* m_nameLabel = nullptr;
     CSpread7* m_labGrid = nullptr;
     CExpButton* m_zoomIn = nullptr;
     CExpButton* m_zoomReset = nullptr;

@@ -76,17 +76,7 @@ void CRefOptimizeGheDlg::SetTarget(CZelkGHEModel* model, int layer, int kind)
 
 void CRefOptimizeGheDlg::BuildControls()
 {
-    QFont big = font();
-    big.setPointSize(10);
-    auto* layerCaption = new QLabel(QStringLiteral("地層"), this);
-    m_layerLabel = new QLabel(this);
-    SetDlgCtrlID(m_layerLabel, 1038);
-    m_layerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_layerLabel->setMinimumWidth(MapDialogRect(this, QRect(0, 0, 25, 12)).width());
-    m_nameLabel = new QLabel(QStringLiteral("地層名"), this);
-    SetDlgCtrlID(m_nameLabel, 1000);
-    m_layerLabel->setFont(big);
-    m_nameLabel->setFont(big);
+    QHBoxLayout* title = CreateTitleRow();
 
     // Laboratory grid: 3 columns, a row a point, scrolling.
     m_labGrid = new CSpread7(this);
@@ -192,11 +182,6 @@ void CRefOptimizeGheDlg::BuildControls()
     // Left: the laboratory data and the optimisation settings; right: the
     // graph, gamma_r and sigma'm, the parameter grids, OK and Cancel.
     auto* left = new QVBoxLayout;
-    auto* title = new QHBoxLayout;
-    title->addWidget(layerCaption);
-    title->addWidget(m_layerLabel);
-    title->addSpacing(8);
-    title->addWidget(m_nameLabel, 1);
     left->addLayout(title);
     auto* labBox = new QGroupBox(QStringLiteral("実験データ"), this);
     auto* labLayout = new QVBoxLayout(labBox);

@@ -120,8 +120,6 @@ private:
     std::vector<CDPoint> m_hPoints;
     std::vector<LabPoint> m_working;
 
-    QLabel* m_layerLabel;
-    QLabel* m_nameLabel;
     CSpread7* m_referenceGrid;
     CSpread7* m_rangeGrid;
     CSpread7* m_adoptedGrid;

@@ -30,17 +30,7 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
 {
     setWindowTitle(kCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    QFont big = font();
-    big.setPointSize(10);
-    auto* layerCaption = new QLabel(QStringLiteral("地層"), this);
-    m_layerLabel = new QLabel(this);
-    SetDlgCtrlID(m_layerLabel, 1038);
-    m_layerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_layerLabel->setMinimumWidth(MapDialogRect(this, QRect(0, 0, 25, 12)).width());
-    m_nameLabel = new QLabel(QStringLiteral("地層名"), this);
-    SetDlgCtrlID(m_nameLabel, 1000);
-    m_layerLabel->setFont(big);
-    m_nameLabel->setFont(big);
+    QHBoxLayout* title = CreateTitleRow();
 
     m_labGrid = new CSpread7(this);
     SetDlgCtrlID(m_labGrid, IDC_GRID);
@@ -64,11 +54,6 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;
-    auto* title = new QHBoxLayout;
-    title->addWidget(layerCaption);
-    title->addWidget(m_layerLabel);
-    title->addSpacing(8);
-    title->addWidget(m_nameLabel, 1);
     left->addLayout(title);
     auto* box = new QGroupBox(QStringLiteral("実験データ"), this);
     auto* boxLayout = new QVBoxLayout(box);

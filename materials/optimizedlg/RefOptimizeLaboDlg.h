@@ -58,8 +58,6 @@ private:
     bool m_initialised = false;
     std::vector<LabPoint> m_working;
 
-    QLabel* m_layerLabel;
-    QLabel* m_nameLabel;
     QPushButton* m_referenceButton;
     QPushButton* m_ok;
     QPushButton* m_cancel;
