@@ -1,5 +1,4 @@
 #include "LiquidOptimizeDlg.h"
-#include "AppFolder.h"
 #include "ExpEdit.h"
 #include "RefDialogs.h"
 #include "GraphColorSet.h"
@@ -43,13 +42,7 @@ const char* const kCurveHeaders[] = {"α(DA)", "β(DA)", "C(DA)"};
 } // namespace
 
 CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
-    : SrnChartPage(parent),
-      m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
-      m_fitter(fitter ? fitter : m_ownFitter.get()),
-      m_initialGrid(new CSpread7(this)),
-      m_resultGrid(new CSpread7(this)),
-      m_initialCells(m_initialGrid),
-      m_resultCells(m_resultGrid)
+    : SrnFitPage(parent, fitter)
 {
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

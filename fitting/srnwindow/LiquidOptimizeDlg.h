@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class CLiquidOptimizeDlg : public SrnChartPage {
+class CLiquidOptimizeDlg : public SrnFitPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 133;
@@ -63,12 +63,6 @@ private:
     GraphColorSet* m_colors = nullptr;
     GraphCurveSet* m_dataAxes = nullptr;
     GraphCurveSet* m_constantAxes = nullptr;
-    std::unique_ptr<CurveFitter> m_ownFitter;
-    CurveFitter* m_fitter;
-    CSpread7* m_initialGrid;
-    CSpread7* m_resultGrid;
-    SpreadCellTable m_initialCells;
-    SpreadCellTable m_resultCells;
     std::unique_ptr<LiquefactionOptimizer> m_optimizer;
     TrialOptionsRow m_row{};
     QRadioButton* m_constantsChart;

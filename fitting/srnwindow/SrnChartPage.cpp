@@ -1,4 +1,5 @@
 #include "SrnChartPage.h"
+#include "AppFolder.h"
 #include "DC.h"
 #include "ExpEdit.h"
 #include "Spread7.h"
@@ -206,3 +207,16 @@ SrnChartPage::TrialOptionsRow SrnChartPage::MakeTrialOptionsRow(int toleranceLab
     row.layout->addWidget(row.start);
     return row;
 }
+
+SrnFitPage::SrnFitPage(QWidget* parent, CurveFitter* fitter)
+    : SrnChartPage(parent),
+      m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
+      m_fitter(fitter ? fitter : m_ownFitter.get()),
+      m_initialGrid(new CSpread7(this)),
+      m_resultGrid(new CSpread7(this)),
+      m_initialCells(m_initialGrid),
+      m_resultCells(m_resultGrid)
+{
+}
+
+SrnFitPage::~SrnFitPage() = default;

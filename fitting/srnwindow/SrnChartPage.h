@@ -2,14 +2,18 @@
 // What the three pages of the SR-N window share: the chart frame at the top of
 // the page (control 1017) with its zoom (1 to 8), pan by dragging, context menu
 // copy and clipboard copy. Each page draws its own chart into the frame.
+#include "SpreadCellTable.h"
 #include "SrnChartDrawing.h"
+#include "TrialLoop.h"
 
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 
 class CDC;
 class CExpEdit;
+class CSpread7;
 class GraphColorSet;
 class GraphCurveSet;
 class QCheckBox;
@@ -79,4 +83,22 @@ private:
     QPoint m_pan;
     bool m_dragging = false;
     QPoint m_lastPoint;
+};
+
+// A page that fits parameters: the fitting library in the program folder
+// unless a fitter is given, the grid of initial values and bounds and the grid
+// of fitted values, each with its cell table.
+class SrnFitPage : public SrnChartPage {
+    Q_OBJECT
+public:
+    explicit SrnFitPage(QWidget* parent, CurveFitter* fitter);
+    ~SrnFitPage() override;
+
+protected:
+    std::unique_ptr<CurveFitter> m_ownFitter;
+    CurveFitter* m_fitter;
+    CSpread7* m_initialGrid;
+    CSpread7* m_resultGrid;
+    SpreadCellTable m_initialCells;
+    SpreadCellTable m_resultCells;
 };

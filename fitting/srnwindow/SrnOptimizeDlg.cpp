@@ -1,5 +1,4 @@
 #include "SrnOptimizeDlg.h"
-#include "AppFolder.h"
 #include "ExpEdit.h"
 #include "GraphColorSet.h"
 #include "GridCells.h"
@@ -22,13 +21,7 @@ constexpr COLORREF kLockedCell = 0xDCFAFA; // RGB(250, 250, 220)
 } // namespace
 
 CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
-    : SrnChartPage(parent),
-      m_ownFitter(fitter ? nullptr : std::make_unique<LibraryFitter>(GetAppFolder())),
-      m_fitter(fitter ? fitter : m_ownFitter.get()),
-      m_initialGrid(new CSpread7(this)),
-      m_resultGrid(new CSpread7(this)),
-      m_initialCells(m_initialGrid),
-      m_resultCells(m_resultGrid)
+    : SrnFitPage(parent, fitter)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ChartFrame(), 1);

@@ -17,7 +17,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class CSrnOptimizeDlg : public SrnChartPage {
+class CSrnOptimizeDlg : public SrnFitPage {
     Q_OBJECT
 public:
     static constexpr int IDD = 132;
@@ -54,12 +54,6 @@ private:
     SrnJobData* m_data = nullptr;
     GraphColorSet* m_colors = nullptr;
     GraphCurveSet* m_axes = nullptr;
-    std::unique_ptr<CurveFitter> m_ownFitter;
-    CurveFitter* m_fitter;
-    CSpread7* m_initialGrid;
-    CSpread7* m_resultGrid;
-    SpreadCellTable m_initialCells;
-    SpreadCellTable m_resultCells;
     std::unique_ptr<SrnOptimizer> m_optimizer;
     TrialOptionsRow m_row{};
     bool m_filling = true;
