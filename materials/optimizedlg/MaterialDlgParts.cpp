@@ -3,6 +3,7 @@
 #include "DC.h"
 #include "ExpButton.h"
 #include "LabPoint.h"
+#include "MessageBox.h"
 #include "NumberText.h"
 #include "RefColorDlgs.h"
 #include "RefRefValueDlg.h"
@@ -499,7 +500,15 @@ void MaterialGraphDialog::ReplaceLabPoints(const std::vector<LabPoint>& points)
     PutLabPoints(m_labGrid, points, 4);
 }
 
-QMenu* MaterialGraphDialog::LabGridOrGraphMenuAt(const QPoint& globalPos)
+bool MaterialGraphDialog::LabGridComplete(int points)
+{
+    if (HasNoBlankCells(m_labGrid, points))
+        return true;
+    AfxMessageBox(QStringLiteral("実験データに空欄があります。埋めてください。"), MB_OK);
+    return false;
+}
+
+QMenu* MaterialGraphDialog::ContextMenuAt(const QPoint& globalPos)
 {
     return GridOrGraphMenuAt(globalPos, m_labGrid, [this] { LabGridEdited(); });
 }

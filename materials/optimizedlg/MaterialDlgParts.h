@@ -116,8 +116,10 @@ public:
     void OnZoomReset();
     void OnCopyGraph();
     virtual void OnDrawSettings() = 0;
-    // The context menu for a point on the screen, nullptr for none.
-    virtual QMenu* ContextMenuAt(const QPoint& globalPos) = 0;
+    // The context menu for a point on the screen, nullptr for none: the
+    // grid's edit menu over the laboratory grid (read back after a cut or a
+    // paste), the copy menu over the graph, none elsewhere.
+    virtual QMenu* ContextMenuAt(const QPoint& globalPos);
 
 protected:
     // Makes the four buttons, then the frame: at least 456 x 155 dialog units
@@ -152,8 +154,9 @@ protected:
     // Points given: the selected cells and then every row are emptied and the
     // points written with 4 decimals of G/G0. None: the grid stays.
     void ReplaceLabPoints(const std::vector<struct LabPoint>& points);
-    // GridOrGraphMenuAt over the laboratory grid, reading it back after an edit.
-    QMenu* LabGridOrGraphMenuAt(const QPoint& globalPos);
+    // True when the first points rows of the laboratory grid have no blank
+    // cell; otherwise says "実験データに空欄があります。埋めてください。".
+    bool LabGridComplete(int points);
     // Runs the drawing settings dialog Settings for the model; none: nothing.
     template <class Settings, class Model>
     void RunDrawSettingsFor(Model* model)

@@ -29,7 +29,6 @@ namespace {
 const COLORREF kLocked = RGB(255, 255, 207);
 const COLORREF kHDLocked = RGB(207, 207, 207);
 const COLORREF kHDText = RGB(128, 128, 128);
-const QString kBlankCells = QStringLiteral("実験データに空欄があります。埋めてください。");
 
 const char* kParamHeads[11] = {
     "内部摩擦角\n(°)", "粘着力\n(kPa)", "せん断強度\n調整パラメータ", "GHE α", "GHE β", "C1(0)",
@@ -452,17 +451,10 @@ void CRefOptimizeGheDlg::OnDrawSettings()
     RunDrawSettingsFor<CRefColorGheDlg>(m_model);
 }
 
-QMenu* CRefOptimizeGheDlg::ContextMenuAt(const QPoint& globalPos)
-{
-    return LabGridOrGraphMenuAt(globalPos);
-}
-
 void CRefOptimizeGheDlg::OnOK()
 {
-    if (!HasNoBlankCells(m_labGrid, static_cast<int>(m_working.size()))) {
-        AfxMessageBox(kBlankCells, MB_OK);
+    if (!LabGridComplete(static_cast<int>(m_working.size())))
         return;
-    }
     StoreToModel();
     accept();
 }

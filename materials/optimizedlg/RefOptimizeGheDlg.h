@@ -89,9 +89,6 @@ public:
     void OnDrawSettings() override;
     void OnOK();
     void OnCancel();
-    // The context menu for a point on the screen: the grid's edit menu over
-    // the laboratory grid, the copy menu over the graph, none elsewhere.
-    QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -22,7 +22,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("実験データの参照");
 const QString kTooFew = QStringLiteral("実験データの登録には３点以上のデータが必要です。");
-const QString kBlankCells = QStringLiteral("実験データに空欄があります。埋めてください。");
 
 } // namespace
 
@@ -133,11 +132,6 @@ void CRefOptimizeLaboDlg::OnDrawSettings()
     RunDrawSettingsFor<CRefColorLaboDlg>(m_model);
 }
 
-QMenu* CRefOptimizeLaboDlg::ContextMenuAt(const QPoint& globalPos)
-{
-    return LabGridOrGraphMenuAt(globalPos);
-}
-
 void CRefOptimizeLaboDlg::OnOK()
 {
     if (m_model)
@@ -146,10 +140,8 @@ void CRefOptimizeLaboDlg::OnOK()
         ShowMessageBox(kTooFew, kCaption, MB_OK | MB_ICONWARNING);
         return;
     }
-    if (!HasNoBlankCells(m_labGrid, static_cast<int>(m_working.size()))) {
-        AfxMessageBox(kBlankCells, MB_OK);
+    if (!LabGridComplete(static_cast<int>(m_working.size())))
         return;
-    }
     accept();
 }
 

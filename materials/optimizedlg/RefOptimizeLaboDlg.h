@@ -46,7 +46,6 @@ public:
     void OnReferenceValues();
     void OnDrawSettings() override;
     void OnOK();
-    QMenu* ContextMenuAt(const QPoint& globalPos) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
