@@ -456,6 +456,26 @@ QHBoxLayout* MaterialGraphDialog::CreateTitleRow()
     return title;
 }
 
+void MaterialGraphDialog::CreateOkCancel()
+{
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    SetDlgCtrlID(m_ok, 1);
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    SetDlgCtrlID(m_cancel, 2);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QHBoxLayout* MaterialGraphDialog::OkCancelRow()
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+    return buttons;
+}
+
 int MaterialGraphDialog::DoModal()
 {
     OnInitDialog();

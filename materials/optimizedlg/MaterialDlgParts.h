@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QMenu;
+class QPushButton;
 struct GraphScale;
 
 // The plot rectangle of a graph frame of w x h pixels: (60, 16, w - 150,
@@ -104,6 +105,8 @@ public:
     explicit MaterialGraphDialog(QWidget* parent = nullptr) : QDialog(parent) {}
 
     CExpButton* ZoomInButton() const { return m_zoomIn; }
+    QPushButton* OkButton() const { return m_ok; }
+    QPushButton* CancelButton() const { return m_cancel; }
     MaterialGraphFrame* GraphFrame() const { return m_frame; }
 
     // Fills the dialog from its material once (OnInitDialog), then runs it
@@ -129,6 +132,11 @@ protected:
     // 25 dialog units wide) and the material name (1000, "地層名" until
     // filled), the two in 10 points.
     QHBoxLayout* CreateTitleRow();
+    // OK (1, the default button, OnOK) and キャンセル (2, reject).
+    void CreateOkCancel();
+    // The two in a row, to the right.
+    QHBoxLayout* OkCancelRow();
+    virtual void OnOK() = 0;
     // The four buttons in a row, to the right.
     QHBoxLayout* GraphButtonRow();
     // The grid's edit menu over the grid (afterEdit after a cut or a paste),
@@ -168,6 +176,8 @@ protected:
         RunDrawSettings(settings);
     }
 
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
     QLabel* m_layerLabel = nullptr;
     QLabel* m_nameLabel = nullptr;
     CSpread7* m_labGrid = nullptr;

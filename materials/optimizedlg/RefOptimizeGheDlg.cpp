@@ -167,13 +167,7 @@ void CRefOptimizeGheDlg::BuildControls()
     FitGridToCells(m_adoptedGrid);
     connect(m_adoptedGrid, &CSpread7::Change, this, &CRefOptimizeGheDlg::OnParamGridChange);
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    SetDlgCtrlID(m_ok, 1);
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnOK);
-    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    SetDlgCtrlID(m_cancel, 2);
-    connect(m_cancel, &QPushButton::clicked, this, &CRefOptimizeGheDlg::OnCancel);
+    CreateOkCancel();
 
     for (CSpread7* g : {m_labGrid, m_referenceGrid, m_rangeGrid, m_adoptedGrid, m_residualGrid})
         SetGridSelectionColor(g);
@@ -207,11 +201,7 @@ void CRefOptimizeGheDlg::BuildControls()
     right->addWidget(m_rangeGrid, 0, Qt::AlignLeft);
     right->addWidget(new QLabel(QStringLiteral("最適化後パラメータ"), this));
     right->addWidget(m_adoptedGrid, 0, Qt::AlignLeft);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    right->addLayout(buttons);
+    right->addLayout(OkCancelRow());
 
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

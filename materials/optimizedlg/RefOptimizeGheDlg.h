@@ -65,8 +65,6 @@ public:
     CExpEdit* TrialsEdit() const { return m_trials; }
     CExpEdit* ToleranceEdit() const { return m_tolerance; }
     QPushButton* StartButton() const { return m_start; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
     bool IsHD() const { return m_kind == 1; }
     double SigmaM() const { return m_sigmaM; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
@@ -87,7 +85,7 @@ public:
     void OnToleranceKillFocus();
     void OnReferenceValues();
     void OnDrawSettings() override;
-    void OnOK();
+    void OnOK() override;
     void OnCancel();
 
 protected:
@@ -127,8 +125,6 @@ private:
     CExpEdit* m_tolerance;
     QPushButton* m_start;
     QPushButton* m_referenceButton;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
     SpreadCellTable m_rangeCells;
     SpreadCellTable m_adoptedCells;
     SpreadCellTable m_residualCells;

@@ -44,13 +44,7 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
             DrawGraph(*m_model, scale, clip, plot);
     });
 
-    m_ok = new QPushButton(QStringLiteral("OK"), this);
-    SetDlgCtrlID(m_ok, 1);
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &CRefOptimizeLaboDlg::OnOK);
-    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    SetDlgCtrlID(m_cancel, 2);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    CreateOkCancel();
 
     auto* left = new QVBoxLayout;
     left->addLayout(title);
@@ -63,11 +57,7 @@ CRefOptimizeLaboDlg::CRefOptimizeLaboDlg(QWidget* parent) : MaterialGraphDialog(
     auto* right = new QVBoxLayout;
     right->addLayout(GraphButtonRow());
     right->addWidget(m_frame, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    right->addLayout(buttons);
+    right->addLayout(OkCancelRow());
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(left);

@@ -34,8 +34,6 @@ public:
     void SetTarget(CZelkLaboDataModel* model, int layer);
 
     CSpread7* Grid() const { return m_labGrid; }
-    QPushButton* OkButton() const { return m_ok; }
-    QPushButton* CancelButton() const { return m_cancel; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
 
     void OnInitDialog() override;
@@ -45,7 +43,7 @@ public:
     void OnGridKeyDown(int* keyCode, int shift);
     void OnReferenceValues();
     void OnDrawSettings() override;
-    void OnOK();
+    void OnOK() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,6 +56,4 @@ private:
     std::vector<LabPoint> m_working;
 
     QPushButton* m_referenceButton;
-    QPushButton* m_ok;
-    QPushButton* m_cancel;
 };
