@@ -77,10 +77,6 @@ void CreateScaleFont(CFont& font, const GraphContext& ctx, double angle)
     CreateGraphFont(font, Trunc(2 * u), Trunc(1.7 * u), GraphFontEscapement(ctx, IsUpright(angle)));
 }
 
-CPen GridPen(const GraphContext& ctx)
-{
-    return CPen(PS_DOT, ctx.IsPrinter() ? 5 : 1, RGB(200, 220, 255));
-}
 
 // Keeps the background mode, text alignment and text colour for a routine.
 class TextStateGuard {
@@ -108,6 +104,54 @@ private:
     bool keepColour_;
 };
 
+// What a scale of the section is drawn with: its pen (selected), a font, the
+// selection guard, the turn and the grid over the visible frame.
+struct SectionScale {
+    SectionScale(GraphContext& ctx, int panX, int panY, double angle, int penStyle, int penWidth, COLORREF colour)
+        : dc(ctx.dc), pen(penStyle, penWidth, colour), guard(dc), rot(SectionTurn(ctx, panX, panY, angle)),
+          grid(ctx, panX, panY)
+    {
+        dc->SelectObject(&pen);
+    }
+
+    CDC* dc;
+    CPen pen;
+    CFont font;
+    SelectionGuard guard;
+    const FigureTurn rot;
+    const SectionGrid grid;
+};
+
+// The dotted grid lines of the section.
+struct SectionGridLines : SectionScale {
+    SectionGridLines(GraphContext& ctx, int panX, int panY, double angle)
+        : SectionScale(ctx, panX, panY, angle, PS_DOT, ctx.IsPrinter() ? 5 : 1, RGB(200, 220, 255))
+    {
+    }
+};
+
+// The labels of a section scale: the scale font and the colour selected over a
+// transparent background, the text state kept for the routine, and the "0" of
+// the font measured.
+struct SectionScaleLabels : SectionScale {
+    SectionScaleLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
+        : SectionScale(ctx, panX, panY, angle, PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour), state(dc, false),
+          s(UpSign(ctx))
+    {
+        CreateScaleFont(font, ctx, angle);
+        dc->SelectObject(&font);
+        dc->SetTextColor(colour);
+        dc->SetBkMode(TRANSPARENT);
+        const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
+        w0 = zero.cx;
+        h0 = zero.cy;
+    }
+
+    TextStateGuard state;
+    int s;
+    int w0 = 0, h0 = 0;
+};
+
 bool Blank(double v) { return IsNoValue(v); }
 
 void Marker(CDC* dc, const CPoint& p, int r) { dc->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r); }
@@ -116,14 +160,12 @@ void Marker(CDC* dc, const CPoint& p, int r) { dc->Ellipse(p.x - r, p.y - r, p.x
 
 void DrawSectionXGrid(GraphContext& ctx, int panX, int panY, double angle)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen = GridPen(ctx);
-    SelectionGuard guard(dc);
-    dc->SelectObject(&pen);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
+    const SectionGridLines scale(ctx, panX, panY, angle);
+    CDC* dc = scale.dc;
+    const FigureTurn& rot = scale.rot;
+    const SectionGrid& grid = scale.grid;
     grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
         dc->MoveTo(rot(X, ctx.frameRect.top - panY));
@@ -133,14 +175,12 @@ void DrawSectionXGrid(GraphContext& ctx, int panX, int panY, double angle)
 
 void DrawSectionYGrid(GraphContext& ctx, int panX, int panY, double angle)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen = GridPen(ctx);
-    SelectionGuard guard(dc);
-    dc->SelectObject(&pen);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
+    const SectionGridLines scale(ctx, panX, panY, angle);
+    CDC* dc = scale.dc;
+    const FigureTurn& rot = scale.rot;
+    const SectionGrid& grid = scale.grid;
     grid.ForEachY([&](double v) {
         const int Y = ctx.WorldToDevice(0, v).y;
         dc->MoveTo(rot(ctx.frameRect.left - panX, Y));
@@ -150,25 +190,15 @@ void DrawSectionYGrid(GraphContext& ctx, int panX, int panY, double angle)
 
 void DrawSectionXLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen(PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour);
-    CFont font;
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc, false);
-    dc->SelectObject(&pen);
-    CreateScaleFont(font, ctx, angle);
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int w0 = zero.cx, h0 = zero.cy;
-    const int s = UpSign(ctx);
+    const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
+    CDC* dc = scale.dc;
+    const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
+    const FigureTurn& rot = scale.rot;
+    const SectionGrid& grid = scale.grid;
     const int t = ctx.IsPrinter() ? 10 : 1;
     const int B = ctx.frameRect.bottom;
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
     const int far = Trunc(B + (2.5 * h0 + panY + 2 * t) * s);
     grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
@@ -185,24 +215,14 @@ void DrawSectionXLabels(GraphContext& ctx, int panX, int panY, double angle, COL
 
 void DrawSectionYLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen(PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour);
-    CFont font;
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc, false);
-    dc->SelectObject(&pen);
-    CreateScaleFont(font, ctx, angle);
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
+    const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
+    CDC* dc = scale.dc;
+    const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
+    const FigureTurn& rot = scale.rot;
+    const SectionGrid& grid = scale.grid;
     dc->SetTextAlign(TA_RIGHT | TA_TOP);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int w0 = zero.cx, h0 = zero.cy;
-    const int s = UpSign(ctx);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
     const int left = ctx.frameRect.left;
     int Q = 0;
     grid.ForEachY([&](double v) { Q = std::max(Q, 1 + static_cast<int>(DoubleToShortText(v).size())); });
