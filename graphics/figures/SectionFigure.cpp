@@ -114,6 +114,19 @@ struct SectionScale {
         dc->SelectObject(&pen);
     }
 
+    // A line from a to b, both turned.
+    void Line(double xa, double ya, double xb, double yb) const
+    {
+        dc->MoveTo(rot(xa, ya));
+        dc->LineTo(rot(xb, yb));
+    }
+    // A text at the turned point.
+    void Text(double x, double y, const QString& text) const
+    {
+        const CPoint p = rot(x, y);
+        dc->TextOut(p.x, p.y, text);
+    }
+
     CDC* dc;
     CPen pen;
     CFont font;
@@ -163,13 +176,9 @@ void DrawSectionXGrid(GraphContext& ctx, int panX, int panY, double angle)
     if (!ctx.dc)
         return;
     const SectionGridLines scale(ctx, panX, panY, angle);
-    CDC* dc = scale.dc;
-    const FigureTurn& rot = scale.rot;
-    const SectionGrid& grid = scale.grid;
-    grid.ForEachX([&](double v) {
+    scale.grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
-        dc->MoveTo(rot(X, ctx.frameRect.top - panY));
-        dc->LineTo(rot(X, ctx.frameRect.bottom - panY));
+        scale.Line(X, ctx.frameRect.top - panY, X, ctx.frameRect.bottom - panY);
     });
 }
 
@@ -178,13 +187,9 @@ void DrawSectionYGrid(GraphContext& ctx, int panX, int panY, double angle)
     if (!ctx.dc)
         return;
     const SectionGridLines scale(ctx, panX, panY, angle);
-    CDC* dc = scale.dc;
-    const FigureTurn& rot = scale.rot;
-    const SectionGrid& grid = scale.grid;
-    grid.ForEachY([&](double v) {
+    scale.grid.ForEachY([&](double v) {
         const int Y = ctx.WorldToDevice(0, v).y;
-        dc->MoveTo(rot(ctx.frameRect.left - panX, Y));
-        dc->LineTo(rot(ctx.frameRect.right - panX, Y));
+        scale.Line(ctx.frameRect.left - panX, Y, ctx.frameRect.right - panX, Y);
     });
 }
 
@@ -193,24 +198,18 @@ void DrawSectionXLabels(GraphContext& ctx, int panX, int panY, double angle, COL
     if (!ctx.dc)
         return;
     const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
-    CDC* dc = scale.dc;
     const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
-    const FigureTurn& rot = scale.rot;
-    const SectionGrid& grid = scale.grid;
     const int t = ctx.IsPrinter() ? 10 : 1;
     const int B = ctx.frameRect.bottom;
     const int far = Trunc(B + (2.5 * h0 + panY + 2 * t) * s);
-    grid.ForEachX([&](double v) {
+    scale.grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
         const QString text = DoubleToShortText(v);
         const int n = static_cast<int>(text.size());
-        const CPoint p = rot(X - (w0 * n) / 2, B + (panY + 2 * h0) * s);
-        dc->TextOut(p.x, p.y, text);
-        dc->MoveTo(rot(X, B + (panY + 2 * h0 + 2 * t) * s));
-        dc->LineTo(rot(X, far));
+        scale.Text(X - (w0 * n) / 2, B + (panY + 2 * h0) * s, text);
+        scale.Line(X, B + (panY + 2 * h0 + 2 * t) * s, X, far);
     });
-    dc->MoveTo(rot(ctx.frameRect.left - panX, far));
-    dc->LineTo(rot(ctx.frameRect.right - panX, far));
+    scale.Line(ctx.frameRect.left - panX, far, ctx.frameRect.right - panX, far);
 }
 
 void DrawSectionYLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
@@ -218,24 +217,18 @@ void DrawSectionYLabels(GraphContext& ctx, int panX, int panY, double angle, COL
     if (!ctx.dc)
         return;
     const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
-    CDC* dc = scale.dc;
     const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
-    const FigureTurn& rot = scale.rot;
-    const SectionGrid& grid = scale.grid;
-    dc->SetTextAlign(TA_RIGHT | TA_TOP);
+    scale.dc->SetTextAlign(TA_RIGHT | TA_TOP);
     const int left = ctx.frameRect.left;
     int Q = 0;
-    grid.ForEachY([&](double v) { Q = std::max(Q, 1 + static_cast<int>(DoubleToShortText(v).size())); });
-    grid.ForEachY([&](double v) {
+    scale.grid.ForEachY([&](double v) { Q = std::max(Q, 1 + static_cast<int>(DoubleToShortText(v).size())); });
+    scale.grid.ForEachY([&](double v) {
         const int Y = ctx.WorldToDevice(0, v).y;
-        const CPoint p = rot(left - panX + Q * w0, Y + (s * h0) / 2);
-        dc->TextOut(p.x, p.y, DoubleToShortText(v));
-        dc->MoveTo(rot(left + (Q + 1) * w0 - panX, Y));
-        dc->LineTo(rot(left + Trunc((Q + 0.5) * w0) - panX, Y));
+        scale.Text(left - panX + Q * w0, Y + (s * h0) / 2, DoubleToShortText(v));
+        scale.Line(left + (Q + 1) * w0 - panX, Y, left + Trunc((Q + 0.5) * w0) - panX, Y);
     });
     const int ax = left + (Q + 1) * w0 - panX;
-    dc->MoveTo(rot(ax, ctx.frameRect.top - panY));
-    dc->LineTo(rot(ax, ctx.frameRect.bottom - panY));
+    scale.Line(ax, ctx.frameRect.top - panY, ax, ctx.frameRect.bottom - panY);
 }
 
 void DrawEmbankmentMarks(GraphContext& ctx, const clsKoResData& data, int panX, int panY, bool withoutToeMarks)

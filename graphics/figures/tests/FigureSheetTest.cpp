@@ -198,6 +198,25 @@ Figure SliceFigure(const char* name, size_t k, void (*draw)(GraphContext&, clsKo
             }};
 }
 
+// A ratio distribution: the world from the embankment axis over 2.8 heights,
+// the layers, the depth labels and the water level under it, the marks over it.
+Figure RatioFigure(const char* name, void (*distribution)(GraphContext&, const clsKoResData&))
+{
+    return {name, false, true, true,
+        [distribution](GraphContext& c, const Sample& s) {
+            const clsKoResData& d = s.project.m_ResData;
+            const clsKoResWave& w = d.m_ResWave;
+            const double h = w.m_CrestY - w.m_BaseY;
+            SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
+            DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
+            DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
+            DrawSectionWaterLevel(c, d);
+            distribution(c, d);
+            DrawEmbankmentMarks(c, d, 0, 0, true);
+        },
+        true};
+}
+
 const std::vector<Figure>& Figures()
 {
     static const std::vector<Figure> figures = {
@@ -282,32 +301,9 @@ const std::vector<Figure>& Figures()
                 DrawSectionXLabels(c, 0, 0, 0, RGB(0, 0, 0));
                 DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
             }},
-        {"ratio-simple", false, true, true,
-            [](GraphContext& c, const Sample& s) {
-                const clsKoResData& d = s.project.m_ResData;
-                const clsKoResWave& w = d.m_ResWave;
-                const double h = w.m_CrestY - w.m_BaseY;
-                SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
-                DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
-                DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
-                DrawSectionWaterLevel(c, d);
-                DrawSimpleRatioDistribution(c, d, -1);
-                DrawEmbankmentMarks(c, d, 0, 0, true);
-            },
-            true},
-        {"ratio-one-dimensional", false, true, true,
-            [](GraphContext& c, const Sample& s) {
-                const clsKoResData& d = s.project.m_ResData;
-                const clsKoResWave& w = d.m_ResWave;
-                const double h = w.m_CrestY - w.m_BaseY;
-                SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
-                DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
-                DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
-                DrawSectionWaterLevel(c, d);
-                DrawOneDimRatioDistribution(c, d, 1, true);
-                DrawEmbankmentMarks(c, d, 0, 0, true);
-            },
-            true},
+        RatioFigure("ratio-simple", [](GraphContext& c, const clsKoResData& d) { DrawSimpleRatioDistribution(c, d, -1); }),
+        RatioFigure("ratio-one-dimensional",
+            [](GraphContext& c, const clsKoResData& d) { DrawOneDimRatioDistribution(c, d, 1, true); }),
         {"observation-column", false, true, true,
             [](GraphContext& c, const Sample& s) {
                 const clsKoResData& d = s.project.m_ResData;
