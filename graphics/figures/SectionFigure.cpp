@@ -393,6 +393,39 @@ struct DistributionTools {
     }
 };
 
+// The opening both distributions share: the tools, the guards that restore
+// the device context, the font selected and black text over a transparent
+// background.
+struct DistributionDrawing : DistributionTools {
+    DistributionDrawing(GraphContext& ctx, COLORREF colour)
+        : DistributionTools(ctx, colour), guard(ctx.dc), state(ctx.dc), s(UpSign(ctx))
+    {
+        ctx.dc->SelectObject(&font);
+        ctx.dc->SetTextColor(kBlack);
+        ctx.dc->SetBkMode(TRANSPARENT);
+    }
+
+    SelectionGuard guard;
+    TextStateGuard state;
+    int s;
+};
+
+// A distribution through the points: a thin lead down from (first x, leadY),
+// the points joined thick, a thin tail on to (last x, tailY).
+void DrawDistributionRun(CDC* dc, DistributionTools& tools, const std::vector<CPoint>& points, int leadY, int tailY)
+{
+    if (points.empty())
+        return;
+    dc->SelectObject(&tools.thinPen);
+    dc->MoveTo(points.front().x, leadY);
+    dc->LineTo(points.front());
+    dc->SelectObject(&tools.thickPen);
+    for (size_t i = 1; i < points.size(); ++i)
+        dc->LineTo(points[i]);
+    dc->SelectObject(&tools.thinPen);
+    dc->LineTo(points.back().x, tailY);
+}
+
 // The ratio scale 0 to 5 between the rows Yc and Yb, through the inner context.
 void DrawRatioScale(CDC* dc, const GraphContext& inner, DistributionTools& tools, int Yc, int Yb, int s)
 {
@@ -421,13 +454,8 @@ void DrawSimpleRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     CDC* dc = ctx.dc;
     if (!dc)
         return;
-    DistributionTools tools(ctx, kRed);
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc);
-    dc->SelectObject(&tools.font);
-    dc->SetTextColor(kBlack);
-    dc->SetBkMode(TRANSPARENT);
-    const int s = UpSign(ctx);
+    DistributionDrawing tools(ctx, kRed);
+    const int s = tools.s;
     const clsKoResWave& w = data.m_ResWave;
     const int Yc = ctx.WorldToDevice(w.m_Position, w.m_CrestY).y;
     const int Yb = ctx.WorldToDevice(w.m_Position, w.m_BaseY).y;
@@ -477,27 +505,11 @@ void DrawSimpleRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
             dc->LineTo(X(r2), bottom);
         }
     } else {
-        bool started = false;
-        CPoint last;
-        for (const clsKoRatio& r : rows) {
-            if (!valid(r))
-                continue;
-            const CPoint p = at(r.m_Ratio, r.m_Elevation);
-            if (!started) {
-                dc->SelectObject(&tools.thinPen);
-                dc->MoveTo(p.x, top);
-                dc->LineTo(p);
-                dc->SelectObject(&tools.thickPen);
-                started = true;
-            } else {
-                dc->LineTo(p);
-            }
-            last = p;
-        }
-        if (started) {
-            dc->SelectObject(&tools.thinPen);
-            dc->LineTo(last.x, bottom);
-        }
+        std::vector<CPoint> points;
+        for (const clsKoRatio& r : rows)
+            if (valid(r))
+                points.push_back(at(r.m_Ratio, r.m_Elevation));
+        DrawDistributionRun(dc, tools, points, top, bottom);
     }
     dc->SelectObject(&tools.thickPen);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -511,13 +523,8 @@ void DrawOneDimRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     CDC* dc = ctx.dc;
     if (!dc)
         return;
-    DistributionTools tools(ctx, kBlue);
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc);
-    dc->SelectObject(&tools.font);
-    dc->SetTextColor(kBlack);
-    dc->SetBkMode(TRANSPARENT);
-    const int s = UpSign(ctx);
+    DistributionDrawing tools(ctx, kBlue);
+    const int s = tools.s;
     const clsKoResWave& w = data.m_ResWave;
     const std::vector<clsKoRatio>& rows = w.m_Ratios;
     const int Yc = ctx.WorldToDevice(w.m_Position, w.m_CrestY).y;
@@ -538,27 +545,11 @@ void DrawOneDimRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     auto series = [&](COLORREF colour, double clsKoRatio::*value) {
         tools.SetColour(ctx, colour);
         auto valid = [&](const clsKoRatio& r) { return !Blank(r.*value) && !Blank(r.m_Elevation); };
-        bool started = false;
-        CPoint last;
-        for (const clsKoRatio& r : rows) {
-            if (!valid(r))
-                continue;
-            const CPoint p = inner.WorldToDevice(r.*value, r.m_Elevation);
-            if (!started) {
-                dc->SelectObject(&tools.thinPen);
-                dc->MoveTo(p.x, Yc + E * s);
-                dc->LineTo(p);
-                dc->SelectObject(&tools.thickPen);
-                started = true;
-            } else {
-                dc->LineTo(p);
-            }
-            last = p;
-        }
-        if (started) {
-            dc->SelectObject(&tools.thinPen);
-            dc->LineTo(last.x, Yb - below);
-        }
+        std::vector<CPoint> points;
+        for (const clsKoRatio& r : rows)
+            if (valid(r))
+                points.push_back(inner.WorldToDevice(r.*value, r.m_Elevation));
+        DrawDistributionRun(dc, tools, points, Yc + E * s, Yb - below);
         dc->SelectObject(&tools.thickPen);
         for (size_t i = 0; i < rows.size(); ++i)
             if (valid(rows[i]))
