@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kEps = 1e-9;
 constexpr COLORREF kFrameColour = RGB(100, 160, 200);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A window (lo, hi) that can be divided by: equal or non-finite bounds become
 // a small window about the value.

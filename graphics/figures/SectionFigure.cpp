@@ -12,13 +12,6 @@ using namespace figures;
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 bool PrinterScale(const GraphContext& ctx) { return ctx.IsPrinter() || ctx.IsPrintScaleForced(); }
 
 // +1 on paper, -1 where logical y runs down (screen, Word pictures): s x d
