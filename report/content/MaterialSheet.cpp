@@ -163,8 +163,7 @@ void CPrintReport::BuildLiquefactionPages()
     const int pageLines = m_LinesPerPage;
     int lines = 3;
     const auto pageBreak = [&] {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
     };
 
     if (m_PageUsed)

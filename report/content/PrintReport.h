@@ -220,6 +220,11 @@ private:
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
     // The soil table rows of the crest/base ratio and soil data pages.
     void PlaceSoilRows(const QString& form, int& line);
+    // The simple-method ratio figure (blocks 2 and 3 of form), then its table
+    // of rows (blocks 4 and 5, the heading repeated after each page break;
+    // with closeEachPage block 6 closes the table before a break and at its end).
+    void PlaceSimpleRatioFigure(const QString& form, const clsKoResWave& wave, int& line);
+    void PlaceRatioRows(const QString& form, const clsKoResWave& wave, int& line, bool closeEachPage);
     // Forms folder of the program: "PrnFiles" in the program folder.
     static QString FormsFolder();
     // Input data: the two-column point table of the node and water points.

@@ -94,8 +94,7 @@ void CPrintReport::BuildOneDimRatioDetailChapter()
         BuildSoilDataPages();
     if (IsOn(71)) {
         if (IsOn(67) || IsOn(68)) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
         }
         BuildAnalysisConditionPages();
     }
@@ -103,15 +102,13 @@ void CPrintReport::BuildOneDimRatioDetailChapter()
         BuildAnalysisWavePages();
     if (IsOn(77)) {
         if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74)) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
         }
         BuildOneDimRatioPage();
     }
     if (IsOn(78)) {
         if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77)) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
         }
         BuildScaledWavePages();
     }
@@ -143,8 +140,7 @@ void CPrintReport::BuildSoilDataPages()
         return;
 
     if (line + 8 > kLinesPerPage) {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         line = 2;
     } else if (IsOn(69)) {
         Place(gyokan, Key(0));
@@ -177,8 +173,7 @@ void CPrintReport::BuildSoilDataPages()
 
     for (size_t r = 0; r < rows.size(); ++r) {
         if (line >= kLinesPerPage && r + 1 < rows.size()) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             Place(form, Key(4));
             line = 5;
         }
@@ -243,8 +238,7 @@ void CPrintReport::BuildSoilDataPages()
             continue;
         if (!first) {
             if (line >= 25) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             } else {
                 Place(gyokan, Key(1));
@@ -300,8 +294,7 @@ void CPrintReport::BuildSoilDataPages()
                 start = next;
                 two = count - next > 50;
                 height = 45;
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 Place(form, two ? Key(11) : Key(9));
                 line = 5;
             }
@@ -311,8 +304,7 @@ void CPrintReport::BuildSoilDataPages()
         if (type == 1) {
             const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
             if (line + 17 >= kLinesPerPage) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             }
             SetField(60, Fx(m.GetFrictionAngle(), 2));
@@ -333,8 +325,7 @@ void CPrintReport::BuildSoilDataPages()
             line += 13;
         } else {
             if (line + 13 >= kLinesPerPage) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             }
             Place(form, Key(15));
@@ -370,8 +361,7 @@ void CPrintReport::BuildAnalysisConditionPages()
         }
     }
     if (IsOn(73)) {
-        NewPage();
-        Place(ReportForms::Gyokan(), Key(0));
+        BreakPage();
         WaveHeading(73, 3, QStringLiteral(u"解析条件"));
         SetField(70, Fx(settings.m_maxFrequency, 1));
         SetField(72, Fx(settings.m_meshWidth, 3));
@@ -395,8 +385,7 @@ void CPrintReport::BuildAnalysisWavePages()
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const bool pullBackFlag = settings.m_pullBack;
     if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71))) {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
     }
     if (IsOn(75))
         Place(gyokan, Key(0));
@@ -412,8 +401,7 @@ void CPrintReport::BuildAnalysisWavePages()
         }
     }
     if (IsOn(76) && pullBackFlag) {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         WaveHeading(76, 3, QStringLiteral(u"引き戻し波形"));
         const clsKoResData scratch = FillWaveRecord(kPulledBackWave, settings.m_pulledBackWave);
         SetWaveSummaryFields(scratch, int(settings.m_pulledBackWave.size()));
@@ -494,8 +482,7 @@ void CPrintReport::BuildOneDimRatioPage()
     Place(wave, Key(6));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
     line += 17;
-    NewPage();
-    Place(gyokan, Key(0));
+    BreakPage();
     line = 2;
 
     // Keys: one column header/row/end, two columns header/row/end, and the
@@ -552,8 +539,7 @@ void CPrintReport::BuildOneDimRatioPage()
         start = next;
         two = n - next > 50;
         height = kLinesPerPage - 1 - 3;
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         Place(table, two ? header2 : header1);
         line = 3;
     }
@@ -606,8 +592,7 @@ void CPrintReport::BuildScaledWavePages()
     }
     if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
         if (IsOn(79) && IsOn(80)) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
         }
         section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 kAnalysisBaseWave);
