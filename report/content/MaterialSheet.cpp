@@ -158,7 +158,6 @@ void CPrintReport::BuildLiquefactionPages()
     const QString common = ReportForms::Common();
     const QString material = ReportForms::Material();
     const QString kvt = ReportForms::Kvt();
-    const QString gyokan = ReportForms::Gyokan();
     const int type = m_Material.m_Type;
     const int pageLines = m_LinesPerPage;
     int lines = 3;

@@ -215,6 +215,9 @@ private:
     // "共通.gfm"; level 1 the chapter, 2 to 4) and named picture frame.
     void WaveHeading(int item, int level, const QString& title);
     void WavePicture(const QString& name, const QString& suffix);
+    // The response-ratio detail chapter's start: a new page unless the current
+    // one is unused, and its heading (item, level 1).
+    void StartRatioDetailChapter(int item);
     // Fields 1 to last (9 at most): the wave summary of a response data's
     // record; count, when 0 or more, replaces the number of values in field 1.
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);

@@ -83,33 +83,26 @@ clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>&
 
 void CPrintReport::BuildOneDimRatioDetailChapter()
 {
-    const QString gyokan = ReportForms::Gyokan();
-    if (m_PageUsed)
-        NewPage();
-    WaveHeading(66, 1, QStringLiteral(u"応答倍率詳細"));
-    m_PageUsed = true;
+    StartRatioDetailChapter(66);
     if (IsOn(67))
         BuildPositionSectionPage();
     if (IsOn(68) && m_Project.m_ResData.m_WaveMethod == 1)
         BuildSoilDataPages();
     if (IsOn(71)) {
-        if (IsOn(67) || IsOn(68)) {
+        if (IsOn(67) || IsOn(68))
             BreakPage();
-        }
         BuildAnalysisConditionPages();
     }
     if (IsOn(74))
         BuildAnalysisWavePages();
     if (IsOn(77)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74)) {
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74))
             BreakPage();
-        }
         BuildOneDimRatioPage();
     }
     if (IsOn(78)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77)) {
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77))
             BreakPage();
-        }
         BuildScaledWavePages();
     }
 }
@@ -384,9 +377,8 @@ void CPrintReport::BuildAnalysisWavePages()
     const QString gyokan = ReportForms::Gyokan();
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const bool pullBackFlag = settings.m_pullBack;
-    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71))) {
+    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71)))
         BreakPage();
-    }
     if (IsOn(75))
         Place(gyokan, Key(0));
     WaveHeading(74, 2, QStringLiteral(u"解析波形"));
@@ -591,9 +583,8 @@ void CPrintReport::BuildScaledWavePages()
         section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
     }
     if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (IsOn(79) && IsOn(80)) {
+        if (IsOn(79) && IsOn(80))
             BreakPage();
-        }
         section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 kAnalysisBaseWave);
     }

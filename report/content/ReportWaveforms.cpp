@@ -153,30 +153,32 @@ void CPrintReport::BuildResponseWaveSettingPages()
     line += 2;
 }
 
+void CPrintReport::StartRatioDetailChapter(int item)
+{
+    if (m_PageUsed)
+        NewPage();
+    WaveHeading(item, 1, QStringLiteral(u"応答倍率詳細"));
+    m_PageUsed = true;
+}
+
 void CPrintReport::BuildSimpleRatioDetailChapter()
 {
     if (!IsOn(62) && !IsOn(63) && !IsOn(64) && !IsOn(65))
         return;
-    const QString gyokan = ReportForms::Gyokan();
     const clsKoResData& data = m_Project.m_ResData;
-    if (m_PageUsed)
-        NewPage();
-    WaveHeading(61, 1, QStringLiteral(u"応答倍率詳細"));
-    m_PageUsed = true;
+    StartRatioDetailChapter(61);
     if (IsOn(62))
         BuildSeismicWavePage();
     if (IsOn(63)) {
-        if (IsOn(62)) {
+        if (IsOn(62))
             BreakPage();
-        }
         BuildPositionSectionPage();
     }
     if (IsOn(64) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
         BuildCrestBaseRatioPage();
     if (IsOn(65)) {
-        if (IsOn(63) || IsOn(64)) {
+        if (IsOn(63) || IsOn(64))
             BreakPage();
-        }
         BuildSimpleRatioPage();
     }
 }
