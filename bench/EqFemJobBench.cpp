@@ -8,8 +8,9 @@
 // files, run, write the peaks) with eqfem_process. Threads 0: sized by the
 // job to the work. The peak resident memory is reported with each run (run a
 // case alone to see its own peak).
+#include "BenchSupport.h"
 #include "EqFemJob.h"
-#include "ZelkGHEModel.h"
+#include "RunnerTestJob.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -51,21 +52,7 @@ EqFemJob Column(int nodes, double height, int samples, int passes)
     job.m_baseDamping = 0.02;
     for (int i = 0; i + 1 < nodes; ++i) {
         const double depth = height * (i + 0.5) / (nodes - 1);
-        auto* m = new CZelkGHEModel();
-        m->SetHDModel();
-        const double vs = 140 + 30 * std::sqrt(depth);
-        m->SetUnitWeight(18);
-        m->SetSaturatedUnitWeight(19);
-        m->SetShearWaveVelocity(vs);
-        m->SetG0(18 / 9.80655 * vs * vs);
-        m->SetPoissonRatio(0.45);
-        m->SetInitialDamping(2);
-        m->SetFrictionAngle(32);
-        m->SetCohesion(10);
-        m->SetHmax(22);
-        m->SetBetaH(1);
-        m->SetStrengthAdjust(1);
-        job.m_materials.push_back(MaterialPtr(m));
+        job.m_materials.push_back(HdTestLayer(140 + 30 * std::sqrt(depth)));
     }
     return job;
 }
@@ -73,34 +60,6 @@ EqFemJob Column(int nodes, double height, int samples, int passes)
 EqFemJob Case(int which)
 {
     return which == 0 ? Column(11, 20, 4096, 4) : Column(500, 250, 32768, 10);
-}
-
-class QuietStdout {
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        m_saved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, 1);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
-
-void PeakMemory(benchmark::State& state)
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
 }
 
 // Arguments: case (0 small, 1 large), threads (0: sized to the work).

@@ -2,16 +2,13 @@
 // are read, the column analysed at every frequency up to the Nyquist frequency,
 // and the node peaks reported. The peak resident memory of the process is
 // reported with each run (run one case alone to see its own peak).
+#include "BenchSupport.h"
 #include "EqFemSolverJob.h"
 #include "EqFemTestColumn.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <cstdio>
-#include <fcntl.h>
 #include <random>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,27 +49,6 @@ TestColumn Column(int nodes, int samples, bool neverConverge)
     return c;
 }
 
-class QuietStdout {
-public:
-    QuietStdout()
-    {
-        std::fflush(stdout);
-        m_saved = dup(1);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, 1);
-        close(m_saved);
-    }
-
-private:
-    int m_saved;
-};
-
 // Arguments: nodes, record samples (N is the next power of two), equivalent-linear
 // flag, threads (0: one less than the processors).
 void BM_EqFemRun(benchmark::State& state)
@@ -94,9 +70,7 @@ void BM_EqFemRun(benchmark::State& state)
             state.SkipWithError("the run failed");
         benchmark::DoNotOptimize(peaks.data());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    PeakMemory(state);
 }
 BENCHMARK(BM_EqFemRun)
     ->ArgNames({"nodes", "samples", "eqlin", "threads"})

@@ -4,6 +4,7 @@
 // trial runs), 5 trials of the G/G0 fit and 5 of the damping fit with random
 // restarts.
 #include "GheOptimizeRun.h"
+#include "GheTestRanges.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -29,9 +30,7 @@ void FillRanges(CellTable& ranges)
         {"30", "0", "0.001", "0.01", "0.01", "1", "1", "0", "0", "0", "0"},
         {"30", "0", "1", "1", "1", "1", "1", "1", "1", "60", "1"},
     };
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 11; ++col)
-            ranges.SetText(col, row, QString::fromLatin1(rows[row - 1][col - 1]));
+    SetRangeTexts(ranges, rows);
 }
 
 void BM_GheStart(benchmark::State& state)

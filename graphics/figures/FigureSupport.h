@@ -13,6 +13,15 @@
 
 namespace figures {
 
+// The plain colours of the figures.
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// A caption from a UTF-16 literal (the figures' Japanese captions).
+inline QString U(const char16_t* s) { return QString::fromUtf16(s); }
+
 // The figure angle test: callers pass 0 or 90 degrees; only exactly 90 turns
 // the fonts.
 inline bool IsUpright(double angle) { return angle == 90.0; }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kEps = 1e-9;
 constexpr COLORREF kFrameColour = RGB(100, 160, 200);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // A window (lo, hi) that can be divided by: equal or non-finite bounds become
 // a small window about the value.
@@ -137,6 +136,52 @@ void CreateHistoryFont(CFont& font, const GraphContext& ctx, double height, doub
     CreateGraphFont(font, height, width, GraphFontEscapement(ctx, IsUpright(angle)));
 }
 
+// The lettering of a history: its markup size and the font's height and width.
+struct HistoryLettering {
+    double size, height, width;
+
+    // The usual lettering: 4.5 units scaled for the output.
+    static HistoryLettering Standard(const GraphContext& ctx)
+    {
+        const double P = ScaleLength(ctx, 4.5);
+        return {P, 2 * P, P};
+    }
+};
+
+// The opening every history shares, held for the drawing: the data, frame and
+// grid pens, the font and the selection guard; the constructor draws the frame
+// (and the zero line), then leaves the grid pen and the font selected and
+// measures the "0" of the font.
+class HistoryDrawing : public HistoryFrame {
+public:
+    HistoryDrawing(GraphContext& ctx, const clsKoGraphData& series, double angle, double ymin, double ymax,
+        COLORREF dataColour, const HistoryLettering& lettering, bool zeroLine = true)
+        : HistoryFrame(ctx, series, angle, ymin, ymax), dataPen(PS_SOLID, 1, dataColour),
+          framePen(PS_SOLID, 1, kFrameColour), gridPen(PS_DOT, 1, kFrameColour), guard(ctx.dc), P(lettering.size)
+    {
+        dc->SelectObject(&dataPen);
+        dc->SelectObject(&framePen);
+        Frame();
+        if (zeroLine)
+            ZeroLine();
+        dc->SelectObject(&gridPen);
+        CreateHistoryFont(font, ctx, lettering.height, lettering.width, angle);
+        dc->SelectObject(&font);
+        const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
+        cx = zero.cx;
+        cy = zero.cy;
+    }
+
+    // The data pen, for the curve and its values.
+    void UseDataPen() { dc->SelectObject(&dataPen); }
+
+    CPen dataPen, framePen, gridPen;
+    CFont font;
+    SelectionGuard guard;
+    double P;
+    int cx = 0, cy = 0;
+};
+
 } // namespace
 
 double YStepForRange(double a, double b)
@@ -178,14 +223,6 @@ void DrawGraphDataHistory(GraphContext& ctx, clsKoGraphData series, double angle
 {
     if (!ctx.dc)
         return;
-    CPen dataPen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen framePen(PS_SOLID, 1, kFrameColour);
-    CPen gridPen(PS_DOT, 1, kFrameColour);
-    CFont font;
-    SelectionGuard guard(ctx.dc);
-    CDC* dc = ctx.dc;
-    dc->SelectObject(&dataPen);
-
     double H = 1;
     if (!series.m_Values.empty()) {
         const double mn = series.GetMinValue(), mx = series.GetMaxValue();
@@ -194,18 +231,10 @@ void DrawGraphDataHistory(GraphContext& ctx, clsKoGraphData series, double angle
         if (!(H > 0) || !std::isfinite(H))
             H = 1;
     }
-    const HistoryFrame f(ctx, series, angle, -H, H);
-
-    dc->SelectObject(&framePen);
-    f.Frame();
-    f.ZeroLine();
-    dc->SelectObject(&gridPen);
-    const double P = ScaleLength(ctx, 4.5);
-    CreateHistoryFont(font, ctx, 2 * P, P, angle);
-    dc->SelectObject(&font);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int cx = zero.cx, cy = zero.cy;
-    const int s = f.s;
+    HistoryDrawing f(ctx, series, angle, -H, H, RGB(0, 0, 0), HistoryLettering::Standard(ctx));
+    CDC* dc = f.dc;
+    const double P = f.P;
+    const int cx = f.cx, cy = f.cy, s = f.s;
 
     const double ys = YStepForRange(f.ymin, f.ymax);
     ForEachStep(ys, ys, f.ymax, false, [&](double v) {
@@ -231,7 +260,7 @@ void DrawGraphDataHistory(GraphContext& ctx, clsKoGraphData series, double angle
         f.Markup(f.Cx() - 6 * cx, f.T - 1.5 * cy * (j + 1), series.m_Texts2[j], P);
     dc->SetBkMode(oldBk);
 
-    dc->SelectObject(&dataPen);
+    f.UseDataPen();
     f.Curve(series.m_Values);
 }
 
@@ -239,26 +268,11 @@ void DrawDisplacementHistory(GraphContext& ctx, clsKoGraphData series, double an
 {
     if (!ctx.dc)
         return;
-    CPen dataPen(PS_SOLID, 1, colour);
-    CPen framePen(PS_SOLID, 1, kFrameColour);
-    CPen gridPen(PS_DOT, 1, kFrameColour);
-    CFont font;
-    SelectionGuard guard(ctx.dc);
-    CDC* dc = ctx.dc;
-    dc->SelectObject(&dataPen);
-
-    const HistoryFrame f(ctx, series, angle, ctx.y0, ctx.y1);
+    HistoryDrawing f(ctx, series, angle, ctx.y0, ctx.y1, colour, HistoryLettering::Standard(ctx));
     const double y0 = f.ymin, y1 = f.ymax;
-    dc->SelectObject(&framePen);
-    f.Frame();
-    f.ZeroLine();
-    dc->SelectObject(&gridPen);
-    const double P = ScaleLength(ctx, 4.5);
-    CreateHistoryFont(font, ctx, 2 * P, P, angle);
-    dc->SelectObject(&font);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int cx = zero.cx, cy = zero.cy;
-    const int s = f.s;
+    CDC* dc = f.dc;
+    const double P = f.P;
+    const int cx = f.cx, cy = f.cy, s = f.s;
 
     const double ys = YStepForRange(y0, y1);
     const double m = y1 > std::fabs(y0) ? y1 : std::fabs(y0);
@@ -294,7 +308,7 @@ void DrawDisplacementHistory(GraphContext& ctx, clsKoGraphData series, double an
     for (int j = 0; j < series.m_Texts2.size(); ++j)
         f.Markup(f.Cx() - 6 * cx, f.T - s * (1.5 * cy + 2) * (j + 1), series.m_Texts2[j], P);
 
-    dc->SelectObject(&dataPen);
+    f.UseDataPen();
     if (!series.m_Values.empty() && colour == kBlue) {
         const COLORREF old = dc->SetTextColor(kBlue);
         f.Text(f.X(0) + 5 * cx, f.Y(series.m_Values.front()), FormatFixed(series.m_Values.front(), 2));
@@ -307,19 +321,6 @@ void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double a
 {
     if (!ctx.dc)
         return;
-    CPen dataPen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen framePen(PS_SOLID, 1, kFrameColour);
-    CPen gridPen(PS_DOT, 1, kFrameColour);
-    CFont font;
-    SelectionGuard guard(ctx.dc);
-    CDC* dc = ctx.dc;
-    dc->SelectObject(&dataPen);
-
-    const HistoryFrame f(ctx, series, angle, ctx.y0, ctx.y1);
-    const double y0 = f.ymin, y1 = f.ymax;
-    dc->SelectObject(&framePen);
-    f.Frame();
-    dc->SelectObject(&gridPen);
     double unit = 1.0;
     switch (GetScaleClass(ctx)) {
     case ScaleClass::Printer: unit = 1.0 / 3.0; break;
@@ -327,11 +328,10 @@ void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double a
     case ScaleClass::Screen: break;
     }
     const double N = 4.5 * unit;
-    CreateHistoryFont(font, ctx, Trunc(100 * N), Trunc(50 * N), angle);
-    dc->SelectObject(&font);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int cx = zero.cx, cy = zero.cy;
-    const int s = f.s;
+    HistoryDrawing f(ctx, series, angle, ctx.y0, ctx.y1, RGB(0, 0, 0),
+        HistoryLettering{N, static_cast<double>(Trunc(100 * N)), static_cast<double>(Trunc(50 * N))}, false);
+    const double y0 = f.ymin, y1 = f.ymax;
+    const int cx = f.cx, cy = f.cy, s = f.s;
 
     const double ys = NiceStep(y1 - y0, 5);
     ForEachStep(y0, ys, y1, false, [&](double v) {
@@ -349,7 +349,7 @@ void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double a
         f.Markup(f.L + cx, f.T - s * (1.5 * cy + 2) * (i + 1), series.m_Texts1[i], N);
     for (int j = 0; j < series.m_Texts2.size(); ++j)
         f.Markup(f.Cx() - 6 * cx, f.T - s * (1.5 * cy + 2) * (j + 1), series.m_Texts2[j], N);
-    dc->SelectObject(&dataPen);
+    f.UseDataPen();
     f.Curve(series.m_Values);
 }
 
@@ -357,26 +357,11 @@ void DrawSliceStressHistory(GraphContext& ctx, clsKoGraphData series, double ang
 {
     if (!ctx.dc)
         return;
-    CPen dataPen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen framePen(PS_SOLID, 1, kFrameColour);
-    CPen gridPen(PS_DOT, 1, kFrameColour);
-    CFont font;
-    SelectionGuard guard(ctx.dc);
-    CDC* dc = ctx.dc;
-    dc->SelectObject(&dataPen);
-
-    const HistoryFrame f(ctx, series, angle, ctx.y0, ctx.y1);
+    HistoryDrawing f(ctx, series, angle, ctx.y0, ctx.y1, RGB(0, 0, 0), HistoryLettering::Standard(ctx));
     const double y0 = f.ymin, y1 = f.ymax;
-    dc->SelectObject(&framePen);
-    f.Frame();
-    f.ZeroLine();
-    dc->SelectObject(&gridPen);
-    const double P = ScaleLength(ctx, 4.5);
-    CreateHistoryFont(font, ctx, 2 * P, P, angle);
-    dc->SelectObject(&font);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int cx = zero.cx, cy = zero.cy;
-    const int s = f.s;
+    CDC* dc = f.dc;
+    const double P = f.P;
+    const int cx = f.cx, cy = f.cy, s = f.s;
 
     f.TimeGrid(cx, 1, 2 * s);
     f.Markup(f.Rt + cx, f.B + s * cy + 3, series.m_XLabel, P);
@@ -397,6 +382,6 @@ void DrawSliceStressHistory(GraphContext& ctx, clsKoGraphData series, double ang
     for (int j = 0; j < series.m_Texts2.size(); ++j)
         f.Markup(f.Cx() - 6 * cx, f.T - s * 1.5 * cy * (j + 1), series.m_Texts2[j], P);
     dc->SetBkMode(oldBk);
-    dc->SelectObject(&dataPen);
+    f.UseDataPen();
     f.Curve(series.m_Values);
 }

@@ -12,13 +12,6 @@ using namespace figures;
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-
 bool PrinterScale(const GraphContext& ctx) { return ctx.IsPrinter() || ctx.IsPrintScaleForced(); }
 
 // +1 on paper, -1 where logical y runs down (screen, Word pictures): s x d
@@ -77,10 +70,6 @@ void CreateScaleFont(CFont& font, const GraphContext& ctx, double angle)
     CreateGraphFont(font, Trunc(2 * u), Trunc(1.7 * u), GraphFontEscapement(ctx, IsUpright(angle)));
 }
 
-CPen GridPen(const GraphContext& ctx)
-{
-    return CPen(PS_DOT, ctx.IsPrinter() ? 5 : 1, RGB(200, 220, 255));
-}
 
 // Keeps the background mode, text alignment and text colour for a routine.
 class TextStateGuard {
@@ -108,6 +97,67 @@ private:
     bool keepColour_;
 };
 
+// What a scale of the section is drawn with: its pen (selected), a font, the
+// selection guard, the turn and the grid over the visible frame.
+struct SectionScale {
+    SectionScale(GraphContext& ctx, int panX, int panY, double angle, int penStyle, int penWidth, COLORREF colour)
+        : dc(ctx.dc), pen(penStyle, penWidth, colour), guard(dc), rot(SectionTurn(ctx, panX, panY, angle)),
+          grid(ctx, panX, panY)
+    {
+        dc->SelectObject(&pen);
+    }
+
+    // A line from a to b, both turned.
+    void Line(double xa, double ya, double xb, double yb) const
+    {
+        dc->MoveTo(rot(xa, ya));
+        dc->LineTo(rot(xb, yb));
+    }
+    // A text at the turned point.
+    void Text(double x, double y, const QString& text) const
+    {
+        const CPoint p = rot(x, y);
+        dc->TextOut(p.x, p.y, text);
+    }
+
+    CDC* dc;
+    CPen pen;
+    CFont font;
+    SelectionGuard guard;
+    const FigureTurn rot;
+    const SectionGrid grid;
+};
+
+// The dotted grid lines of the section.
+struct SectionGridLines : SectionScale {
+    SectionGridLines(GraphContext& ctx, int panX, int panY, double angle)
+        : SectionScale(ctx, panX, panY, angle, PS_DOT, ctx.IsPrinter() ? 5 : 1, RGB(200, 220, 255))
+    {
+    }
+};
+
+// The labels of a section scale: the scale font and the colour selected over a
+// transparent background, the text state kept for the routine, and the "0" of
+// the font measured.
+struct SectionScaleLabels : SectionScale {
+    SectionScaleLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
+        : SectionScale(ctx, panX, panY, angle, PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour), state(dc, false),
+          s(UpSign(ctx))
+    {
+        CreateScaleFont(font, ctx, angle);
+        dc->SelectObject(&font);
+        dc->SetTextColor(colour);
+        dc->SetBkMode(TRANSPARENT);
+        const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
+        w0 = zero.cx;
+        h0 = zero.cy;
+    }
+
+    TextStateGuard state;
+    int s;
+    int w0 = 0, h0 = 0;
+};
+
 bool Blank(double v) { return IsNoValue(v); }
 
 void Marker(CDC* dc, const CPoint& p, int r) { dc->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r); }
@@ -116,106 +166,62 @@ void Marker(CDC* dc, const CPoint& p, int r) { dc->Ellipse(p.x - r, p.y - r, p.x
 
 void DrawSectionXGrid(GraphContext& ctx, int panX, int panY, double angle)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen = GridPen(ctx);
-    SelectionGuard guard(dc);
-    dc->SelectObject(&pen);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
-    grid.ForEachX([&](double v) {
+    const SectionGridLines scale(ctx, panX, panY, angle);
+    scale.grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
-        dc->MoveTo(rot(X, ctx.frameRect.top - panY));
-        dc->LineTo(rot(X, ctx.frameRect.bottom - panY));
+        scale.Line(X, ctx.frameRect.top - panY, X, ctx.frameRect.bottom - panY);
     });
 }
 
 void DrawSectionYGrid(GraphContext& ctx, int panX, int panY, double angle)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen = GridPen(ctx);
-    SelectionGuard guard(dc);
-    dc->SelectObject(&pen);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
-    grid.ForEachY([&](double v) {
+    const SectionGridLines scale(ctx, panX, panY, angle);
+    scale.grid.ForEachY([&](double v) {
         const int Y = ctx.WorldToDevice(0, v).y;
-        dc->MoveTo(rot(ctx.frameRect.left - panX, Y));
-        dc->LineTo(rot(ctx.frameRect.right - panX, Y));
+        scale.Line(ctx.frameRect.left - panX, Y, ctx.frameRect.right - panX, Y);
     });
 }
 
 void DrawSectionXLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen(PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour);
-    CFont font;
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc, false);
-    dc->SelectObject(&pen);
-    CreateScaleFont(font, ctx, angle);
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int w0 = zero.cx, h0 = zero.cy;
-    const int s = UpSign(ctx);
+    const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
+    const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
     const int t = ctx.IsPrinter() ? 10 : 1;
     const int B = ctx.frameRect.bottom;
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
     const int far = Trunc(B + (2.5 * h0 + panY + 2 * t) * s);
-    grid.ForEachX([&](double v) {
+    scale.grid.ForEachX([&](double v) {
         const int X = ctx.WorldToDevice(v, 0).x;
         const QString text = DoubleToShortText(v);
         const int n = static_cast<int>(text.size());
-        const CPoint p = rot(X - (w0 * n) / 2, B + (panY + 2 * h0) * s);
-        dc->TextOut(p.x, p.y, text);
-        dc->MoveTo(rot(X, B + (panY + 2 * h0 + 2 * t) * s));
-        dc->LineTo(rot(X, far));
+        scale.Text(X - (w0 * n) / 2, B + (panY + 2 * h0) * s, text);
+        scale.Line(X, B + (panY + 2 * h0 + 2 * t) * s, X, far);
     });
-    dc->MoveTo(rot(ctx.frameRect.left - panX, far));
-    dc->LineTo(rot(ctx.frameRect.right - panX, far));
+    scale.Line(ctx.frameRect.left - panX, far, ctx.frameRect.right - panX, far);
 }
 
 void DrawSectionYLabels(GraphContext& ctx, int panX, int panY, double angle, COLORREF colour)
 {
-    CDC* dc = ctx.dc;
-    if (!dc)
+    if (!ctx.dc)
         return;
-    CPen pen(PS_SOLID, ctx.IsPrinter() ? 10 : 1, colour);
-    CFont font;
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc, false);
-    dc->SelectObject(&pen);
-    CreateScaleFont(font, ctx, angle);
-    dc->SelectObject(&font);
-    dc->SetTextColor(colour);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextAlign(TA_RIGHT | TA_TOP);
-    const CSize zero = dc->GetTextExtent(QStringLiteral("0"));
-    const int w0 = zero.cx, h0 = zero.cy;
-    const int s = UpSign(ctx);
-    const FigureTurn rot = SectionTurn(ctx, panX, panY, angle);
-    const SectionGrid grid(ctx, panX, panY);
+    const SectionScaleLabels scale(ctx, panX, panY, angle, colour);
+    const int w0 = scale.w0, h0 = scale.h0, s = scale.s;
+    scale.dc->SetTextAlign(TA_RIGHT | TA_TOP);
     const int left = ctx.frameRect.left;
     int Q = 0;
-    grid.ForEachY([&](double v) { Q = std::max(Q, 1 + static_cast<int>(DoubleToShortText(v).size())); });
-    grid.ForEachY([&](double v) {
+    scale.grid.ForEachY([&](double v) { Q = std::max(Q, 1 + static_cast<int>(DoubleToShortText(v).size())); });
+    scale.grid.ForEachY([&](double v) {
         const int Y = ctx.WorldToDevice(0, v).y;
-        const CPoint p = rot(left - panX + Q * w0, Y + (s * h0) / 2);
-        dc->TextOut(p.x, p.y, DoubleToShortText(v));
-        dc->MoveTo(rot(left + (Q + 1) * w0 - panX, Y));
-        dc->LineTo(rot(left + Trunc((Q + 0.5) * w0) - panX, Y));
+        scale.Text(left - panX + Q * w0, Y + (s * h0) / 2, DoubleToShortText(v));
+        scale.Line(left + (Q + 1) * w0 - panX, Y, left + Trunc((Q + 0.5) * w0) - panX, Y);
     });
     const int ax = left + (Q + 1) * w0 - panX;
-    dc->MoveTo(rot(ax, ctx.frameRect.top - panY));
-    dc->LineTo(rot(ax, ctx.frameRect.bottom - panY));
+    scale.Line(ax, ctx.frameRect.top - panY, ax, ctx.frameRect.bottom - panY);
 }
 
 void DrawEmbankmentMarks(GraphContext& ctx, const clsKoResData& data, int panX, int panY, bool withoutToeMarks)
@@ -380,6 +386,39 @@ struct DistributionTools {
     }
 };
 
+// The opening both distributions share: the tools, the guards that restore
+// the device context, the font selected and black text over a transparent
+// background.
+struct DistributionDrawing : DistributionTools {
+    DistributionDrawing(GraphContext& ctx, COLORREF colour)
+        : DistributionTools(ctx, colour), guard(ctx.dc), state(ctx.dc), s(UpSign(ctx))
+    {
+        ctx.dc->SelectObject(&font);
+        ctx.dc->SetTextColor(kBlack);
+        ctx.dc->SetBkMode(TRANSPARENT);
+    }
+
+    SelectionGuard guard;
+    TextStateGuard state;
+    int s;
+};
+
+// A distribution through the points: a thin lead down from (first x, leadY),
+// the points joined thick, a thin tail on to (last x, tailY).
+void DrawDistributionRun(CDC* dc, DistributionTools& tools, const std::vector<CPoint>& points, int leadY, int tailY)
+{
+    if (points.empty())
+        return;
+    dc->SelectObject(&tools.thinPen);
+    dc->MoveTo(points.front().x, leadY);
+    dc->LineTo(points.front());
+    dc->SelectObject(&tools.thickPen);
+    for (size_t i = 1; i < points.size(); ++i)
+        dc->LineTo(points[i]);
+    dc->SelectObject(&tools.thinPen);
+    dc->LineTo(points.back().x, tailY);
+}
+
 // The ratio scale 0 to 5 between the rows Yc and Yb, through the inner context.
 void DrawRatioScale(CDC* dc, const GraphContext& inner, DistributionTools& tools, int Yc, int Yb, int s)
 {
@@ -408,13 +447,8 @@ void DrawSimpleRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     CDC* dc = ctx.dc;
     if (!dc)
         return;
-    DistributionTools tools(ctx, kRed);
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc);
-    dc->SelectObject(&tools.font);
-    dc->SetTextColor(kBlack);
-    dc->SetBkMode(TRANSPARENT);
-    const int s = UpSign(ctx);
+    DistributionDrawing tools(ctx, kRed);
+    const int s = tools.s;
     const clsKoResWave& w = data.m_ResWave;
     const int Yc = ctx.WorldToDevice(w.m_Position, w.m_CrestY).y;
     const int Yb = ctx.WorldToDevice(w.m_Position, w.m_BaseY).y;
@@ -464,27 +498,11 @@ void DrawSimpleRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
             dc->LineTo(X(r2), bottom);
         }
     } else {
-        bool started = false;
-        CPoint last;
-        for (const clsKoRatio& r : rows) {
-            if (!valid(r))
-                continue;
-            const CPoint p = at(r.m_Ratio, r.m_Elevation);
-            if (!started) {
-                dc->SelectObject(&tools.thinPen);
-                dc->MoveTo(p.x, top);
-                dc->LineTo(p);
-                dc->SelectObject(&tools.thickPen);
-                started = true;
-            } else {
-                dc->LineTo(p);
-            }
-            last = p;
-        }
-        if (started) {
-            dc->SelectObject(&tools.thinPen);
-            dc->LineTo(last.x, bottom);
-        }
+        std::vector<CPoint> points;
+        for (const clsKoRatio& r : rows)
+            if (valid(r))
+                points.push_back(at(r.m_Ratio, r.m_Elevation));
+        DrawDistributionRun(dc, tools, points, top, bottom);
     }
     dc->SelectObject(&tools.thickPen);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -498,13 +516,8 @@ void DrawOneDimRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     CDC* dc = ctx.dc;
     if (!dc)
         return;
-    DistributionTools tools(ctx, kBlue);
-    SelectionGuard guard(dc);
-    TextStateGuard state(dc);
-    dc->SelectObject(&tools.font);
-    dc->SetTextColor(kBlack);
-    dc->SetBkMode(TRANSPARENT);
-    const int s = UpSign(ctx);
+    DistributionDrawing tools(ctx, kBlue);
+    const int s = tools.s;
     const clsKoResWave& w = data.m_ResWave;
     const std::vector<clsKoRatio>& rows = w.m_Ratios;
     const int Yc = ctx.WorldToDevice(w.m_Position, w.m_CrestY).y;
@@ -525,27 +538,11 @@ void DrawOneDimRatioDistribution(GraphContext& ctx, const clsKoResData& data, in
     auto series = [&](COLORREF colour, double clsKoRatio::*value) {
         tools.SetColour(ctx, colour);
         auto valid = [&](const clsKoRatio& r) { return !Blank(r.*value) && !Blank(r.m_Elevation); };
-        bool started = false;
-        CPoint last;
-        for (const clsKoRatio& r : rows) {
-            if (!valid(r))
-                continue;
-            const CPoint p = inner.WorldToDevice(r.*value, r.m_Elevation);
-            if (!started) {
-                dc->SelectObject(&tools.thinPen);
-                dc->MoveTo(p.x, Yc + E * s);
-                dc->LineTo(p);
-                dc->SelectObject(&tools.thickPen);
-                started = true;
-            } else {
-                dc->LineTo(p);
-            }
-            last = p;
-        }
-        if (started) {
-            dc->SelectObject(&tools.thinPen);
-            dc->LineTo(last.x, Yb - below);
-        }
+        std::vector<CPoint> points;
+        for (const clsKoRatio& r : rows)
+            if (valid(r))
+                points.push_back(inner.WorldToDevice(r.*value, r.m_Elevation));
+        DrawDistributionRun(dc, tools, points, Yc + E * s, Yb - below);
         dc->SelectObject(&tools.thickPen);
         for (size_t i = 0; i < rows.size(); ++i)
             if (valid(rows[i]))

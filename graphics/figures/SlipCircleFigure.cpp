@@ -14,12 +14,6 @@ using namespace figures;
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kGreen = RGB(50, 150, 50);
 constexpr COLORREF kDarkRed = RGB(150, 50, 50);
 constexpr COLORREF kPink = RGB(255, 200, 200);

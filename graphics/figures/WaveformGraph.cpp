@@ -12,10 +12,6 @@ using namespace figures;
 
 namespace {
 
-QString U(const char16_t* s) { return QString::fromUtf16(s); }
-
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 140, 0);
 
 bool PrinterScale(const GraphContext& ctx) { return ctx.IsPrinter() || ctx.IsPrintScaleForced(); }

@@ -158,13 +158,11 @@ void CPrintReport::BuildLiquefactionPages()
     const QString common = ReportForms::Common();
     const QString material = ReportForms::Material();
     const QString kvt = ReportForms::Kvt();
-    const QString gyokan = ReportForms::Gyokan();
     const int type = m_Material.m_Type;
     const int pageLines = m_LinesPerPage;
     int lines = 3;
     const auto pageBreak = [&] {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
     };
 
     if (m_PageUsed)

@@ -215,11 +215,19 @@ private:
     // "共通.gfm"; level 1 the chapter, 2 to 4) and named picture frame.
     void WaveHeading(int item, int level, const QString& title);
     void WavePicture(const QString& name, const QString& suffix);
+    // The response-ratio detail chapter's start: a new page unless the current
+    // one is unused, and its heading (item, level 1).
+    void StartRatioDetailChapter(int item);
     // Fields 1 to last (9 at most): the wave summary of a response data's
     // record; count, when 0 or more, replaces the number of values in field 1.
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
     // The soil table rows of the crest/base ratio and soil data pages.
     void PlaceSoilRows(const QString& form, int& line);
+    // The simple-method ratio figure (blocks 2 and 3 of form), then its table
+    // of rows (blocks 4 and 5, the heading repeated after each page break;
+    // with closeEachPage block 6 closes the table before a break and at its end).
+    void PlaceSimpleRatioFigure(const QString& form, const clsKoResWave& wave, int& line);
+    void PlaceRatioRows(const QString& form, const clsKoResWave& wave, int& line, bool closeEachPage);
     // Forms folder of the program: "PrnFiles" in the program folder.
     static QString FormsFolder();
     // Input data: the two-column point table of the node and water points.

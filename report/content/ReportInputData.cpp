@@ -58,8 +58,7 @@ void CPrintReport::BuildPointTable(const PointList& points, const QString& form,
                 closed = true;
                 break;
             }
-            NewPage();
-            Place(ReportForms::Gyokan(), Key(0));
+            BreakPage();
             two = n - i >= 49;
             Place(form, two ? Key(8) : Key(5));
             lines = 2;
@@ -145,8 +144,7 @@ void CPrintReport::BuildInputData()
         ++m_PictureCounter;
         lines += 15;
         // The figure always ends its page.
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         lines = 0;
         m_PageUsed = false;
     }
@@ -163,8 +161,7 @@ void CPrintReport::BuildInputData()
         for (int i = 0; i < soils.GetCount(); ++i) {
             if (lines + 1 >= pageLines) {
                 Place(soilWater, Key(2));
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 Place(soilWater, Key(0));
                 lines = 4;
             }
@@ -193,8 +190,7 @@ void CPrintReport::BuildInputData()
 
     if (IsOn(7)) {
         if (lines + 9 >= pageLines) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             lines = 0;
         } else if (lines != 0) {
             Place(gyokan, Key(0));
@@ -212,8 +208,7 @@ void CPrintReport::BuildInputData()
         const clsKoLayerCol& layers = m_Project.m_Layers;
         pageLines = kLinesPerPage;
         if (lines + 6 >= pageLines) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             lines = 0;
         } else if (lines != 0) {
             Place(gyokan, Key(0));
@@ -227,8 +222,7 @@ void CPrintReport::BuildInputData()
         for (int j = 0; j < layers.GetCount(); ++j) {
             if (lines + 1 >= pageLines) {
                 Place(kindModel, Key(13));
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 Place(kindModel, Key(11));
                 lines = 1;
             }
@@ -268,8 +262,7 @@ void CPrintReport::BuildInputData()
     if (IsOn(9)) {
         pageLines = kLinesPerPage;
         if (lines + 9 >= pageLines) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             lines = 0;
         } else if (lines != 0) {
             Place(gyokan, Key(0));

@@ -83,36 +83,26 @@ clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>&
 
 void CPrintReport::BuildOneDimRatioDetailChapter()
 {
-    const QString gyokan = ReportForms::Gyokan();
-    if (m_PageUsed)
-        NewPage();
-    WaveHeading(66, 1, QStringLiteral(u"応答倍率詳細"));
-    m_PageUsed = true;
+    StartRatioDetailChapter(66);
     if (IsOn(67))
         BuildPositionSectionPage();
     if (IsOn(68) && m_Project.m_ResData.m_WaveMethod == 1)
         BuildSoilDataPages();
     if (IsOn(71)) {
-        if (IsOn(67) || IsOn(68)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(67) || IsOn(68))
+            BreakPage();
         BuildAnalysisConditionPages();
     }
     if (IsOn(74))
         BuildAnalysisWavePages();
     if (IsOn(77)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74))
+            BreakPage();
         BuildOneDimRatioPage();
     }
     if (IsOn(78)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77))
+            BreakPage();
         BuildScaledWavePages();
     }
 }
@@ -143,8 +133,7 @@ void CPrintReport::BuildSoilDataPages()
         return;
 
     if (line + 8 > kLinesPerPage) {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         line = 2;
     } else if (IsOn(69)) {
         Place(gyokan, Key(0));
@@ -177,8 +166,7 @@ void CPrintReport::BuildSoilDataPages()
 
     for (size_t r = 0; r < rows.size(); ++r) {
         if (line >= kLinesPerPage && r + 1 < rows.size()) {
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             Place(form, Key(4));
             line = 5;
         }
@@ -243,8 +231,7 @@ void CPrintReport::BuildSoilDataPages()
             continue;
         if (!first) {
             if (line >= 25) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             } else {
                 Place(gyokan, Key(1));
@@ -300,8 +287,7 @@ void CPrintReport::BuildSoilDataPages()
                 start = next;
                 two = count - next > 50;
                 height = 45;
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 Place(form, two ? Key(11) : Key(9));
                 line = 5;
             }
@@ -311,8 +297,7 @@ void CPrintReport::BuildSoilDataPages()
         if (type == 1) {
             const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
             if (line + 17 >= kLinesPerPage) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             }
             SetField(60, Fx(m.GetFrictionAngle(), 2));
@@ -333,8 +318,7 @@ void CPrintReport::BuildSoilDataPages()
             line += 13;
         } else {
             if (line + 13 >= kLinesPerPage) {
-                NewPage();
-                Place(gyokan, Key(0));
+                BreakPage();
                 line = 2;
             }
             Place(form, Key(15));
@@ -370,8 +354,7 @@ void CPrintReport::BuildAnalysisConditionPages()
         }
     }
     if (IsOn(73)) {
-        NewPage();
-        Place(ReportForms::Gyokan(), Key(0));
+        BreakPage();
         WaveHeading(73, 3, QStringLiteral(u"解析条件"));
         SetField(70, Fx(settings.m_maxFrequency, 1));
         SetField(72, Fx(settings.m_meshWidth, 3));
@@ -394,10 +377,8 @@ void CPrintReport::BuildAnalysisWavePages()
     const QString gyokan = ReportForms::Gyokan();
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const bool pullBackFlag = settings.m_pullBack;
-    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71))) {
-        NewPage();
-        Place(gyokan, Key(0));
-    }
+    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71)))
+        BreakPage();
     if (IsOn(75))
         Place(gyokan, Key(0));
     WaveHeading(74, 2, QStringLiteral(u"解析波形"));
@@ -412,8 +393,7 @@ void CPrintReport::BuildAnalysisWavePages()
         }
     }
     if (IsOn(76) && pullBackFlag) {
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         WaveHeading(76, 3, QStringLiteral(u"引き戻し波形"));
         const clsKoResData scratch = FillWaveRecord(kPulledBackWave, settings.m_pulledBackWave);
         SetWaveSummaryFields(scratch, int(settings.m_pulledBackWave.size()));
@@ -494,8 +474,7 @@ void CPrintReport::BuildOneDimRatioPage()
     Place(wave, Key(6));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
     line += 17;
-    NewPage();
-    Place(gyokan, Key(0));
+    BreakPage();
     line = 2;
 
     // Keys: one column header/row/end, two columns header/row/end, and the
@@ -552,8 +531,7 @@ void CPrintReport::BuildOneDimRatioPage()
         start = next;
         two = n - next > 50;
         height = kLinesPerPage - 1 - 3;
-        NewPage();
-        Place(gyokan, Key(0));
+        BreakPage();
         Place(table, two ? header2 : header1);
         line = 3;
     }
@@ -605,10 +583,8 @@ void CPrintReport::BuildScaledWavePages()
         section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
     }
     if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (IsOn(79) && IsOn(80)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(79) && IsOn(80))
+            BreakPage();
         section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 kAnalysisBaseWave);
     }

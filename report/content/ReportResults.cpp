@@ -25,6 +25,28 @@ QString N3(const QString& token) { return Rounded(token, 3); }
 QString N1(const QString& token) { return Rounded(token, 1); }
 QString T3(double x) { return TrimTrailingZeros(FormatFixed(x, 3)); }
 
+// The head of a summary file: the range line two lines down (its name field
+// at token first, the two ranges after it) into fields 8 to 10, then the
+// case line one line further into fields 1 to 7.
+QStringList ReadSummaryHead(CPrintReport& report, ResultTextFile& file, int first)
+{
+    file.Skip(2);
+    QStringList t = ResultTextFile::Tokens(file.Next());
+    if (t.size() > first + 2) {
+        report.SetField(8, t[first]);
+        report.SetField(9, FormatRangeText(t[first + 1]));
+        report.SetField(10, FormatRangeText(t[first + 2]));
+    }
+    file.Skip(1);
+    t = ResultTextFile::Tokens(file.Next());
+    if (t.size() > 6) {
+        const int tokenOf[7] = {5, 6, 1, 2, 0, 3, 4};
+        for (int f = 0; f < 7; ++f)
+            report.SetField(1 + f, t[tokenOf[f]]);
+    }
+    return t;
+}
+
 } // namespace
 
 void CPrintReport::BuildResultPages()
@@ -210,20 +232,7 @@ bool CPrintReport::ReadStabilitySummary(const QString& path)
     ResultTextFile file;
     if (!file.Open(path))
         return false;
-    file.Skip(2);
-    QStringList t = ResultTextFile::Tokens(file.Next());
-    if (t.size() > 5) {
-        SetField(8, t[3]);
-        SetField(9, FormatRangeText(t[4]));
-        SetField(10, FormatRangeText(t[5]));
-    }
-    file.Skip(1);
-    t = ResultTextFile::Tokens(file.Next());
-    if (t.size() > 6) {
-        const int tokenOf[7] = {5, 6, 1, 2, 0, 3, 4};
-        for (int f = 0; f < 7; ++f)
-            SetField(1 + f, t[tokenOf[f]]);
-    }
+    QStringList t = ReadSummaryHead(*this, file, 3);
     // The minimum-safety-factor circle (fields 11 to 20), then the
     // minimum-yield-coefficient circle (21 to 30).
     const QString markers[2] = {QStringLiteral("(Fs MINIMUM)"), QStringLiteral("(Khy MINIMUM)")};
@@ -266,20 +275,7 @@ void CPrintReport::ReadDisplacementSummary(const QString& path)
     ResultTextFile file;
     if (!file.Open(path))
         return;
-    file.Skip(2);
-    QStringList t = ResultTextFile::Tokens(file.Next());
-    if (t.size() > 2) {
-        SetField(8, t[0]);
-        SetField(9, FormatRangeText(t[1]));
-        SetField(10, FormatRangeText(t[2]));
-    }
-    file.Skip(1);
-    t = ResultTextFile::Tokens(file.Next());
-    if (t.size() > 6) {
-        const int tokenOf[7] = {5, 6, 1, 2, 0, 3, 4};
-        for (int f = 0; f < 7; ++f)
-            SetField(1 + f, t[tokenOf[f]]);
-    }
+    QStringList t = ReadSummaryHead(*this, file, 0);
     // The circle of the largest displacement (fields 11 to 24, its name in
     // 60), then that of the shortest slip time (31 to 44, its name in 61);
     // column 7 of each is the surface Kh.
@@ -378,8 +374,7 @@ void CPrintReport::BuildSliceTable(const QString& path, int& lines)
     while (file.Next(line)) {
         if (lines + 1 >= kLinesPerPage) {
             Place(form, Key(7));
-            NewPage();
-            Place(ReportForms::Gyokan(), Key(0));
+            BreakPage();
             Place(form, Key(5));
             lines = 4;
         }

@@ -94,34 +94,10 @@ void CPrintReport::BuildResponseWaveSettingPages()
     const int n = wave.GetRatioCount();
     if (data.m_WaveMethod == 0) {
         WaveHeading(21, 4, QStringLiteral(u"応答倍率"));
-        const QString first = FirstRatioRowLabel(wave.m_Model);
-        SetField(10, DistributionModelName(wave.m_Model));
-        Place(form, Key(2));
-        line += 4;
-        Place(form, Key(3));
-        WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"簡易"));
-        line += 17;
-        NewPage();
-        Place(gyokan, Key(0));
+        PlaceSimpleRatioFigure(form, wave, line);
+        BreakPage();
         line = 2;
-        Place(form, Key(4));
-        line += 1;
-        for (int i = 0; i < n; ++i) {
-            if (line + 1 == kLinesPerPage && i + 1 < n) {
-                Place(form, Key(6));
-                NewPage();
-                Place(gyokan, Key(0));
-                Place(form, Key(4));
-                line = 3;
-            }
-            const clsKoRatio& r = wave.m_Ratios[size_t(i)];
-            SetField(1, i == 0 ? first : (i == n - 1 ? QStringLiteral(u"底面") : QString()));
-            SetField(2, Fx(r.m_Elevation, 3));
-            SetField(3, Fx(r.m_Ratio, 3));
-            Place(form, Key(5));
-            line += 1;
-        }
-        Place(form, Key(6));
+        PlaceRatioRows(form, wave, line, true);
         Place(gyokan, Key(0));
         line += 2;
         return;
@@ -133,8 +109,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
     Place(form, Key(3));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
     line += 17;
-    NewPage();
-    Place(gyokan, Key(0));
+    BreakPage();
     line = 2;
     const bool corrected = m_ResponseSettings.m_heightCorrection;
     const QString header = corrected ? Key(7) : Key(4);
@@ -152,8 +127,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
     for (int i = 0; i < n; ++i) {
         if (line + 1 == kLinesPerPage && i + 1 < n) {
             Place(form, end);
-            NewPage();
-            Place(gyokan, Key(0));
+            BreakPage();
             Place(form, header);
             line = 3;
         }
@@ -179,32 +153,32 @@ void CPrintReport::BuildResponseWaveSettingPages()
     line += 2;
 }
 
+void CPrintReport::StartRatioDetailChapter(int item)
+{
+    if (m_PageUsed)
+        NewPage();
+    WaveHeading(item, 1, QStringLiteral(u"応答倍率詳細"));
+    m_PageUsed = true;
+}
+
 void CPrintReport::BuildSimpleRatioDetailChapter()
 {
     if (!IsOn(62) && !IsOn(63) && !IsOn(64) && !IsOn(65))
         return;
-    const QString gyokan = ReportForms::Gyokan();
     const clsKoResData& data = m_Project.m_ResData;
-    if (m_PageUsed)
-        NewPage();
-    WaveHeading(61, 1, QStringLiteral(u"応答倍率詳細"));
-    m_PageUsed = true;
+    StartRatioDetailChapter(61);
     if (IsOn(62))
         BuildSeismicWavePage();
     if (IsOn(63)) {
-        if (IsOn(62)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(62))
+            BreakPage();
         BuildPositionSectionPage();
     }
     if (IsOn(64) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
         BuildCrestBaseRatioPage();
     if (IsOn(65)) {
-        if (IsOn(63) || IsOn(64)) {
-            NewPage();
-            Place(gyokan, Key(0));
-        }
+        if (IsOn(63) || IsOn(64))
+            BreakPage();
         BuildSimpleRatioPage();
     }
 }
@@ -262,8 +236,7 @@ void CPrintReport::PlaceSoilRows(const QString& form, int& line)
     const int n = soils.GetCount();
     for (int i = 0; i < n; ++i) {
         if (line >= kLinesPerPage && i + 1 < n) {
-            NewPage();
-            Place(ReportForms::Gyokan(), Key(0));
+            BreakPage();
             Place(form, Key(1));
             line = 4;
         }
@@ -315,20 +288,33 @@ void CPrintReport::BuildSimpleRatioPage()
     line += 2;
     if (data.m_WaveMethod != 0)
         return;
-    const QString first = FirstRatioRowLabel(wave.m_Model);
+    PlaceSimpleRatioFigure(form, wave, line);
+    PlaceRatioRows(form, wave, line, false);
+    Place(ReportForms::Gyokan(), Key(0));
+    line += 2;
+}
+
+void CPrintReport::PlaceSimpleRatioFigure(const QString& form, const clsKoResWave& wave, int& line)
+{
     SetField(10, DistributionModelName(wave.m_Model));
     Place(form, Key(2));
     line += 4;
     Place(form, Key(3));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"簡易"));
     line += 17;
+}
+
+void CPrintReport::PlaceRatioRows(const QString& form, const clsKoResWave& wave, int& line, bool closeEachPage)
+{
+    const QString first = FirstRatioRowLabel(wave.m_Model);
     Place(form, Key(4));
     line += 1;
     const int n = wave.GetRatioCount();
     for (int i = 0; i < n; ++i) {
         if (line + 1 == kLinesPerPage && i + 1 < n) {
-            NewPage();
-            Place(ReportForms::Gyokan(), Key(0));
+            if (closeEachPage)
+                Place(form, Key(6));
+            BreakPage();
             Place(form, Key(4));
             line = 3;
         }
@@ -339,6 +325,6 @@ void CPrintReport::BuildSimpleRatioPage()
         Place(form, Key(5));
         line += 1;
     }
-    Place(ReportForms::Gyokan(), Key(0));
-    line += 2;
+    if (closeEachPage)
+        Place(form, Key(6));
 }

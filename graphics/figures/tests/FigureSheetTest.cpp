@@ -188,6 +188,35 @@ struct Figure {
     bool tall = false;  // a frame about as high as wide (ratio distributions, soil column)
 };
 
+// A slice history: series k of the sample's slice drawn in its value window.
+Figure SliceFigure(const char* name, size_t k, void (*draw)(GraphContext&, clsKoGraphData, double))
+{
+    return {name, false, false, false, [k, draw](GraphContext& c, const Sample& s) {
+                HistoryPlot(c);
+                ValueWindow(c, s.slice[k]);
+                draw(c, s.slice[k], 0);
+            }};
+}
+
+// A ratio distribution: the world from the embankment axis over 2.8 heights,
+// the layers, the depth labels and the water level under it, the marks over it.
+Figure RatioFigure(const char* name, void (*distribution)(GraphContext&, const clsKoResData&))
+{
+    return {name, false, true, true,
+        [distribution](GraphContext& c, const Sample& s) {
+            const clsKoResData& d = s.project.m_ResData;
+            const clsKoResWave& w = d.m_ResWave;
+            const double h = w.m_CrestY - w.m_BaseY;
+            SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
+            DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
+            DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
+            DrawSectionWaterLevel(c, d);
+            distribution(c, d);
+            DrawEmbankmentMarks(c, d, 0, 0, true);
+        },
+        true};
+}
+
 const std::vector<Figure>& Figures()
 {
     static const std::vector<Figure> figures = {
@@ -249,36 +278,11 @@ const std::vector<Figure>& Figures()
                 DrawDisplacementHistory(c, black, 0, RGB(0, 0, 0));
                 DrawDisplacementHistory(c, blue, 0, RGB(0, 0, 255));
             }},
-        {"slice-damage", false, false, false,
-            [](GraphContext& c, const Sample& s) {
-                HistoryPlot(c);
-                ValueWindow(c, s.slice[0]);
-                DrawSliceQuantityHistory(c, s.slice[0], 0);
-            }},
-        {"slice-strain", false, false, false,
-            [](GraphContext& c, const Sample& s) {
-                HistoryPlot(c);
-                ValueWindow(c, s.slice[1]);
-                DrawSliceQuantityHistory(c, s.slice[1], 0);
-            }},
-        {"slice-friction-angle", false, false, false,
-            [](GraphContext& c, const Sample& s) {
-                HistoryPlot(c);
-                ValueWindow(c, s.slice[2]);
-                DrawSliceQuantityHistory(c, s.slice[2], 0);
-            }},
-        {"slice-vertical-stress", false, false, false,
-            [](GraphContext& c, const Sample& s) {
-                HistoryPlot(c);
-                ValueWindow(c, s.slice[3]);
-                DrawSliceStressHistory(c, s.slice[3], 0);
-            }},
-        {"slice-shear-stress", false, false, false,
-            [](GraphContext& c, const Sample& s) {
-                HistoryPlot(c);
-                ValueWindow(c, s.slice[4]);
-                DrawSliceStressHistory(c, s.slice[4], 0);
-            }},
+        SliceFigure("slice-damage", 0, DrawSliceQuantityHistory),
+        SliceFigure("slice-strain", 1, DrawSliceQuantityHistory),
+        SliceFigure("slice-friction-angle", 2, DrawSliceQuantityHistory),
+        SliceFigure("slice-vertical-stress", 3, DrawSliceStressHistory),
+        SliceFigure("slice-shear-stress", 4, DrawSliceStressHistory),
         {"embankment-section", false, true, true,
             [](GraphContext& c, const Sample& s) {
                 const clsKoResData& d = s.project.m_ResData;
@@ -297,32 +301,9 @@ const std::vector<Figure>& Figures()
                 DrawSectionXLabels(c, 0, 0, 0, RGB(0, 0, 0));
                 DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
             }},
-        {"ratio-simple", false, true, true,
-            [](GraphContext& c, const Sample& s) {
-                const clsKoResData& d = s.project.m_ResData;
-                const clsKoResWave& w = d.m_ResWave;
-                const double h = w.m_CrestY - w.m_BaseY;
-                SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
-                DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
-                DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
-                DrawSectionWaterLevel(c, d);
-                DrawSimpleRatioDistribution(c, d, -1);
-                DrawEmbankmentMarks(c, d, 0, 0, true);
-            },
-            true},
-        {"ratio-one-dimensional", false, true, true,
-            [](GraphContext& c, const Sample& s) {
-                const clsKoResData& d = s.project.m_ResData;
-                const clsKoResWave& w = d.m_ResWave;
-                const double h = w.m_CrestY - w.m_BaseY;
-                SetWorld(c, w.m_Position, w.m_BaseY, w.m_Position + 2.8 * h, w.m_CrestY, true);
-                DrawSectionLayers(c, d, d.m_LayerColors, RGB(160, 160, 160));
-                DrawSectionYLabels(c, 0, 0, 0, RGB(0, 0, 0));
-                DrawSectionWaterLevel(c, d);
-                DrawOneDimRatioDistribution(c, d, 1, true);
-                DrawEmbankmentMarks(c, d, 0, 0, true);
-            },
-            true},
+        RatioFigure("ratio-simple", [](GraphContext& c, const clsKoResData& d) { DrawSimpleRatioDistribution(c, d, -1); }),
+        RatioFigure("ratio-one-dimensional",
+            [](GraphContext& c, const clsKoResData& d) { DrawOneDimRatioDistribution(c, d, 1, true); }),
         {"observation-column", false, true, true,
             [](GraphContext& c, const Sample& s) {
                 const clsKoResData& d = s.project.m_ResData;

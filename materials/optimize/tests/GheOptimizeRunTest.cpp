@@ -1,5 +1,6 @@
 #include "GheOptimizeRun.h"
 #include "FittingExchange.h"
+#include "GheTestRanges.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -68,9 +69,7 @@ struct GheLayer {
             {"30", "0", "0.001", "0.01", "0.01", "1", "1", "0", "0", "0", "0"},
             {"30", "10", "1", "1", "1", "1", "1", "1", "1", "60", "1"},
         };
-        for (int row = 1; row <= 3; ++row)
-            for (int col = 1; col <= 11; ++col)
-                ranges.SetText(col, row, QString::fromLatin1(rows[row - 1][col - 1]));
+        SetRangeTexts(ranges, rows);
         reference.SetText(2, 1, QStringLiteral("100.0"));
         fitter.script = [](int, const QStringList&) { return Answer(1.0, {30, 5, 0.5, 1, 0.9, 1, 1, 1, 1}); };
     }
@@ -277,9 +276,7 @@ TEST(GheOptimizeRun, RecoversAnHDLayerThroughTheLibrary)
         {"30", "0", "0.001", "1", "1", "1", "1", "1", "1", "0", "0"},
         {"30", "0", "1", "1", "1", "1", "1", "1", "1", "60", "1"},
     };
-    for (int row = 1; row <= 3; ++row)
-        for (int col = 1; col <= 11; ++col)
-            r.ranges.SetText(col, row, QString::fromLatin1(hdRanges[row - 1][col - 1]));
+    SetRangeTexts(r.ranges, hdRanges);
     r.controls.trials = 3;
     GheOptimizeRun run({r.ranges, r.adopted, r.residuals, r.reference}, r.controls, fitter, [] { return 7u; });
     const double gr = (100.0 * std::tan(30.0 * std::atan(1.0) / 45.0) / 0.5) / 50000.0;

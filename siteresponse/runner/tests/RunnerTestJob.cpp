@@ -5,6 +5,24 @@
 #include <cmath>
 #include <random>
 
+MaterialPtr HdTestLayer(double vs)
+{
+    auto* m = new CZelkGHEModel();
+    m->SetHDModel();
+    m->SetUnitWeight(18);
+    m->SetSaturatedUnitWeight(19);
+    m->SetShearWaveVelocity(vs);
+    m->SetG0(18 / 9.80655 * vs * vs);
+    m->SetPoissonRatio(0.45);
+    m->SetInitialDamping(2);
+    m->SetFrictionAngle(32);
+    m->SetCohesion(10);
+    m->SetHmax(22);
+    m->SetBetaH(1);
+    m->SetStrengthAdjust(1);
+    return MaterialPtr(m);
+}
+
 EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance)
 {
     EqFemJob job;
@@ -27,21 +45,7 @@ EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance)
     job.m_baseVs = 600;
     job.m_baseDamping = 0.02;
     for (int i = 0; i + 1 < nodes; ++i) {
-        auto* m = new CZelkGHEModel();
-        m->SetHDModel();
-        const double vs = 150 + 5 * std::sqrt(i + 0.5) * 10;
-        m->SetUnitWeight(18);
-        m->SetSaturatedUnitWeight(19);
-        m->SetShearWaveVelocity(vs);
-        m->SetG0(18 / 9.80655 * vs * vs);
-        m->SetPoissonRatio(0.45);
-        m->SetInitialDamping(2);
-        m->SetFrictionAngle(32);
-        m->SetCohesion(10);
-        m->SetHmax(22);
-        m->SetBetaH(1);
-        m->SetStrengthAdjust(1);
-        job.m_materials.push_back(MaterialPtr(m));
+        job.m_materials.push_back(HdTestLayer(150 + 5 * std::sqrt(i + 0.5) * 10));
     }
     return job;
 }

@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <string>
 
+// A GHE layer of the HD model: unit weights 18 and 19 kN/m3, Poisson's ratio
+// 0.45, damping 2 %, phi 32, c 10, hmax 22, the given Vs (G0 from it).
+MaterialPtr HdTestLayer(double vs);
+
 // A column of HD layers of 1 m over a stiff base under a decaying noise
 // burst; equivalent-linear with the given iteration limit and tolerance.
 EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance);
