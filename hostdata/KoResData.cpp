@@ -1,8 +1,10 @@
 #include "KoResData.h"
 
 #include "CrossSectionCheck.h"
+#include "HostDataIds.h"
 #include "NumberText.h"
 #include "Spectra.h"
+#include "UiLocale.h"
 
 #include <QDir>
 
@@ -110,43 +112,67 @@ QString clsKoResData::GetInputWavePath() const
     return path + QStringLiteral("inputWave.txt");
 }
 
-bool clsKoResData::Read(CTextFile& file)
+bool clsKoResData::Read(CTextFile& file, QString* message)
 {
     Clear();
+    const auto stopped = [&file, message]() {
+        if (message)
+            *message = LoadResString(IDS_DATA_READ_STOPPED).arg(file.Path(), QString::number(file.LinesRead()));
+        return false;
+    };
     if (!m_ResWave.Read(file) || !m_Nodes.Read(file) || !m_Layers.Read(file) || !m_Soils.Read(file)
         || !m_Water.Read(file) || !m_Surface.Read(file))
-        return false;
+        return stopped();
     if (!CheckCrossSectionNumbers(m_Nodes, m_Layers, m_Soils, m_Surface))
-        return false;
+        return stopped();
     QString line;
     // The "[ResData]" tag line and a comment line stand here; they are not sought.
     if (!file.ReadString(line) || !file.ReadString(line) || !ReadIntLine(file, m_WaveMethod)
         || !file.ReadString(line) || !ReadTextLine(file, m_ProjectFolder))
-        return false;
+        return stopped();
     if (!m_LayerColors.Read(file) || !CheckLayerColors(m_Layers, m_LayerColors))
-        return false;
+        return stopped();
     if (!file.ReadString(line) || !ReadBoolLine(file, m_FlagA) || !ReadBoolLine(file, m_FlagB))
-        return false;
+        return stopped();
     if (m_WaveMethod == 1) {
         if (!m_ProjectFolder.isEmpty() && !QDir(m_ProjectFolder).exists())
             QDir().mkdir(m_ProjectFolder);
         CTextFile wave;
         // Without the file the wave of "[ResWave]" stands.
-        if (wave.Open(GetInputWavePath(), CTextFile::modeRead)) {
-            int n = 0;
-            if (!ReadIntLine(wave, n))
-                return false;
-            m_ResWave.m_Wave.clear();
-            for (int i = 0; i < n; ++i) {
-                double v = 0;
-                if (!ReadDoubleLine(wave, v))
-                    return false;
-                m_ResWave.m_Wave.push_back(v);
-            }
-            if (m_ResWave.m_Wave.empty())
-                m_ResWave.m_Wave.push_back(0.0);
-        }
+        if (wave.Open(GetInputWavePath(), CTextFile::modeRead) && !ReadInputWave(wave, m_ResWave.m_Wave, message))
+            return false;
     }
+    return true;
+}
+
+bool ReadInputWave(CTextFile& file, std::vector<double>& wave, QString* message)
+{
+    // Line 1 the count, then one value a line. A line that is missing or not a
+    // finite number refuses the whole file, naming it and the line, so that no
+    // sample is lost or shifted.
+    const auto refuse = [&file, message](int lineNumber, const QString& text) {
+        if (message)
+            *message = RecordLineNotNumber(file, lineNumber, text);
+        return false;
+    };
+    QString line;
+    if (!file.ReadString(line))
+        return refuse(1, QString());
+    const int n = ParseInt(line.trimmed(), NO_VALUE_INT);
+    if (n == NO_VALUE_INT)
+        return refuse(1, line);
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i) {
+        if (!file.ReadString(line))
+            return refuse(file.LinesRead() + 1, QString());
+        const double v = ParseDouble(line.trimmed(), -1);
+        if (IsNoValue(v))
+            return refuse(file.LinesRead(), line);
+        values.push_back(v);
+    }
+    if (values.empty())
+        values.push_back(0.0);
+    wave = std::move(values);
     return true;
 }
 

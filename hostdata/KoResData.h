@@ -36,6 +36,12 @@ double MaxAbs(const std::vector<double>& values);
 // target := source x factor.
 void ScaleValues(const std::vector<double>& source, std::vector<double>& target, double factor);
 
+// "inputWave.txt" of the one-dimensional method: the count, then one value a
+// line. False, with wave unchanged and message (when given) naming the file and
+// the line, when a line is missing or is not a finite number; a count of 0 or
+// less gives the single value 0.
+bool ReadInputWave(CTextFile& file, std::vector<double>& wave, QString* message = nullptr);
+
 class clsKoResData : public clsOrvadData {
 public:
     clsKoResData()
@@ -53,8 +59,9 @@ public:
     // project folder.
     bool ReadProjectPart(CTextFile& file);
     // The record as the response-waveform job receives it, with the wave of
-    // "inputWave.txt" for the one-dimensional method.
-    bool Read(CTextFile& file);
+    // "inputWave.txt" for the one-dimensional method. On false, message (when
+    // given) names the file and the line where reading stopped.
+    bool Read(CTextFile& file, QString* message = nullptr);
     // The job's write-back: the working soils, "[ResWave]" and "[ResData]".
     bool Write(CTextFile& file) const;
     // The wave file of the one-dimensional method in the project folder.

@@ -217,38 +217,59 @@ bool clsKoResWave::Write(CTextFile& file) const
 
 namespace {
 
-QString LineTooShort(int lineNumber)
+void SetMessage(QString* message, const QString& text)
 {
-    return LoadResString(IDS_WAVE_LINE_TOO_SHORT).arg(lineNumber);
+    if (message)
+        *message = text;
+}
+
+// One value line of a record: its number, or a refusal naming the file and line.
+bool RecordValue(const CTextFile& file, const QString& text, int decimals, double& value, QString* message)
+{
+    value = ParseDouble(text, decimals);
+    if (!IsNoValue(value))
+        return true;
+    SetMessage(message, RecordLineNotNumber(file, file.LinesRead(), text));
+    return false;
 }
 
 } // namespace
+
+QString RecordLineTooShort(const CTextFile& file, int lineNumber)
+{
+    return LoadResString(IDS_WAVE_LINE_TOO_SHORT).arg(file.Path(), QString::number(lineNumber));
+}
+
+QString RecordLineNotNumber(const CTextFile& file, int lineNumber, const QString& text)
+{
+    return LoadResString(IDS_WAVE_LINE_NOT_NUMBER).arg(file.Path(), QString::number(lineNumber), TrimBlanks(text));
+}
 
 bool clsKoResWave::ImportCsvWave(CTextFile& file, QString* message)
 {
     const QChar comma[] = {QLatin1Char(',')};
     CStringSplit split;
     QString line;
-    int lineNumber = 0;
     bool haveHeader = false;
     double timeStep = 0;
     std::vector<double> wave;
     while (file.ReadString(line)) {
-        ++lineNumber;
-        // Empty lines (often a last one) carry nothing.
+        // Empty lines (often a last one) carry no field and no sample.
         if (line.trimmed().isEmpty())
             continue;
         const QStringList& tokens = split.Split(line, comma, 1);
         if (tokens.size() < 2) {
-            if (message)
-                *message = LineTooShort(lineNumber);
+            SetMessage(message, RecordLineTooShort(file, file.LinesRead()));
             return false;
         }
+        double v = 0;
+        if (!RecordValue(file, tokens[1], haveHeader ? 5 : 6, v, message))
+            return false;
         if (!haveHeader) {
-            timeStep = ParseDouble(tokens[1], 6);
+            timeStep = v;
             haveHeader = true;
         } else {
-            wave.push_back(ParseDouble(tokens[1], 5));
+            wave.push_back(v);
         }
     }
     if (!haveHeader)
@@ -266,14 +287,37 @@ bool clsKoResWave::ImportEqw2Wave(CTextFile& file, QString* message)
     CStringSplit split;
     const QStringList& tokens = split.Split(line, QStringLiteral(", "));
     if (tokens.size() < 2) {
-        if (message)
-            *message = LineTooShort(2);
+        SetMessage(message, RecordLineTooShort(file, file.LinesRead()));
         return false;
     }
-    m_TimeStep = ParseDouble(tokens[1], 6);
-    m_Wave.clear();
-    while (file.ReadString(line))
-        m_Wave.push_back(ParseDouble(line, 5));
+    double timeStep = 0;
+    if (!RecordValue(file, tokens[1], 6, timeStep, message))
+        return false;
+    // One value a line, the line's place being its time: empty lines after the
+    // last value end the record, an empty line before a later value is a
+    // sample that is no number.
+    std::vector<double> wave;
+    int firstEmpty = 0;
+    QString emptyText;
+    while (file.ReadString(line)) {
+        if (TrimBlanks(line).isEmpty()) {
+            if (firstEmpty == 0) {
+                firstEmpty = file.LinesRead();
+                emptyText = line;
+            }
+            continue;
+        }
+        if (firstEmpty != 0) {
+            SetMessage(message, RecordLineNotNumber(file, firstEmpty, emptyText));
+            return false;
+        }
+        double v = 0;
+        if (!RecordValue(file, line, 5, v, message))
+            return false;
+        wave.push_back(v);
+    }
+    m_TimeStep = timeStep;
+    m_Wave = std::move(wave);
     return true;
 }
 

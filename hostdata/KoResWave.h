@@ -49,6 +49,10 @@ public:
     double m_Ratio2 = 0;     // the ratio multiplied into the output wave
 };
 
+// The refusals of a record file, naming the file and its line (from 1).
+QString RecordLineTooShort(const CTextFile& file, int lineNumber);
+QString RecordLineNotNumber(const CTextFile& file, int lineNumber, const QString& text);
+
 class clsKoResWave : public clsOrvadData {
 public:
     static constexpr int kGraphCount = 6;
@@ -68,8 +72,11 @@ public:
     bool Write(CTextFile& file) const;
 
     // Earthquake records. The imports change the time step and the wave only
-    // when they succeed; a line they cannot use fails them with a message
-    // naming the line (when message is given).
+    // when they succeed. A line they cannot use (too few fields, a time step
+    // or value that is not a finite number, in an .eqw2 file an empty line
+    // before a later value) fails them with a message naming the file and the
+    // file's own line (when message is given), so that no sample is lost or
+    // shifted silently. Empty lines after the last value are no value lines.
     bool ImportCsvWave(CTextFile& file, QString* message = nullptr);
     bool ImportEqw2Wave(CTextFile& file, QString* message = nullptr);
     bool ExportCsvWave(CTextFile& file) const;

@@ -3,6 +3,7 @@
 #include "Saturate.h"
 #include "Spectra.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,7 +13,14 @@ bool EqFemRecord::Prepare(const std::vector<double>& accelerations, const std::v
     dt = timeStep;
     samples.clear();
     count = 0;
-    const double steps = std::ceil((end - start) / dt);
+    // A last time written as k x dt can carry a rounding error in its last
+    // place (255 x 0.02 = 5.1000000000000005, and 5.1000000000000005 / 0.02 =
+    // 255.00000000000003): a quotient within kStepTolerance (relative) of a whole number
+    // counts as that number of steps, so that the record gains no sample.
+    const double quotient = (end - start) / dt;
+    const double whole = std::round(quotient);
+    const double steps = std::fabs(quotient - whole) <= kStepTolerance * std::max(1.0, std::fabs(whole)) ? whole
+                                                                                                : std::ceil(quotient);
     // n <= kMaxLength, a power of two, keeps N = NextPowerOfTwo(n) within it.
     if (!(steps >= 0.0) || steps + 1.0 > static_cast<double>(kMaxLength))
         return false;
@@ -47,7 +55,11 @@ void EqFemRecord::Resample(const std::vector<double>& a, const std::vector<doubl
             break;
         }
         const double slope = (a[i + 1] - a[i]) / (t[i + 1] - t[i]);
-        for (double m = d * dt; m <= t[i + 1] && d < n; m += dt, ++d)
+        // The same forgiveness as the count: an output time that passes the
+        // segment's end only by rounding (5 x 0.02 + 0.02 > 6 x 0.02) still
+        // belongs to it, so that the record's last sample is not lost.
+        const double last = t[i + 1] + kStepTolerance * dt;
+        for (double m = d * dt; m <= last && d < n; m += dt, ++d)
             samples[d] = a[i] + slope * (m - t[i]);
     }
 }

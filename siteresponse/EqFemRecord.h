@@ -10,9 +10,14 @@ public:
     // makes (30000 samples), and small enough that a damaged file cannot make
     // the analysis ask for gigabytes.
     static constexpr int kMaxLength = 1 << 20;
+    // Rounding forgiven in the times, relative to a step: a last time of
+    // k x dt counts k steps, and an output time within this part of dt past a
+    // read time is taken as at it.
+    static constexpr double kStepTolerance = 1e-9;
 
     // Builds the record over [start, end] at dt from the read accelerations and
-    // times: n = ceil((end - start)/dt) + 1 samples, then zeros up to N. False,
+    // times: n = ceil((end - start)/dt) + 1 samples (a quotient within kStepTolerance,
+    // relative, of a whole number taken as that number), then zeros up to N. False,
     // with an empty record and before anything is allocated, when n is below 1
     // or N would exceed kMaxLength.
     bool Prepare(const std::vector<double>& accelerations, const std::vector<double>& times, double timeStep,

@@ -24,14 +24,17 @@ QString Printf(const char* fmt, int prec, double x)
     return QString::fromLatin1(big.data(), n);
 }
 
-// strtod over the whole text; false when nothing converts or anything is left.
+// strtod over the whole text; false when nothing converts, anything is left,
+// or the value is not finite ("nan", "inf", "infinity" in any case and with a
+// sign, or a number beyond the double range): no number read from outside
+// input may be non-finite.
 bool StrictToDouble(const QString& text, double& value)
 {
     const QByteArray bytes = text.toUtf8();
     const char* begin = bytes.constData();
     char* end = nullptr;
     value = std::strtod(begin, &end);
-    return end != begin && *end == '\0';
+    return end != begin && *end == '\0' && std::isfinite(value);
 }
 
 double Step(int decimals)
@@ -145,7 +148,9 @@ double ParseDouble(const QString& text, int decimals)
         return NO_VALUE;
     if (decimals == -1)
         return v;
-    return RoundToStep(v, Step(decimals));
+    // Rounding a value near the double range can overflow: that is no number either.
+    const double rounded = RoundToStep(v, Step(decimals));
+    return std::isfinite(rounded) ? rounded : NO_VALUE;
 }
 
 double ParseDoubleRoundMantissa(const QString& text, int digits)
@@ -162,7 +167,8 @@ double ParseDoubleRoundMantissa(const QString& text, int digits)
         return RoundToStep(v, step);
     const double m = ParseDouble(s.left(e), -1);
     const int ex = ParseInt(s.mid(e + 1), INT_MIN);
-    return Pow10ByRepeatedSquaring(ex) * RoundToStep(m, step);
+    const double rounded = Pow10ByRepeatedSquaring(ex) * RoundToStep(m, step);
+    return std::isfinite(rounded) ? rounded : NO_VALUE;
 }
 
 double TextToDouble(const QString& text)
@@ -170,7 +176,9 @@ double TextToDouble(const QString& text)
     if (text.isEmpty())
         return NO_VALUE;
     const QByteArray bytes = text.toUtf8();
-    return std::strtod(bytes.constData(), nullptr);
+    const double v = std::strtod(bytes.constData(), nullptr);
+    // A leading "nan" or "inf", or a number beyond the double range, is no value.
+    return std::isfinite(v) ? v : NO_VALUE;
 }
 
 int TextToInt(const QString& text)

@@ -32,8 +32,16 @@ QString DoubleToShortText(double x);
 QString TrimTrailingZeros(const QString& text);
 QString TrimNumberText(const QString& text);
 
+// No number read from outside input is ever non-finite: the parsers below give
+// NO_VALUE for "nan", "inf" and "infinity" (any case, either sign) and for any
+// text whose value is not finite (a number beyond the double range, or one
+// whose rounding overflows).
+// The whole trimmed text as a number, rounded to decimals (-1: not rounded);
+// NO_VALUE for an empty text or one that is not a finite number.
 double ParseDouble(const QString& text, int decimals);
 double ParseDoubleRoundMantissa(const QString& text, int digits);
+// The leading number of the text as the C run-time's _wtof reads it (0 when
+// there is none); NO_VALUE for an empty text or a leading value that is not finite.
 double TextToDouble(const QString& text);
 // The leading int of the text as the C run-time's _wtoi reads it: blanks
 // skipped, a sign, digits; 0 when there is none; saturated at the int range.

@@ -227,9 +227,13 @@ protected:
         CTextFile f;
         if (!f.Open(m_scratch.Write(QStringLiteral("wave.txt"), text), CTextFile::modeRead))
             return false;
+        m_path = f.Path();
         return eqw2 ? w.ImportEqw2Wave(f, message) : w.ImportCsvWave(f, message);
     }
+    // The path of the file read last, as the messages name it.
+    const QString& Path() const { return m_path; }
     ScratchFiles m_scratch;
+    QString m_path;
 };
 
 TEST_F(WaveFileTest, CsvExportBytesAndReadBack)
@@ -254,21 +258,22 @@ TEST_F(WaveFileTest, CsvImportRules)
     EXPECT_EQ(w.m_TimeStep, 0.02);
     EXPECT_TRUE(w.m_Wave.empty());
 
-    // Empty lines are skipped; a value that is no number is no value.
-    ASSERT_TRUE(Import(w, Lines({"", "wave,0.005", "0,1.234564", "", "0.005,x", "0.01,-3", ""}), false));
+    // Empty lines carry no field and no sample: skipped, before, between and
+    // after the values.
+    ASSERT_TRUE(Import(w, Lines({"", "wave,0.005", "0,1.234564", "", "0.005,7", "0.01,-3", "", ""}), false));
     EXPECT_EQ(w.m_TimeStep, 0.005);
-    EXPECT_THAT(w.m_Wave, Pointwise(DoubleEq(), std::vector<double>{1.23456, NO_VALUE, -3.0}));
+    EXPECT_THAT(w.m_Wave, Pointwise(DoubleEq(), std::vector<double>{1.23456, 7.0, -3.0}));
 
-    // A line with one field fails the import, names the line, and changes nothing.
+    // A line with one field fails the import, names the file and the line, and changes nothing.
     SetUiLocale(LOCALE_ENGLISH);
     QString message;
     EXPECT_FALSE(Import(w, Lines({"wave,0.01", "0,1", "", "7", "0,2"}), false, &message));
-    EXPECT_EQ(message, QStringLiteral("Line 4 of the wave file has fewer than two fields."));
+    EXPECT_EQ(message, QStringLiteral("Line 4 of the wave file %1 has fewer than two fields.").arg(Path()));
     EXPECT_EQ(w.m_TimeStep, 0.005);
     EXPECT_EQ(w.m_Wave.size(), 3u);
     SetUiLocale(LOCALE_JAPANESE);
     EXPECT_FALSE(Import(w, Lines({"wave"}), false, &message));
-    EXPECT_TRUE(message.contains(QStringLiteral("1")));
+    EXPECT_EQ(message, QStringLiteral(u"波形ファイル %1 の 1 行目の項目が不足しています（２項目以上必要です）。").arg(Path()));
 
     message.clear();
     EXPECT_FALSE(Import(w, QString(), false, &message));  // an empty file: the caller's message
@@ -278,9 +283,10 @@ TEST_F(WaveFileTest, CsvImportRules)
 TEST_F(WaveFileTest, Eqw2Import)
 {
     clsKoResWave w;
-    ASSERT_TRUE(Import(w, Lines({"header", "dt 0.005", "1.5", "-2.25", "abc", ""}), true));
+    // Empty lines after the last value are no value lines.
+    ASSERT_TRUE(Import(w, Lines({"header", "dt 0.005", "1.5", "-2.25", "", " ", ""}), true));
     EXPECT_EQ(w.m_TimeStep, 0.005);
-    EXPECT_THAT(w.m_Wave, Pointwise(DoubleEq(), std::vector<double>{1.5, -2.25, NO_VALUE, NO_VALUE}));
+    EXPECT_THAT(w.m_Wave, Pointwise(DoubleEq(), std::vector<double>{1.5, -2.25}));
     ASSERT_TRUE(Import(w, Lines({"header", "n,0.01,x"}), true));
     EXPECT_EQ(w.m_TimeStep, 0.01);
     EXPECT_TRUE(w.m_Wave.empty());
@@ -289,6 +295,103 @@ TEST_F(WaveFileTest, Eqw2Import)
     QString message;
     EXPECT_FALSE(Import(w, Lines({"header", "0.01"}), true, &message));
     EXPECT_FALSE(message.isEmpty());
+}
+
+// A record line whose value is not a finite number refuses the whole file:
+// the message names the file and the file's own line (not the value's place
+// in the record), and the time step and the wave stay as they were, so that
+// no sample is lost or shifted.
+TEST_F(WaveFileTest, AValueThatIsNoFiniteNumberRefusesTheRecord)
+{
+    const struct {
+        const char* what;
+        bool eqw2;
+        std::vector<const char*> lines;
+        int line;
+        const char* shown;
+    } cases[] = {
+        {"csv nan", false, {"wave,0.01", "0,1", "0.01,nan", "0.02,3"}, 3, "nan"},
+        {"csv text after an empty line", false, {"", "wave,0.01", "0,1", "", "0.01,abc", "0.02,3"}, 5, "abc"},
+        {"csv empty value field", false, {"wave,0.01", "0,1", "0.01, ", "0.02,3"}, 3, ""},
+        {"csv -inf, last line", false, {"wave,0.01", "0,1", "0.01,-inf"}, 3, "-inf"},
+        {"csv overflow", false, {"wave,0.01", "0,1e999"}, 2, "1e999"},
+        {"csv time step", false, {"wave,NaN,1", "0,1"}, 1, "NaN"},
+        {"eqw2 INF", true, {"h", "dt 0.01", "1", "INF", "2"}, 4, "INF"},
+        {"eqw2 text", true, {"h", "dt 0.01", "abc", "2"}, 3, "abc"},
+        {"eqw2 empty line before a value", true, {"h", "dt 0.01", "1", "", "2", ""}, 4, ""},
+        {"eqw2 time step", true, {"h", "dt infinity", "1"}, 2, "infinity"},
+    };
+    SetUiLocale(LOCALE_ENGLISH);
+    for (const auto& c : cases) {
+        clsKoResWave w;
+        w.m_TimeStep = 0.5;
+        w.m_Wave = {9, 8};
+        QStringList lines;
+        for (const char* l : c.lines)
+            lines << QString::fromUtf8(l);
+        QString message;
+        EXPECT_FALSE(Import(w, lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), c.eqw2, &message))
+            << c.what;
+        EXPECT_EQ(message, QStringLiteral("Line %1 of the wave file %2 is not a number: \"%3\".")
+                               .arg(QString::number(c.line), Path(), QString::fromUtf8(c.shown)))
+            << c.what;
+        EXPECT_EQ(w.m_TimeStep, 0.5) << c.what;
+        EXPECT_EQ(w.m_Wave, (std::vector<double>{9, 8})) << c.what;
+    }
+    SetUiLocale(LOCALE_JAPANESE);
+    clsKoResWave w;
+    QString message;
+    EXPECT_FALSE(Import(w, Lines({"wave,0.01", "0,nan"}), false, &message));
+    EXPECT_EQ(message, QStringLiteral(u"波形ファイル %1 の 2 行目「nan」は数値ではありません。").arg(Path()));
+}
+
+// "inputWave.txt": the count on line 1, then one value a line. A missing
+// line or one that is not a finite number refuses the file, naming it and the
+// line, and the wave held stays.
+TEST_F(WaveFileTest, InputWaveFileRefusesWhatIsNoNumber)
+{
+    const auto read = [this](const QString& text, std::vector<double>& wave, QString* message) {
+        CTextFile f;
+        if (!f.Open(m_scratch.Write(QStringLiteral("inputWave.txt"), text), CTextFile::modeRead))
+            return false;
+        m_path = f.Path();
+        return ReadInputWave(f, wave, message);
+    };
+    std::vector<double> wave{7};
+    QString message;
+    ASSERT_TRUE(read(Lines({"3", "1.5", "-2", " 0.25 ", "ignored"}), wave, &message));
+    EXPECT_EQ(wave, (std::vector<double>{1.5, -2, 0.25}));
+    ASSERT_TRUE(read(Lines({"0"}), wave, &message));  // no values: the single value 0
+    EXPECT_EQ(wave, (std::vector<double>{0.0}));
+
+    const struct {
+        const char* what;
+        std::vector<const char*> lines;
+        int line;
+        const char* shown;
+    } cases[] = {
+        {"nan", {"3", "1", "nan", "2"}, 3, "nan"},
+        {"text", {"3", "abc", "1", "2"}, 2, "abc"},
+        {"inf on the last line", {"3", "1", "2", "inf"}, 4, "inf"},
+        {"a line missing", {"3", "1", "2"}, 4, ""},
+        {"the count", {"x", "1"}, 1, "x"},
+        {"an empty file", {}, 1, ""},
+    };
+    SetUiLocale(LOCALE_ENGLISH);
+    for (const auto& c : cases) {
+        wave = {9, 8};
+        QStringList lines;
+        for (const char* l : c.lines)
+            lines << QString::fromUtf8(l);
+        const QString text = lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        message.clear();
+        EXPECT_FALSE(read(text, wave, &message)) << c.what;
+        EXPECT_EQ(message, QStringLiteral("Line %1 of the wave file %2 is not a number: \"%3\".")
+                               .arg(QString::number(c.line), m_path, QString::fromUtf8(c.shown)))
+            << c.what;
+        EXPECT_EQ(wave, (std::vector<double>{9, 8})) << c.what;
+    }
+    SetUiLocale(LOCALE_JAPANESE);
 }
 
 } // namespace

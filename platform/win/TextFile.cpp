@@ -129,6 +129,7 @@ bool CTextFile::Open(const QString& path, OpenMode mode)
     m_path = path;
     m_mode = mode;
     m_failed = false;
+    m_linesRead = 0;
     const QByteArray native = QFile::encodeName(path);
     switch (mode) {
     case modeRead:
@@ -168,6 +169,7 @@ bool CTextFile::ReadString(QString& line)
     }
     if (!any)
         return false;
+    ++m_linesRead;
     if (c == '\n' && bytes.endsWith('\r'))
         bytes.chop(1);
     line = DecodeCp932(bytes);

@@ -43,6 +43,9 @@ public:
     bool Failed() const { return m_failed; }
 
     const QString& Path() const { return m_path; }
+    // The lines ReadString has given since Open: the line number, from 1, of
+    // the line read last (0 before the first), for messages that name it.
+    int LinesRead() const { return m_linesRead; }
 
 private:
     std::FILE* m_file = nullptr;
@@ -50,6 +53,7 @@ private:
     QString m_path;
     QString m_tempPath;
     bool m_failed = false;
+    int m_linesRead = 0;
 };
 
 bool FileExists(const QString& path);

@@ -327,6 +327,40 @@ TEST(EqFemRecord, PreparationAndItsReport)
     EXPECT_FALSE(r.Prepare(a, t, 1e-12, 0.0, 1e6));  // more samples than an analysis can hold
 }
 
+// A record of k + 1 samples at dt, its times written as i x dt, keeps k + 1
+// samples and its last value although the products carry rounding errors:
+// 255 x 0.02 = 5.1000000000000005 (5.1000000000000005 / 0.02 =
+// 255.00000000000003), and 5 x 0.02 + 0.02 > 6 x 0.02 (python3 -c
+// "print(255*0.02/0.02, 5*0.02+0.02 > 6*0.02)"). The forgiveness ends at
+// 1e-9 of a step: with dt 1 an end of 255 + 0.5 x 255e-9 counts 255 steps,
+// one of 255 + 2 x 255e-9 counts 256.
+TEST(EqFemRecord, CountForgivesRoundingInTheLastPlace)
+{
+    const struct { int samples; double dt; } cases[] = {{256, 0.02}, {7, 0.02}, {7, 0.01}, {1001, 0.01}, {301, 0.005}};
+    for (const auto& c : cases) {
+        std::vector<double> t, a;
+        for (int i = 0; i < c.samples; ++i) {
+            t.push_back(static_cast<double>(i) * c.dt);
+            a.push_back(1.0 + i);
+        }
+        EqFemRecord r;
+        testing::internal::CaptureStdout();
+        ASSERT_TRUE(r.Prepare(a, t, c.dt, 0.0, t.back()));
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r.count, c.samples) << c.samples << " at " << c.dt;
+        ASSERT_GE(r.Length(), c.samples);
+        EXPECT_NEAR(r.samples[static_cast<size_t>(c.samples - 1)], c.samples, 1e-6) << c.samples << " at " << c.dt;
+    }
+    const std::vector<double> t{0.0, 1.0}, a{1.0, 1.0};
+    EqFemRecord r;
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(r.Prepare(a, t, 1.0, 0.0, 255.0 + 0.5 * 255e-9));
+    EXPECT_EQ(r.count, 256);
+    ASSERT_TRUE(r.Prepare(a, t, 1.0, 0.0, 255.0 + 2 * 255e-9));
+    EXPECT_EQ(r.count, 257);
+    testing::internal::GetCapturedStdout();
+}
+
 TEST(EqFemRecord, LengthLimit)
 {
     // n = end/dt + 1 up to 2^20 = 1048576 samples is prepared; one more would

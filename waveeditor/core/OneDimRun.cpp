@@ -141,9 +141,15 @@ int FirstAbnormalValue(const std::vector<double>& values)
 
 bool StorePullBackRun(ResponseAnalysisSetting& s, const EqFemJob& job)
 {
-    if (FirstAbnormalValue(job.GetPulledBackWave()) >= 0)
+    const std::vector<double>& result = job.GetPulledBackWave();
+    if (FirstAbnormalValue(result) >= 0)
         return false;
-    s.m_pulledBackWave = job.GetPulledBackWave();
+    // The run hands back the whole zero-extended length; past the record's own
+    // samples it holds only the transform's wrap-around, which is no part of
+    // any record. The wave kept (shown, saved and handed to the host) has the
+    // record's sample count and so its time span.
+    const size_t samples = std::min(result.size(), job.m_record.size());
+    s.m_pulledBackWave.assign(result.begin(), result.begin() + static_cast<std::ptrdiff_t>(samples));
     s.UpdatePulledBackSpectrum();
     s.m_useStartTime = NO_VALUE;
     s.m_useEndTime = NO_VALUE;

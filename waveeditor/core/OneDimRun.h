@@ -25,8 +25,10 @@
 //      the settings' pull-back and outcrop flags and the node nearest to the
 //      observation height as input node (also kept in the settings);
 //   3. on success StorePullBackRun: refused when any sample of the result is
-//      NaN, infinite or denormal (nothing kept); else the pulled-back wave,
-//      its spectrum values and the use times from 0 to its last sample.
+//      NaN, infinite or denormal (nothing kept); else the pulled-back wave
+//      cut to the job's record length (the run's zero-extended tail is no
+//      part of the record), its spectrum values and the use times from 0 to
+//      its last sample.
 // Messages in the UI language.
 #include "EqFemJob.h"
 #include "KoResWave.h"

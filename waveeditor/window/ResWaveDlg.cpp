@@ -95,13 +95,13 @@ ResWaveDlg::ResWaveDlg(QWidget* parent) : QDialog(parent)
 
 ResWaveDlg::~ResWaveDlg() = default;  // the pages are children of the frame
 
-bool ResWaveDlg::LoadHostData()
+bool ResWaveDlg::LoadHostData(QString* detail)
 {
     CTextFile file;
     if (!file.Open(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), CTextFile::modeRead))
         return false;
     m_data.Clear();
-    const bool ok = m_data.Read(file);
+    const bool ok = m_data.Read(file, detail);
     file.Close();
     m_settings.m_hostData = &m_data;
     m_settings.Load();  // a settings file that cannot be read leaves the defaults
@@ -110,8 +110,12 @@ bool ResWaveDlg::LoadHostData()
 
 bool ResWaveDlg::InitWindow()
 {
-    if (!LoadHostData()) {
-        AfxMessageBox(LoadResString(IDS_RESWAVE_LOAD_FAILED), MB_OK);
+    QString detail;
+    if (!LoadHostData(&detail)) {
+        QString text = LoadResString(IDS_RESWAVE_LOAD_FAILED);
+        if (!detail.isEmpty())
+            text += QLatin1Char('\n') + detail;
+        AfxMessageBox(text, MB_OK);
         m_pagesMissing = true;
         return false;
     }

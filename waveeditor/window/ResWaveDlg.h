@@ -67,7 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool LoadHostData();
+    // On false, detail (when given) names the file and line where reading stopped.
+    bool LoadHostData(QString* detail = nullptr);
     void ApplyMethod(int method);
     int PageSlot(int slot) const;  // 4 means 9 in method 1
     void LeavePage(int slot);

@@ -67,6 +67,42 @@ TEST(NumberText, Parsing)
     EXPECT_EQ(TextToDouble(S(" ")), 0);
     EXPECT_EQ(TextToDouble(S("2.5abc")), 2.5);
     EXPECT_EQ(TextToDouble(S("abc")), 0);
+}
+
+// No number read from outside input is non-finite: every spelling the C
+// library takes for NaN or infinity, and every text whose value (or rounded
+// value) leaves the double range, is no value for each parser. The largest
+// finite double is the boundary: it still parses.
+TEST(NumberText, NonFiniteTextIsNoNumber)
+{
+    const char* const spellings[] = {
+        "nan", "NaN", "NAN", "-nan", "+nan", "nan(1)", "inf", "INF", "-inf", "+Inf", "infinity", "-Infinity",
+        "INFINITY", "1e999", "-1e999", "1e309",
+    };
+    for (const char* t : spellings) {
+        EXPECT_EQ(ParseDouble(S(t), -1), NO_VALUE) << t;
+        EXPECT_EQ(ParseDouble(S(t), 5), NO_VALUE) << t;
+        EXPECT_EQ(ParseDouble(S(" ") + S(t) + S(" "), 2), NO_VALUE) << t;
+        EXPECT_EQ(ParseDoubleRoundMantissa(S(t), 3), NO_VALUE) << t;
+        EXPECT_EQ(TextToDouble(S(t)), NO_VALUE) << t;
+    }
+    // A leading non-finite value with text after it is no value for the
+    // leading-number reader as well.
+    EXPECT_EQ(TextToDouble(S("nanometre")), NO_VALUE);
+    EXPECT_EQ(TextToDouble(S("inf 3")), NO_VALUE);
+    EXPECT_EQ(TextToDouble(S("1e999x")), NO_VALUE);
+    // The largest finite double reads as itself; rounding it to 5 decimals
+    // multiplies it by 1e6 on the way, which overflows: no value, not infinity.
+    EXPECT_EQ(ParseDouble(S("1.7976931348623157e308"), -1), DBL_MAX);
+    EXPECT_EQ(TextToDouble(S("1.7976931348623157e308")), DBL_MAX);
+    EXPECT_EQ(ParseDouble(S("1.7976931348623157e308"), 5), NO_VALUE);
+    // 9.9999e307 rounded in its mantissa to 3 digits stays finite (1.000e308);
+    // the largest double's mantissa 1.798 times 1e308 does not.
+    EXPECT_DOUBLE_EQ(ParseDoubleRoundMantissa(S("9.9999e307"), 3), 1e308);
+    EXPECT_EQ(ParseDoubleRoundMantissa(S("1.7976931348623157e308"), 3), NO_VALUE);
+    // Words that only begin like the spellings are no number to the strict parser.
+    EXPECT_EQ(ParseDouble(S("nano"), -1), NO_VALUE);
+    EXPECT_EQ(ParseDouble(S("info"), -1), NO_VALUE);
 
     // _wtoi: leading int, 0 without one, saturated.
     const struct { const char* text; int value; } leading[] = {

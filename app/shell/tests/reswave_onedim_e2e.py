@@ -162,11 +162,17 @@ def checks(display, failures):
     if rc is None or rc < 0:
         failures.append("pull-back run: exit status %r" % rc)
     answer = check_answer(folder, "pull-back run", failures)
-    # The host gets the pulled-back wave, longer than the record.
+    # The host gets the pulled-back wave with the record's own 256 samples,
+    # not the run's zero-extended length with its wrap-around tail, and
+    # inputWave.txt keeps the record.
     count = answer.split("# 時間ステップ数\r\n".encode("cp932"), 1)[1].split(b"\r\n", 1)[0] \
         if "# 時間ステップ数\r\n".encode("cp932") in answer else b"0"
-    if not int(count) > 256:
+    if int(count) != 256:
         failures.append("pull-back run: the host's record has %r samples" % count)
+    wave = answer.split("# 元波形\r\n".encode("cp932"), 1)[1].split("# 応答倍率".encode("cp932"), 1)[0] \
+        if "# 元波形\r\n".encode("cp932") in answer else b""
+    if len([v for v in wave.split(b"\r\n") if v]) != 256:
+        failures.append("pull-back run: the host's wave has not 256 values")
     settings = a11y.read(os.path.join(folder, "project", "vantrl_EqRoot.inp")) or b""
     if "//引き戻し解析か\r\n1\r\n".encode("cp932") not in settings:
         failures.append("pull-back run: the settings do not keep the pull-back")

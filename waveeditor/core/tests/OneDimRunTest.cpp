@@ -2,6 +2,7 @@
 // the waveform editor, with real runs of the engine on small columns.
 #include "AnalysisTestHost.h"
 #include "CalcThread.h"
+#include "MaterialForZelk.h"
 #include "MaterialList.h"
 #include "OneDimRun.h"
 #include "ResponseAnalysisSetting.h"
@@ -292,6 +293,7 @@ TEST_F(OneDimRunTest, APulledBackWaveIsKeptOnlyWhenAllItsValuesAreNormal)
     EXPECT_TRUE(IsNoValue(s.m_pulledBackFmed));
 
     // Large but finite values are kept; the use window becomes 0 .. the last sample.
+    job.m_record = m_host.m_ResWave.m_Wave;
     job.m_pulledBackWave.assign(64, 0.0);
     for (int i = 0; i < 64; ++i)
         job.m_pulledBackWave[i] = 1e250 * std::sin(2 * M_PI * 4 * i * 0.01);
@@ -303,6 +305,103 @@ TEST_F(OneDimRunTest, APulledBackWaveIsKeptOnlyWhenAllItsValuesAreNormal)
     EXPECT_EQ(s.m_useStartTime, 0.0);
     EXPECT_DOUBLE_EQ(s.m_useEndTime, 0.63);
     EXPECT_TRUE(HasValue(s.m_pulledBackFmed));
+}
+
+// The run hands back its zero-extended length: a record of 40 samples comes
+// back as 64. The wave kept has the record's 40 samples, so a peak in the
+// wrap-around tail (here 9 at sample 50) is not the wave's; its peak is the
+// largest of the first 40 (4 at sample 10, its least -3 at sample 20), and the
+// use window ends at the record's last time 39 x 0.01 s.
+TEST_F(OneDimRunTest, ThePulledBackWaveKeepsTheRecordsOwnSamples)
+{
+    EqFemJob job;
+    job.m_record.assign(40, 1.0);
+    job.m_pulledBackWave.assign(64, 0.5);
+    job.m_pulledBackWave[10] = 4.0;
+    job.m_pulledBackWave[20] = -3.0;
+    job.m_pulledBackWave[39] = 2.0;  // the record's last sample stays
+    job.m_pulledBackWave[40] = -8.0;
+    job.m_pulledBackWave[50] = 9.0;
+    s.m_pullBack = true;
+    ASSERT_TRUE(StorePullBackRun(s, job));
+    ASSERT_EQ(s.m_pulledBackWave.size(), 40u);
+    EXPECT_EQ(s.m_pulledBackWave.back(), 2.0);
+    int minIndex = -1, maxIndex = -1;
+    double min = 0, max = 0;
+    FindMinMax(s.m_pulledBackWave, minIndex, min, maxIndex, max);
+    EXPECT_EQ(max, 4.0);
+    EXPECT_EQ(maxIndex, 10);
+    EXPECT_EQ(min, -3.0);
+    EXPECT_EQ(minIndex, 20);
+    EXPECT_EQ(s.m_useStartTime, 0.0);
+    EXPECT_DOUBLE_EQ(s.m_useEndTime, 0.39);
+
+    // A result no longer than the record is kept whole.
+    job.m_record.assign(64, 1.0);
+    ASSERT_TRUE(StorePullBackRun(s, job));
+    EXPECT_EQ(s.m_pulledBackWave, job.m_pulledBackWave);
+}
+
+// A real pull-back of a small linear column whose record starts strongly:
+// the input motion that produces it begins before time 0, and the run's
+// zero-extended length carries that part as a wrap-around tail, larger than
+// anything inside the record's span. The wave kept has the record's 40
+// samples (not the run's 64) and the peak inside them. From
+//   python3 waveeditor/core/tests/scripts/pullback_reference.py
+// nf 26
+// peak over n: index 0 value 45.167077902626751
+// peak over N: index 62 value 64.035066674638315
+// last of n: 0.22020022243552773
+TEST_F(OneDimRunTest, ThePulledBackWaveHasTheRecordsSamplesAndItsPeak)
+{
+    std::vector<double> record;
+    for (int j = 0; j < 40; ++j)
+        record.push_back(100.0 * std::cos(2 * M_PI * 3 * j * 0.02) * std::exp(-j / 10.0));
+    m_host.m_ResWave.m_TimeStep = 0.02;
+    m_host.m_ResWave.m_Wave = record;
+    EqFemJob job;
+    job.m_record = record;
+    job.m_timeStep = 0.02;
+    job.m_maxFrequency = 20;
+    job.m_nodeElevations = {6, 3, 0};
+    for (double vs : {80.0, 120.0}) {
+        auto* m = new CZelkIsoElasticVisoType();
+        m->SetUnitWeight(18);
+        m->SetSaturatedUnitWeight(18);
+        m->SetShearWaveVelocity(vs);
+        m->SetG0(18 / kG * vs * vs);
+        m->SetPoissonRatio(0.45);
+        m->SetInitialDamping(2);
+        job.m_materials.push_back(MaterialPtr(m));
+    }
+    job.m_waterUnitWeight = 9.81;
+    job.m_equivalentLinear = false;
+    job.m_tolerance = 0.05;
+    job.m_strainRatio = 0.65;
+    job.m_maxIterations = 5;
+    job.m_pullBackAnalysis = true;
+    job.m_inputNode = 0;
+    job.m_baseUnitWeight = 20.0 / 1000;
+    job.m_baseVs = 400;
+    job.m_baseDamping = 0.02;
+    testing::internal::CaptureStdout();
+    const bool ran = job.RunPullBack(nullptr, nullptr, nullptr, (m_dir.path() + QLatin1Char('/')).toStdString());
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(job.GetPulledBackWave().size(), 64u);  // the run's own length stays
+    EXPECT_NEAR(job.GetPulledBackWave()[62], 64.035066674638315, 1e-9 * 64.04);
+
+    s.m_pullBack = true;
+    ASSERT_TRUE(StorePullBackRun(s, job));
+    ASSERT_EQ(s.m_pulledBackWave.size(), 40u);
+    int minIndex = -1, maxIndex = -1;
+    double min = 0, max = 0;
+    FindMinMax(s.m_pulledBackWave, minIndex, min, maxIndex, max);
+    EXPECT_EQ(maxIndex, 0);
+    EXPECT_NEAR(max, 45.167077902626751, 1e-9 * 45.17);
+    EXPECT_NEAR(MaxAbs(s.m_pulledBackWave), 45.167077902626751, 1e-9 * 45.17);
+    EXPECT_NEAR(s.m_pulledBackWave.back(), 0.22020022243552773, 1e-9);
+    EXPECT_DOUBLE_EQ(s.m_useEndTime, 39 * 0.02);
 }
 
 TEST(RatioRowLabels, BaseFirstThenTheCrest)

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -458,3 +459,26 @@ TEST_F(LayerPages, BothPagesReadInEnglish)
 }
 
 } // namespace
+
+// OK stores the page that is open: iterations typed on the conditions page
+// and OK pressed without leaving it reach the settings file, read back here by
+// a fresh settings object.
+TEST_F(LayerPages, OkStoresTheOpenConditionsPage)
+{
+    CResWaveAnaCondDlg* page = ConditionsPage();
+    ASSERT_EQ(page->IterationsEdit()->text(), QStringLiteral("10"));
+    m_dlg->Data().m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.5)};  // a finished run: no question at OK
+    page->IterationsEdit()->setFocus();
+    page->IterationsEdit()->selectAll();
+    QTest::keyClicks(page->IterationsEdit(), QStringLiteral("20"));
+    EXPECT_EQ(page->IterationsEdit()->text(), QStringLiteral("20"));
+    m_dlg->OkButton()->click();
+    ASSERT_EQ(m_dlg->result(), QDialog::Accepted)
+        << (RecordedBoxes().empty() ? std::string() : RecordedBoxes().front().text.toStdString());
+    EXPECT_EQ(Settings().m_maxIterations, 20u);
+    ASSERT_TRUE(QFile::exists(Settings().SettingsFilePath()));
+    ResponseAnalysisSetting saved;
+    saved.m_hostData = &m_dlg->Data();
+    ASSERT_TRUE(saved.Load().Ok());
+    EXPECT_EQ(saved.m_maxIterations, 20u);
+}

@@ -390,11 +390,37 @@ TEST_F(ResWaveWindow, OkRefusalsAndFailedWritesKeepTheWindowOpen)
 
 TEST_F(ResWaveWindow, UnreadableHostDataEndTheJob)
 {
+    // The message names the file and the line where reading stopped (the
+    // section ends with the file after its tag on line 4).
     WriteBytes(File(QStringLiteral("temp.txt")), "ToResWave\r\nx\r\n0\r\n[ResWave]1\r\n");
-    ResWaveDlg dlg;
-    EXPECT_FALSE(dlg.InitWindow());
+    {
+        ResWaveDlg dlg;
+        EXPECT_FALSE(dlg.InitWindow());
+    }
     ASSERT_EQ(RecordedBoxes().size(), 1u);
-    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral(u"データの読み込みに失敗しました。"));
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral(u"データの読み込みに失敗しました。\n%1 の 4 行目で読み込みが止まりました。")
+                                           .arg(File(QStringLiteral("temp.txt"))));
+
+    // The one-dimensional method's "inputWave.txt" with a value that is no
+    // finite number: refused, naming the file and its line; nothing written.
+    for (const char* bad : {"nan", "-Inf", "1.2.3"}) {
+        ClearRecordedBoxes();
+        WriteBytes(File(QStringLiteral("temp.txt")), Sample(1));
+        ASSERT_TRUE(QDir().mkpath(Project(QString())));
+        const QByteArray wave = QByteArray("3\r\n1.5\r\n") + bad + "\r\n2.5\r\n";
+        WriteBytes(Project(QStringLiteral("inputWave.txt")), wave);
+        {
+            ResWaveDlg dlg;
+            EXPECT_FALSE(dlg.InitWindow()) << bad;
+        }
+        ASSERT_EQ(RecordedBoxes().size(), 1u) << bad;
+        EXPECT_EQ(RecordedBoxes()[0].text,
+                  QStringLiteral(u"データの読み込みに失敗しました。\n波形ファイル %1 の 3 行目「%2」は数値ではありません。")
+                      .arg(Project(QStringLiteral("inputWave.txt")), QString::fromLatin1(bad)))
+            << bad;
+        EXPECT_EQ(ReadBytes(Project(QStringLiteral("inputWave.txt"))), wave) << bad;
+        EXPECT_EQ(ReadBytes(File(QStringLiteral("temp.txt"))), Sample(1)) << bad;
+    }
 }
 
 TEST_F(ResWaveWindow, ResizingStretchesThePagesAndEnterMovesOn)
@@ -459,4 +485,72 @@ TEST_F(ResWaveWindow, EnglishPages)
     SaveScreenshot(dlg.get(), QStringLiteral("reswavewindow"), QStringLiteral("page5-check-english.png"));
     dlg.reset();
     SetUiLocale(LOCALE_JAPANESE);
+}
+
+// Return moves the focus on to the next control, and presses nothing, from
+// anywhere but OK; with the focus on OK it accepts the window (the host gets
+// its answer).
+TEST_F(ResWaveWindow, ReturnOnOkAcceptsAndElsewhereMovesTheFocusOn)
+{
+    auto dlg = Open(Sample(1));
+    ASSERT_TRUE(dlg);
+    dlg->Data().m_ResWave.m_Ratios = {clsKoRatio(1.5, 5, 1.5)};  // a finished run: no question at OK
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
+    const QByteArray host = ReadBytes(File(QStringLiteral("temp.txt")));
+    for (QWidget* w : std::initializer_list<QWidget*>{dlg->CancelButton(), dlg->StepButton(1)}) {
+        w->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        QTest::keyClick(w, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), w) << w->objectName().toStdString();
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_NE(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(dlg->CurrentSlot(), 0);
+    }
+    EXPECT_EQ(ReadBytes(File(QStringLiteral("temp.txt"))), host);
+
+    dlg->OkButton()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), dlg->OkButton());
+    QTest::keyClick(dlg->OkButton(), Qt::Key_Return);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_TRUE(ReadBytes(File(QStringLiteral("temp.txt"))).startsWith("ToOrvad\r\nOK\r\n"));
+}
+
+// A record file with a value line that is no finite number is refused with
+// the page's message and the reader's, naming the file and its line; the
+// record shown and held stays as it was.
+TEST_F(ResWaveWindow, ARecordFileWithAValueThatIsNoNumberIsRefused)
+{
+    auto dlg = Open(Sample());
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(1);
+    CResWaveInputWaveDlg* page = dlg->WavePage();
+    clsKoResData& data = dlg->Data();
+    const std::vector<double> wave = data.m_ResWave.m_Wave;
+    const double dt = data.m_ResWave.m_TimeStep;
+    const int rows = page->WaveTable()->GetMaxRows();
+    const struct {
+        const char* name;
+        const char* bytes;
+        int line;
+        const char* shown;
+    } cases[] = {
+        {"text.csv", "wave, 0.01, 1\r\n0, 100\r\n0.01, peak\r\n0.02, 40\r\n", 3, "peak"},
+        {"nan.csv", "wave, 0.01, 1\r\n0, 100\r\n0.01, nan\r\n", 3, "nan"},
+        {"inf.eqw2", "header\r\ndt 0.01\r\n1\r\n2\r\n+inf\r\n", 5, "+inf"},
+    };
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        const QString path = File(QString::fromLatin1(c.name));
+        WriteBytes(path, c.bytes);
+        page->LoadWave(path);
+        ASSERT_EQ(RecordedBoxes().size(), 1u) << c.name;
+        EXPECT_EQ(RecordedBoxes()[0].text,
+                  QStringLiteral(u"読込に失敗にしました\n波形ファイル %1 の %2 行目「%3」は数値ではありません。")
+                      .arg(path, QString::number(c.line), QString::fromLatin1(c.shown)))
+            << c.name;
+        EXPECT_EQ(data.m_ResWave.m_Wave, wave) << c.name;
+        EXPECT_EQ(data.m_ResWave.m_TimeStep, dt) << c.name;
+        EXPECT_EQ(page->WaveTable()->GetMaxRows(), rows) << c.name;
+    }
 }
