@@ -12,8 +12,9 @@ effective-strain ratio 0.65; tolerance 0.01; at most 20 passes.
 
 Run: python3 siteresponse/tests/scripts/equivalent_linear_reference.py
 """
-import cmath
 import math
+
+from column_math import base_impedance, complex_modulus, dft, frequency_count, solve
 
 G_ACC = 9.80665
 dt = 1.0 / 128
@@ -38,22 +39,11 @@ record = [300.0 * (j / 39.0) ** 3 * math.sin(2 * math.pi * 6 * j * dt) for j in 
 x = [a * 0.01 for a in record] + [0.0] * (N - n)  # m/s2
 
 
-def dft(v, sign, scale):
-    return [scale * sum(v[j] * cmath.exp(sign * 2j * math.pi * j * k / N) for j in range(N)) for k in range(N)]
-
-
 X = dft(x, -1, 1.0 / N)
-nf = 0
-while nf <= N // 2 and nf / (N * dt) <= fmax:
-    nf += 1
-nf = min(nf, N // 2 + 1)
+nf = frequency_count(N, dt, fmax)
 
 
-def complex_modulus(g, h):
-    return g * complex(1 - 2 * h * h, 2 * h * math.sqrt(1 - h * h))
-
-
-impedance = rho_b * cmath.sqrt(complex_modulus(rho_b * vs_b ** 2, h_b) / rho_b)
+impedance = base_impedance(rho_b, vs_b, h_b)
 
 # Strengths from the stresses at the element middles.
 g0 = [rho * v * v for v in vs]
@@ -71,22 +61,6 @@ for e in range(3):
 
 def modulus_ratio(e, strain):
     return 1.0 / (1.0 + abs(strain) / (tau_f[e] / g0[e]))
-
-
-def solve(a, b):
-    a = [row[:] for row in a]
-    b = b[:]
-    m = len(b)
-    for c in range(m):
-        for r in range(c + 1, m):
-            f = a[r][c] / a[c][c]
-            for k in range(c, m):
-                a[r][k] -= f * a[c][k]
-            b[r] -= f * b[c]
-    out = [0j] * m
-    for r in reversed(range(m)):
-        out[r] = (b[r] - sum(a[r][k] * out[k] for k in range(r + 1, m))) / a[r][r]
-    return out
 
 
 def transfer(g, h):

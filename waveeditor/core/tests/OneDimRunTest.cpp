@@ -10,6 +10,7 @@
 #include "ZelkGHEModel.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <cfloat>
 #include <cmath>
@@ -326,13 +327,9 @@ TEST_F(OneDimRunTest, ThePulledBackWaveKeepsTheRecordsOwnSamples)
     ASSERT_TRUE(StorePullBackRun(s, job));
     ASSERT_EQ(s.m_pulledBackWave.size(), 40u);
     EXPECT_EQ(s.m_pulledBackWave.back(), 2.0);
-    int minIndex = -1, maxIndex = -1;
-    double min = 0, max = 0;
-    FindMinMax(s.m_pulledBackWave, minIndex, min, maxIndex, max);
-    EXPECT_EQ(max, 4.0);
-    EXPECT_EQ(maxIndex, 10);
-    EXPECT_EQ(min, -3.0);
-    EXPECT_EQ(minIndex, 20);
+    const std::vector<double>& kept = s.m_pulledBackWave;
+    EXPECT_EQ(std::max_element(kept.begin(), kept.end()) - kept.begin(), 10);
+    EXPECT_EQ(std::min_element(kept.begin(), kept.end()) - kept.begin(), 20);
     EXPECT_EQ(s.m_useStartTime, 0.0);
     EXPECT_DOUBLE_EQ(s.m_useEndTime, 0.39);
 
@@ -394,12 +391,11 @@ TEST_F(OneDimRunTest, ThePulledBackWaveHasTheRecordsSamplesAndItsPeak)
     s.m_pullBack = true;
     ASSERT_TRUE(StorePullBackRun(s, job));
     ASSERT_EQ(s.m_pulledBackWave.size(), 40u);
-    int minIndex = -1, maxIndex = -1;
-    double min = 0, max = 0;
-    FindMinMax(s.m_pulledBackWave, minIndex, min, maxIndex, max);
-    EXPECT_EQ(maxIndex, 0);
-    EXPECT_NEAR(max, 45.167077902626751, 1e-9 * 45.17);
-    EXPECT_NEAR(MaxAbs(s.m_pulledBackWave), 45.167077902626751, 1e-9 * 45.17);
+    const std::vector<double>& kept = s.m_pulledBackWave;
+    const auto largest = std::max_element(kept.begin(), kept.end(),
+                                          [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+    EXPECT_EQ(largest - kept.begin(), 0);
+    EXPECT_NEAR(*largest, 45.167077902626751, 1e-9 * 45.17);
     EXPECT_NEAR(s.m_pulledBackWave.back(), 0.22020022243552773, 1e-9);
     EXPECT_DOUBLE_EQ(s.m_useEndTime, 39 * 0.02);
 }

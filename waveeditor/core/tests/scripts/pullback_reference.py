@@ -18,8 +18,13 @@ Nf to N/2 it is the observed one.
 
 Run: python3 waveeditor/core/tests/scripts/pullback_reference.py
 """
-import cmath
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "siteresponse",
+                                "tests", "scripts"))
+from column_math import base_impedance, complex_modulus, dft, frequency_count, solve  # noqa: E402
 
 G_ACC = 9.80655
 dt = 0.02
@@ -36,37 +41,10 @@ record = [100.0 * math.cos(2 * math.pi * 3 * j * dt) * math.exp(-j / 10.0) for j
 x = record + [0.0] * (N - n)
 
 
-def dft(v, sign, scale):
-    return [scale * sum(v[j] * cmath.exp(sign * 2j * math.pi * j * k / N) for j in range(N)) for k in range(N)]
-
-
-def complex_modulus(g, hh):
-    return g * complex(1 - 2 * hh * hh, 2 * hh * math.sqrt(1 - hh * hh))
-
-
-def solve(a, b):
-    a = [row[:] for row in a]
-    b = b[:]
-    m = len(b)
-    for c in range(m):
-        for r in range(c + 1, m):
-            f = a[r][c] / a[c][c]
-            for k in range(c, m):
-                a[r][k] -= f * a[c][k]
-            b[r] -= f * b[c]
-    out = [0j] * m
-    for r in reversed(range(m)):
-        out[r] = (b[r] - sum(a[r][k] * out[k] for k in range(r + 1, m))) / a[r][r]
-    return out
-
-
 X = dft(x, -1, 1.0 / N)
-nf = 0
-while nf <= N // 2 and nf / (N * dt) <= fmax:
-    nf += 1
-nf = min(nf, N // 2 + 1)
+nf = frequency_count(N, dt, fmax)
 
-impedance = rho_b * cmath.sqrt(complex_modulus(rho_b * vs_b ** 2, h_b) / rho_b)
+impedance = base_impedance(rho_b, vs_b, h_b)
 mass = [[0.0] * 3 for _ in range(3)]
 stiff = [[0j] * 3 for _ in range(3)]
 for e in range(2):
