@@ -1,4 +1,5 @@
 #include "KoResData.h"
+#include "AppFolder.h"
 
 #include "CrossSectionCheck.h"
 #include "NumberText.h"
@@ -98,7 +99,10 @@ bool clsKoResData::ReadProjectPart(CTextFile& file)
     QString line;
     if (!SeekTag(file, line) || !file.ReadString(line) || !ReadIntLine(file, m_WaveMethod) || !file.ReadString(line))
         return false;
-    return ReadTextLine(file, m_ProjectFolder);
+    if (!ReadTextLine(file, m_ProjectFolder))
+        return false;
+    m_ProjectFolder = HostNamedPath(m_ProjectFolder);
+    return true;
 }
 
 QString clsKoResData::GetInputWavePath() const
@@ -123,6 +127,7 @@ bool clsKoResData::Read(CTextFile& file)
     if (!file.ReadString(line) || !file.ReadString(line) || !ReadIntLine(file, m_WaveMethod)
         || !file.ReadString(line) || !ReadTextLine(file, m_ProjectFolder))
         return false;
+    m_ProjectFolder = HostNamedPath(m_ProjectFolder);
     if (!m_LayerColors.Read(file) || !CheckLayerColors(m_Layers, m_LayerColors))
         return false;
     if (!file.ReadString(line) || !ReadBoolLine(file, m_FlagA) || !ReadBoolLine(file, m_FlagB))

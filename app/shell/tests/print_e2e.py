@@ -36,21 +36,14 @@ TIMEOUT = a11y.TIMEOUT
 
 
 def scratch(sample):
-    """The program folder: vantrel, its page forms and the sample's command
-    file, its result files named by their paths in the folder (as the host
-    names them)."""
+    """The program folder: vantrel, its page forms and the sample as it stands
+    (its command file and the result files it names bare beside it)."""
     folder = tempfile.mkdtemp(prefix="vantrel-print-")
     shutil.copy(VANTREL, os.path.join(folder, "vantrel"))
     shutil.copytree(os.path.join(os.path.dirname(VANTREL), "PrnFiles"), os.path.join(folder, "PrnFiles"))
     source = os.path.join(EXAMPLES, sample)
-    lines = a11y.read(os.path.join(source, "temp.txt")).split(b"\r\n")
     for name in os.listdir(source):
-        if name != "temp.txt":
-            shutil.copy(os.path.join(source, name), os.path.join(folder, name))
-    names = set(n.encode() for n in os.listdir(source))
-    lines = [os.path.join(folder, l.decode()).encode() if l in names else l for l in lines]
-    with open(os.path.join(folder, "temp.txt"), "wb") as f:
-        f.write(b"\r\n".join(lines))
+        shutil.copy(os.path.join(source, name), os.path.join(folder, name))
     return folder
 
 

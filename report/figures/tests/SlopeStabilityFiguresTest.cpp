@@ -83,7 +83,8 @@ protected:
         dc.SelectClipRgn(&clip);
         dc.Rectangle(0, 0, image.width(), image.height());
         CInsGraphFrame frame{name, CRect(0, 0, image.width(), image.height())};
-        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, ReportTarget::WordPicture, &dc});
+        const bool drawn =
+            DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, ReportTarget::WordPicture, &dc, REPORT_ANALYSIS});
         dc.SelectClipRgn(nullptr);
         return drawn;
     }
@@ -97,7 +98,7 @@ protected:
         dc.SetMapMode(MM_TWIPS);
         dc.SetBkMode(OPAQUE);
         CInsGraphFrame frame{name, CRect(1134, -2000, 10000, -5000)};
-        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, target, &dc});
+        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, target, &dc, REPORT_ANALYSIS});
         EXPECT_FALSE(dc.HasClip()) << name.toStdString();
         EXPECT_EQ(dc.GetBkMode(), OPAQUE) << name.toStdString();
         return drawn;
