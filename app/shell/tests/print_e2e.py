@@ -166,6 +166,15 @@ def main():
                     failures.append("%s: %d pages" % (sample, count))
                 if sizes != {"595 x 842"}:
                     failures.append("%s: page sizes %r" % (sample, sizes))
+                if sample == "print":
+                    # The result chapters read the result files the sample names
+                    # bare beside temp.txt: the first initial circle of
+                    # slip_initial.txt ("... 905.20 1278.14 ...").
+                    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                          timeout=60).stdout
+                    for value in ("905.200", "1278.140"):
+                        if value not in text:
+                            failures.append("print: no %s from the result files" % value)
                 subprocess.run(["pdftoppm", "-png", "-r", "60", pdf, os.path.join(SHOTS, "e2e-%s-page" % sample)],
                                check=False, timeout=120)
                 print("%s: %d pages" % (sample, count))

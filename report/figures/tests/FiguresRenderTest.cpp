@@ -10,6 +10,7 @@
 #include "ReportPainter.h"
 #include "ReportPrintLoop.h"
 
+#include "FrameTextCheck.h"
 #include "PrintReport.h"
 #include "ReportFixture.h"
 
@@ -210,6 +211,46 @@ protected:
         return met;
     }
 
+    // The texts that the response-wave and fitting figures of a build write
+    // outside their page frames, on paper and in the preview, by frame name;
+    // the names of the frames drawn.
+    std::map<QString, QStringList> TextsOutsideTheirFrames(int kind, QStringList* drawn)
+    {
+        m_report.FreeWaveSeries();
+        CInsAll3 layout;
+        AttachPrinterLayout(layout);
+        if (kind == REPORT_ANALYSIS)
+            EXPECT_TRUE(m_report.BuildAnalysisReport());
+        else
+            EXPECT_TRUE(m_report.BuildMaterialSheet());
+        ReportPagePainter painter(m_report);
+        std::map<QString, QStringList> outside;
+        for (int page = 1; page <= layout.pageCount; ++page) {
+            for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
+                const FrameRoute route = RouteFrame(kind, f.name);
+                if (route.family != FrameFamily::ResponseWave && route.family != FrameFamily::Fitting)
+                    continue;
+                for (const ReportTarget target : {ReportTarget::Printer, ReportTarget::Preview}) {
+                    DcRecord record;
+                    CDC dc(&record, 4961, 7016, 600, 600);
+                    dc.SetMapMode(MM_TWIPS);
+                    const FrameRequest request{&f, route, target, &dc, kind};
+                    const bool ok = route.family == FrameFamily::Fitting ? DrawFittingFrame(painter, request)
+                                                                         : DrawResponseWaveFrame(painter, request);
+                    if (ok && drawn && target == ReportTarget::Printer)
+                        *drawn << f.name;
+                    const QStringList texts = TextsOutsideFrame(record, f.rect, true);
+                    if (!texts.isEmpty())
+                        outside[f.name] << texts;
+                }
+            }
+        }
+        layout.EndPrinting();
+        m_report.AttachPrinter(nullptr);
+        m_report.FreeWaveSeries();
+        return outside;
+    }
+
     // One Word picture of the report, saved as <name>.png.
     std::unique_ptr<WordPicture> Picture(int kind, const QString& graph, int width, int height, bool& drawn,
                                          const QString& file)
@@ -369,6 +410,45 @@ TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
         const auto picture = Picture(REPORT_MATERIAL, graph, 912, 504, drawn, u"sheet-"_s + graph.mid(4));
         EXPECT_TRUE(drawn);
         EXPECT_GT(picture->NonWhite(), 2000);
+    }
+}
+
+TEST_F(FiguresRenderTest, TheFiguresKeepTheirTextsWholeInsideTheirPageFrames)
+{
+    const auto check = [this](int kind, const QStringList& mustDraw) {
+        QStringList drawn;
+        const std::map<QString, QStringList> outside = TextsOutsideTheirFrames(kind, &drawn);
+        for (const QString& name : mustDraw)
+            EXPECT_TRUE(drawn.contains(name)) << name.toStdString();
+        // The response ratios and the fitting graphs (their legends among the
+        // texts) are held to it.
+        for (const auto& [frame, texts] : outside) {
+            if (frame.startsWith(u"応答倍率_"_s) || RouteFrame(kind, frame).family == FrameFamily::Fitting)
+                ADD_FAILURE() << frame.toStdString() << ": " << texts.join(u" | "_s).toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("simple method");
+        UseExample(u"print"_s);
+        ASSERT_TRUE(m_report.ReadPrintData());
+        m_report.m_Project.m_Print.m_switches.assign(82, true);
+        check(REPORT_ANALYSIS, {u"応答倍率_簡易"_s, u"両振幅ひずみグラフ_0"_s, u"SR-N関係グラフ_0"_s});
+    }
+    {
+        SCOPED_TRACE("one-dimensional analysis");
+        UseExample(u"print"_s, "1");
+        ASSERT_TRUE(m_report.ReadPrintData());
+        AddOneDimAnalysis();
+        m_report.m_Project.m_Print.m_switches.assign(82, false);
+        for (int item = 66; item <= 81; ++item)
+            m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+        check(REPORT_ANALYSIS, {u"応答倍率_1次元"_s, u"観測位置"_s});
+    }
+    {
+        SCOPED_TRACE("material sheet");
+        UseExample(u"printmat"_s);
+        ASSERT_TRUE(m_report.ReadMaterialData());
+        check(REPORT_MATERIAL, {u"SR-N関係グラフ"_s, u"SR-N図"_s});
     }
 }
 
@@ -534,6 +614,9 @@ TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
     // Paper (y up): 700, 200, 1800 and 500 twips in from the left, top, right and bottom.
     const CRect page = FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::Constants, false);
     EXPECT_EQ(page, CRect(1700, -1200, 7200, -4500));
+    // The SR-N diagram 1950 in from the right, for its widest legend entry.
+    EXPECT_EQ(FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::SrnDiagram, false),
+              CRect(1700, -1200, 7050, -4500));
     // Pictures (y down): the right inset by graph.
     const CRect picture(0, 0, 912, 504);
     EXPECT_EQ(FittingChartRect(picture, FittingGraph::Strain, true), CRect(70, 20, 792, 454));
