@@ -165,6 +165,13 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         for (const QString& t : e.texts)
             EXPECT_TRUE(text.contains(SqueezedWide(t))) << t.toStdString();
         EXPECT_FALSE(text.contains(u"〔"_s)) << "a field was left unfilled";
+        // The strain-inversion coefficients each on one line of its cell
+        // (examples/printmat: "0.202068,0.353739,13.735780,..."), not wrapped.
+        if (e.document == sheet) {
+            const QString raw = PdfText(pdf);
+            for (const QString& value : {u"0.202068"_s, u"0.353739"_s, u"13.73578"_s, u"4.812662E-7"_s, u"-0.069247"_s, u"-0.039304"_s})
+                EXPECT_TRUE(raw.contains(value)) << value.toStdString();
+        }
         // Pages of an earlier run go first, so that none is left over.
         QDir shotDir(shots);
         for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
