@@ -292,6 +292,7 @@ bool DrawFittingFrame(ReportPagePainter& painter, const FrameRequest& request, F
     chart.language = language;
     chart.SetData(series, &ws.m_DataCurves, &colours, setup.chartKind);
     chart.modelCode = setup.modelCode;
+    chart.frameBounds = rect;
     const CRect chartRect = FittingChartRect(rect, name.graph, word);
     if (word) {
         GraphContext ctx = FrameContext(&dc, request.target, rect);

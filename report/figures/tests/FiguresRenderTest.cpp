@@ -450,6 +450,25 @@ TEST_F(FiguresRenderTest, TheFiguresKeepTheirTextsWholeInsideTheirPageFrames)
         ASSERT_TRUE(m_report.ReadMaterialData());
         check(REPORT_MATERIAL, {u"SR-N関係グラフ"_s, u"SR-N図"_s});
     }
+    {
+        // 200 SR-N data sets: the legend keeps to the frame, the entries that
+        // would run past it are left out; the graph still draws.
+        SCOPED_TRACE("material sheet with 200 SR-N sets");
+        UseExample(u"printmat"_s);
+        ASSERT_TRUE(m_report.ReadMaterialData());
+        clsKoSrnParameter& srn = m_report.m_Material.m_SrnParameter;
+        ASSERT_GT(srn.GetCount(), 0);
+        const clsKoSrnData first = srn.GetAt(0);
+        for (int i = srn.GetCount(); i < 200; ++i) {
+            clsKoSrnData set = first;
+            set.m_SetNumber = 11 + i;
+            srn.Add(set);
+        }
+        check(REPORT_MATERIAL, {u"SR-N関係グラフ"_s});
+        // Printed to be looked at.
+        for (const auto& [frame, drawn] : Print(REPORT_MATERIAL, u"material-sheet-200-sets"_s))
+            EXPECT_TRUE(drawn) << frame.toStdString();
+    }
 }
 
 TEST_F(FiguresRenderTest, LayersPastTheTwentiethTakeTheColourListFromItsStart)
