@@ -118,6 +118,18 @@ protected:
         UseOneDimColumn(points, 40.5, points, 1.0, 4.0);  // G0: 1.8 t/m3 x (150 m/s)^2
     }
 
+    // The print sample with the one-dimensional method, our analysis on it
+    // and the items of the response-magnification details only.
+    void UseOneDimSample()
+    {
+        UseExample(u"print"_s, "1");
+        ASSERT_TRUE(m_report.ReadPrintData());
+        AddOneDimAnalysis();
+        m_report.m_Project.m_Print.m_switches.assign(82, false);
+        for (int item = 66; item <= 81; ++item)
+            m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+    }
+
     // Prints the report through the print loop into <name>.pdf, and each
     // page with a response-wave or fitting frame into <name>-NN.png; the
     // frames met on the way, with whether each drew.
@@ -330,12 +342,7 @@ TEST_F(FiguresRenderTest, TheSimpleMethodSampleDrawsItsWaveformRatioAndFittingFi
 
 TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndTheColumn)
 {
-    UseExample(u"print"_s, "1");
-    ASSERT_TRUE(m_report.ReadPrintData());
-    AddOneDimAnalysis();
-    m_report.m_Project.m_Print.m_switches.assign(82, false);
-    for (int item = 66; item <= 81; ++item)
-        m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+    ASSERT_NO_FATAL_FAILURE(UseOneDimSample());
     const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-one-dim"_s);
     // The preview draws the same frames.
     EXPECT_EQ(Preview(REPORT_ANALYSIS, u"analysis-one-dim"_s), met);
@@ -436,12 +443,7 @@ TEST_F(FiguresRenderTest, TheFiguresKeepTheirTextsWholeInsideTheirPageFrames)
     }
     {
         SCOPED_TRACE("one-dimensional analysis");
-        UseExample(u"print"_s, "1");
-        ASSERT_TRUE(m_report.ReadPrintData());
-        AddOneDimAnalysis();
-        m_report.m_Project.m_Print.m_switches.assign(82, false);
-        for (int item = 66; item <= 81; ++item)
-            m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+        ASSERT_NO_FATAL_FAILURE(UseOneDimSample());
         check(REPORT_ANALYSIS, {u"応答倍率_1次元"_s, u"観測位置"_s});
     }
     {
