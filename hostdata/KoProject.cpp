@@ -1,4 +1,5 @@
 #include "KoProject.h"
+#include "AppFolder.h"
 
 #include "CrossSectionCheck.h"
 
@@ -63,6 +64,7 @@ bool clsKoProject::ReadAnalysisResult(CTextFile& file)
     for (QString& t : m_ResultTexts) {
         if (!ReadTextLine(file, t))
             return false;
+        t = HostNamedPath(t);
     }
     return ReadBoolLine(file, m_FixedCentre) && ReadIntLine(file, m_ResultInt1) && ReadIntLine(file, m_ResultInt2);
 }

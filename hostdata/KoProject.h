@@ -59,7 +59,8 @@ public:
     clsKoZerocross m_ZeroCross;
     clsKoSlipCol m_SlipCol;
     // "[AnalysisResult]": texts 0 and 1 name the initial and the critical
-    // slip-circle result file, text 6 the slice-quantity file.
+    // slip-circle result file, text 6 the slice-quantity file. Read as paths
+    // to open: a name relative to the program folder is made absolute there.
     std::array<QString, kResultTextCount> m_ResultTexts;
     bool m_FixedCentre = false;
     int m_ResultInt1 = 0;

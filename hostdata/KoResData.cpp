@@ -1,4 +1,5 @@
 #include "KoResData.h"
+#include "AppFolder.h"
 
 #include "CrossSectionCheck.h"
 #include "HostDataIds.h"
@@ -100,7 +101,10 @@ bool clsKoResData::ReadProjectPart(CTextFile& file)
     QString line;
     if (!SeekTag(file, line) || !file.ReadString(line) || !ReadIntLine(file, m_WaveMethod) || !file.ReadString(line))
         return false;
-    return ReadTextLine(file, m_ProjectFolder);
+    if (!ReadTextLine(file, m_ProjectFolder))
+        return false;
+    m_ProjectFolder = HostNamedPath(m_ProjectFolder);
+    return true;
 }
 
 QString clsKoResData::GetInputWavePath() const
@@ -130,6 +134,7 @@ bool clsKoResData::Read(CTextFile& file, QString* message)
     if (!file.ReadString(line) || !file.ReadString(line) || !ReadIntLine(file, m_WaveMethod)
         || !file.ReadString(line) || !ReadTextLine(file, m_ProjectFolder))
         return stopped();
+    m_ProjectFolder = HostNamedPath(m_ProjectFolder);
     if (!m_LayerColors.Read(file) || !CheckLayerColors(m_Layers, m_LayerColors))
         return stopped();
     if (!file.ReadString(line) || !ReadBoolLine(file, m_FlagA) || !ReadBoolLine(file, m_FlagB))

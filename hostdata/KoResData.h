@@ -106,7 +106,7 @@ public:
     int m_WaveMethod = 0;  // 0 simple response magnification, 1 one-dimensional analysis
     clsLayerColor m_LayerColors;
     bool m_FlagA = false;
-    QString m_ProjectFolder;
+    QString m_ProjectFolder;  // the host's project folder, relative ones read as in the program folder
     bool m_FlagB = false;
 
     // Derived values; -1 (or -9e32) when not computed.

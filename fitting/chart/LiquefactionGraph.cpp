@@ -437,6 +437,27 @@ void LiquefactionGraph::DrawTitleY(CDC& dc, Pass& pass, const QString& title)
     rotated.DeleteObject();
 }
 
+// ---- Clip and legend room ---------------------------------------------------------
+
+void LiquefactionGraph::EndPlotClip(CDC& dc) const
+{
+    RemoveClip(dc);
+    if (frameBounds.Width() != 0 && frameBounds.Height() != 0)
+        dc.IntersectClipRect(frameBounds.left, frameBounds.top, frameBounds.right, frameBounds.bottom);
+}
+
+bool LiquefactionGraph::LegendEntryFits(CDC& dc, const Pass& pass, int x, int textX, const QString& text) const
+{
+    if (frameBounds.Width() == 0 || frameBounds.Height() == 0)
+        return true;
+    const CSize extent = dc.GetTextExtent(text);
+    const int right = textX + extent.cx;
+    const int rowEnd = m_legendY - pass.s * extent.cy;  // the text runs from m_legendY by its height
+    const auto within = [](int v, int a, int b) { return v >= std::min(a, b) && v <= std::max(a, b); };
+    return within(x, frameBounds.left, frameBounds.right) && within(right, frameBounds.left, frameBounds.right)
+           && within(m_legendY, frameBounds.top, frameBounds.bottom) && within(rowEnd, frameBounds.top, frameBounds.bottom);
+}
+
 // ---- Curves and legend ------------------------------------------------------------
 
 void LiquefactionGraph::DrawCurvesLinear(CDC& dc, Pass& pass)
@@ -500,7 +521,7 @@ void LiquefactionGraph::DrawSeriesLinear(CDC& dc, Pass& pass, int j)
             line.emplace_back(map.ClampX(map.LinearX(pt->x)), RoundCoord(map.Y(pt->y)));
         dc.Polyline(line.data(), static_cast<int>(line.size()));
     }
-    RemoveClip(dc);
+    EndPlotClip(dc);
 
     const int y0 = m_plot.top - s * 2 * pass.h * j;
     const int yc = y0 - (s * pass.h) / 2;
@@ -536,7 +557,7 @@ void LiquefactionGraph::DrawPointsLinear(CDC& dc, Pass& pass, int k)
         const int y = RoundCoord(map.Y(pt->y));
         dc.Ellipse(x - r, y - r, x + r, y + r);
     }
-    RemoveClip(dc);
+    EndPlotClip(dc);
 
     const int rowY = m_legendY - s * 2 * pass.h * k;
     Circle(dc, m_plot.right + pass.h2 + pass.f, rowY - (s * pass.h) / 2, pass.h / 3.5);
@@ -571,18 +592,22 @@ bool LiquefactionGraph::DrawSeriesLog(CDC& dc, Pass& pass, int j)
             line.emplace_back(RoundCoord(map.LogX(LogOf(pt->x))), RoundCoord(map.Y(pt->y)));
         dc.Polyline(line.data(), static_cast<int>(line.size()));
     }
-    RemoveClip(dc);
+    EndPlotClip(dc);
 
     if (!curve->showLegend) {
         dc.SelectObject(oldPen);
         return false;
     }
+    const double h2 = pass.h2;
+    const double e = m_legendX + pass.h2 + pass.f;
+    if (!LegendEntryFits(dc, pass, static_cast<int>(e - h2), static_cast<int>(e + 1.5 * h2) + pass.f, curve->name)) {
+        dc.SelectObject(oldPen);
+        return true;  // its row is kept, so that the entries after it stay in place
+    }
     CPen swatchPen(PS_SOLID, 1, curve->color);
     CBrush brush(curve->color);
     dc.SelectObject(&swatchPen);
     CBrush* oldBrush = dc.SelectObject(&brush);
-    const double h2 = pass.h2;
-    const double e = m_legendX + pass.h2 + pass.f;
     const int yc = m_legendY - (s * pass.h) / 2;
     auto bar = [&](double from, double to) {
         dc.Rectangle(static_cast<int>(from), yc - pass.h7, static_cast<int>(to), yc + pass.h7);
@@ -622,9 +647,14 @@ void LiquefactionGraph::DrawPointsLog(CDC& dc, Pass& pass, int k)
         const int y = RoundCoord(map.Y(pt->y));
         dc.Ellipse(x - r, y - r, x + r, y + r);
     }
-    RemoveClip(dc);
+    EndPlotClip(dc);
 
     const int cx = m_legendX + pass.h2 + 100 / pass.d;
+    if (!LegendEntryFits(dc, pass, cx - pass.h2, cx + 210 / pass.d, curve.name + QStringLiteral("%"))) {
+        dc.SelectObject(oldPen);
+        dc.SelectObject(oldBrush);
+        return;
+    }
     Circle(dc, cx, m_legendY - (s * pass.h) / 2, pass.h / 3.5);
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     const int oldBk = dc.SetBkMode(TRANSPARENT);

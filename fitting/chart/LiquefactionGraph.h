@@ -100,6 +100,11 @@ public:
     int chartKind = kindConstants;
     double zoom = 1.0;         // screen zoom; the pages hold it within 1 ... 8
     CPoint pan;                // screen pan in device pixels
+    // The report frame the chart is drawn in, in the drawing's logical units
+    // (empty: none, as on the screen): the chart's own clipping of its curves
+    // gives the DC back clipped to it, and a legend entry of the logarithmic
+    // charts that would not lie whole inside it is left out.
+    CRect frameBounds;
 
 private:
     struct Pass;
@@ -116,6 +121,10 @@ private:
     bool DrawSeriesLog(CDC& dc, Pass& pass, int j);
     void DrawPointsLog(CDC& dc, Pass& pass, int k);
     bool IsLogKind() const { return chartKind == kindSrn || chartKind == kindSrnEstimated; }
+    void EndPlotClip(CDC& dc) const;
+    // True when a legend entry from x (its swatch) to the end of its text at
+    // textX, on the row at m_legendY, lies inside frameBounds (or there are none).
+    bool LegendEntryFits(CDC& dc, const Pass& pass, int x, int textX, const QString& text) const;
 
     CRect m_plot;
     int m_legendX = 0;

@@ -317,10 +317,11 @@ void DrawDisplacementHistory(GraphContext& ctx, clsKoGraphData series, double an
     f.Curve(series.m_Values);
 }
 
-void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double angle)
+namespace {
+
+// The lettering of the damage, strain-amplitude and friction-angle histories.
+HistoryLettering SliceQuantityLettering(const GraphContext& ctx)
 {
-    if (!ctx.dc)
-        return;
     double unit = 1.0;
     switch (GetScaleClass(ctx)) {
     case ScaleClass::Printer: unit = 1.0 / 3.0; break;
@@ -328,8 +329,34 @@ void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double a
     case ScaleClass::Screen: break;
     }
     const double N = 4.5 * unit;
-    HistoryDrawing f(ctx, series, angle, ctx.y0, ctx.y1, RGB(0, 0, 0),
-        HistoryLettering{N, static_cast<double>(Trunc(100 * N)), static_cast<double>(Trunc(50 * N))}, false);
+    return HistoryLettering{N, static_cast<double>(Trunc(100 * N)), static_cast<double>(Trunc(50 * N))};
+}
+
+// The caption of the value axis stands this many "0" heights above the plot.
+constexpr double kCaptionRise = 1.4;
+
+} // namespace
+
+HistoryTextRoom SliceHistoryTextRoom(GraphContext& ctx, int quantity)
+{
+    if (!ctx.dc)
+        return {};
+    const HistoryLettering lettering = quantity <= 2 ? SliceQuantityLettering(ctx) : HistoryLettering::Standard(ctx);
+    CFont font;
+    CreateHistoryFont(font, ctx, lettering.height, lettering.width, 0);
+    SelectionGuard guard(ctx.dc);
+    ctx.dc->SelectObject(&font);
+    const int cy = ctx.dc->GetTextExtent(QStringLiteral("0")).cy;
+    return {Trunc(kCaptionRise * cy), cy + 2};
+}
+
+void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double angle)
+{
+    if (!ctx.dc)
+        return;
+    const HistoryLettering lettering = SliceQuantityLettering(ctx);
+    const double N = lettering.size;
+    HistoryDrawing f(ctx, series, angle, ctx.y0, ctx.y1, RGB(0, 0, 0), lettering, false);
     const double y0 = f.ymin, y1 = f.ymax;
     const int cx = f.cx, cy = f.cy, s = f.s;
 
@@ -344,7 +371,7 @@ void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double a
         const QString t = ValueText(v);
         f.Text(f.L - cx * (Length(t) + 1) - 2, f.Y(v) + Trunc(s * cy / 2.0), t);
     });
-    f.Markup(f.L - 6 * cx, f.T + s * cy * 1.4, series.m_YLabel, N);
+    f.Markup(f.L - 6 * cx, f.T + s * cy * kCaptionRise, series.m_YLabel, N);
     for (int i = 0; i < series.m_Texts1.size(); ++i)
         f.Markup(f.L + cx, f.T - s * (1.5 * cy + 2) * (i + 1), series.m_Texts1[i], N);
     for (int j = 0; j < series.m_Texts2.size(); ++j)
@@ -374,7 +401,7 @@ void DrawSliceStressHistory(GraphContext& ctx, clsKoGraphData series, double ang
         const QString t = ValueText(w);
         f.Text(f.L - cx * (Length(t) + 1) - 2, f.Yl(w) + Trunc(s * cy / 2.0), t);
     });
-    f.Markup(f.L - 6 * cx, f.T + s * cy * 1.4, series.m_YLabel, P);
+    f.Markup(f.L - 6 * cx, f.T + s * cy * kCaptionRise, series.m_YLabel, P);
     const int oldBk = dc->SetBkMode(OPAQUE);
     dc->SetBkColor(RGB(255, 255, 255));
     for (int i = 0; i < series.m_Texts1.size(); ++i)

@@ -34,6 +34,16 @@ void DrawDisplacementHistory(GraphContext& ctx, clsKoGraphData series, double an
 void DrawSliceQuantityHistory(GraphContext& ctx, clsKoGraphData series, double angle);
 void DrawSliceStressHistory(GraphContext& ctx, clsKoGraphData series, double angle);
 
+// The room the texts of a slice history (quantity 0 to 2: the quantity
+// lettering, 3 and 4: the stress lettering) take outside plotRect, in the
+// context's device units: above its top the value-axis caption, whose top
+// stands 1.4 "0" heights of the history font over the plot; below its bottom
+// the time numbers, one "0" height under it. Zeros without a device context.
+struct HistoryTextRoom {
+    int above = 0, below = 0;
+};
+HistoryTextRoom SliceHistoryTextRoom(GraphContext& ctx, int quantity);
+
 // The value-axis step for the window (a, b), by the half height h = (b - a) / 2:
 // 1000 from 2000, 500 from 1300, ... 0.0001 from 0.0001, and 50 below (no
 // grid line inside so narrow a window); from 5000 up a step of a fifth to a

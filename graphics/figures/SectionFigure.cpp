@@ -260,8 +260,13 @@ void DrawEmbankmentMarks(GraphContext& ctx, const clsKoResData& data, int panX, 
 
     dc->MoveTo(P.x, ctx.frameRect.top + panY * s);
     dc->LineTo(P.x, ctx.frameRect.bottom + panY * s);
+    // Just under the frame's top edge, clear of the height label at the crest
+    // below it when the crest lies a margin under the top.
+    // Centred on the axis, but never past the frame's left or right edge.
+    const int half = dc->GetTextExtent(U(u"堤体軸")).cx / 2;
+    const int axisX = std::max(std::min(P.x, R - half), L + half);
     dc->SetTextAlign(TA_CENTER | TA_BOTTOM);
-    dc->TextOut(P.x, ctx.frameRect.top + (panY - h0 - h0 / 2) * s, U(u"堤体軸"));
+    dc->TextOut(axisX, ctx.frameRect.top + (panY - h0 - h0 / 10) * s, U(u"堤体軸"));
 
     if (withoutToeMarks)
         return;

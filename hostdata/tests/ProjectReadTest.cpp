@@ -1,6 +1,7 @@
 // The whole-project read of the analysis report on the sample project in
 // examples/, and the step at which each missing or damaged section stops it.
 #include "HostDataTestUtil.h"
+#include "AppFolder.h"
 #include "KoProject.h"
 
 #include <QDir>
@@ -29,7 +30,12 @@ TEST(ProjectReadTest, ReadsTheSampleProject)
     CTextFile f;
     OpenForRead(f, ExampleProjectPath());
     clsKoProject p;
-    ASSERT_TRUE(p.Read(f));
+    // The result files named bare lie in the program folder, whatever the
+    // working directory; the host's drive path of its project stands.
+    SetAppFolderForTesting(QStringLiteral("/prog/vantrel/"));
+    const bool read = p.Read(f);
+    SetAppFolderForTesting(QString());
+    ASSERT_TRUE(read);
 
     EXPECT_EQ(p.m_Print.GetSwitchCount(), 82);
     EXPECT_TRUE(p.m_Print.IsSelected(0));
@@ -101,8 +107,8 @@ TEST(ProjectReadTest, ReadsTheSampleProject)
     EXPECT_EQ(p.m_ZeroCross.GetGroup(1).rows[1].points, 64);
     EXPECT_EQ(p.m_ZeroCross.GetGroup(1).text, QStringLiteral(u"グループ1"));
     EXPECT_EQ(p.m_SlipCol.m_MapKind, 3);
-    EXPECT_EQ(p.m_ResultTexts[0], QStringLiteral("slip_initial.txt"));
-    EXPECT_EQ(p.m_ResultTexts[6], QStringLiteral("slice.txt"));
+    EXPECT_EQ(p.m_ResultTexts[0], QStringLiteral("/prog/vantrel/slip_initial.txt"));
+    EXPECT_EQ(p.m_ResultTexts[6], QStringLiteral("/prog/vantrel/slice.txt"));
     EXPECT_FALSE(p.m_FixedCentre);
     EXPECT_EQ(p.m_ResultInt2, 3);
     EXPECT_EQ(p.m_Graphs[2].m_YLabel, QStringLiteral(u"すべり変位量"));

@@ -1,6 +1,7 @@
 // The response-waveform record: "[ResWave]" and "[ResData]" as the waveform
 // job reads and writes them, "inputWave.txt", the ratio rows of each
 // distribution model, and the earthquake-record CSV and .eqw2 files.
+#include "AppFolder.h"
 #include "HostDataTestUtil.h"
 #include "KoResData.h"
 #include "UiLocale.h"
@@ -165,6 +166,29 @@ TEST(ResDataTest, OneDimensionalMethodTakesTheWaveFileOfTheProjectFolder)
 
     r.m_ProjectFolder = QStringLiteral("C:\\proj\\");
     EXPECT_EQ(r.GetInputWavePath(), QStringLiteral("C:\\proj\\inputWave.txt"));
+}
+
+TEST(ResDataTest, ARelativeProjectFolderLiesInTheProgramFolder)
+{
+    // The process runs elsewhere: the folder named "project/" is made and read
+    // in the program folder, not in the working directory.
+    ScratchFiles program;
+    ScratchFiles elsewhere;
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.Path(QString())));
+    SetAppFolderForTesting(program.Path(QString()));
+    QString text = ResDataText(QStringLiteral("project/"));
+    text.replace(QStringLiteral(u"# 波形作成方法\n0"), QStringLiteral(u"# 波形作成方法\n1"));
+    ASSERT_TRUE(QDir().mkpath(program.Path(QStringLiteral("project"))));
+    program.Write(QStringLiteral("project/inputWave.txt"), Lines({"2", "0.5", "0.25"}));
+    clsKoResData r;
+    const bool read = ReadFromText(r, text);
+    SetAppFolderForTesting(QString());
+    QDir::setCurrent(cwd);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(r.m_ProjectFolder, program.Path(QStringLiteral("project/")));
+    EXPECT_EQ(r.m_ResWave.m_Wave, (std::vector<double>{0.5, 0.25}));
+    EXPECT_FALSE(QDir(elsewhere.Path(QStringLiteral("project"))).exists());
 }
 
 TEST(ResDataTest, WriteBackIsExact)

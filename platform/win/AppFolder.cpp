@@ -1,5 +1,6 @@
 #include "AppFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <climits>
 #include <unistd.h>
@@ -38,4 +39,16 @@ QString GetDirectoryPart(const QString& path)
 {
     qsizetype pos = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     return pos < 0 ? path : path.left(pos);
+}
+
+QString HostNamedPath(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    // The host's own absolute forms: "C:\\..." or "C:/...", and "\\\\server\\...".
+    const bool drive = path.size() >= 3 && path[0].isLetter() && path[0].unicode() < 128 && path[1] == QLatin1Char(':')
+                       && (path[2] == QLatin1Char('\\') || path[2] == QLatin1Char('/'));
+    if (drive || path.startsWith(QLatin1String("\\\\")))
+        return path;
+    return GetAppFolder() + path;
 }

@@ -9,5 +9,11 @@ QString GetModuleFolder();
 QString GetAppFolder();
 void SetAppFolderForTesting(const QString& folder);
 
+// A file or folder that the host names in its data, as a path to open: a
+// relative path means the program folder (where "temp.txt" lies), whatever the
+// process's working directory; an absolute path stands as it is, a drive-letter
+// or UNC path of the host included. An empty text stays empty (no file).
+QString HostNamedPath(const QString& path);
+
 // Everything before the last '\\' or '/'; the whole text when it has neither.
 QString GetDirectoryPart(const QString& path);

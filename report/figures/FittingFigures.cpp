@@ -246,8 +246,11 @@ bool FillFittingGraph(FittingGraphWorkspace& ws, const CPrintReport& report, int
 
 CRect FittingChartRect(const CRect& frame, FittingGraph graph, bool wordPicture)
 {
-    if (!wordPicture)
-        return CRect(frame.left + 700, frame.top - 200, frame.right - 1800, frame.bottom + 500);
+    if (!wordPicture) {
+        // The SR-N diagram's legend holds the widest entry ("40,60,80,100%(推定)").
+        const int right = graph == FittingGraph::SrnDiagram ? 1950 : 1800;
+        return CRect(frame.left + 700, frame.top - 200, frame.right - right, frame.bottom + 500);
+    }
     const int right = graph == FittingGraph::SrnRelation ? 140 : graph == FittingGraph::SrnDiagram ? 200 : 120;
     return CRect(frame.left + 70, frame.top + 20, frame.right - right, frame.bottom - 50);
 }
@@ -289,6 +292,7 @@ bool DrawFittingFrame(ReportPagePainter& painter, const FrameRequest& request, F
     chart.language = language;
     chart.SetData(series, &ws.m_DataCurves, &colours, setup.chartKind);
     chart.modelCode = setup.modelCode;
+    chart.frameBounds = rect;
     const CRect chartRect = FittingChartRect(rect, name.graph, word);
     if (word) {
         GraphContext ctx = FrameContext(&dc, request.target, rect);

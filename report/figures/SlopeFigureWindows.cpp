@@ -88,6 +88,17 @@ FrameBox CircleKindPlotRect(const FrameBox& o, double m)
         o.bottom};
 }
 
+FrameBox KeepRoomInFrame(const FrameBox& plot, const FrameBox& frame, int above, int below)
+{
+    const int down = frame.bottom >= frame.top ? 1 : -1;
+    FrameBox r = plot;
+    if ((r.top - frame.top) * down < above)
+        r.top = frame.top + down * above;
+    if ((frame.bottom - r.bottom) * down < below)
+        r.bottom = frame.bottom - down * below;
+    return r;
+}
+
 int NumberAfterLast(const QString& name, QChar mark)
 {
     return TextToInt(name.mid(name.lastIndexOf(mark) + 1));

@@ -48,6 +48,11 @@ FrameBox TurnFrameRect(const FrameBox& r);
 // The plot rectangle of the circle-kind figure in its outer rectangle: the
 // margin m off the left and right, the upper 40 % left to the result box.
 FrameBox CircleKindPlotRect(const FrameBox& outer, double margin);
+// The plot rectangle with at least `above` between its top and the frame's
+// top and `below` between its bottom and the frame's bottom (measured in the
+// direction y runs from the frame's top to its bottom): a side that lies
+// closer moves in to that distance; the left and right stay.
+FrameBox KeepRoomInFrame(const FrameBox& plot, const FrameBox& frame, int above, int below);
 
 // ---- names ----
 // The number after the last `mark` of the name (the whole name without one).

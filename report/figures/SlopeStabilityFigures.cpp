@@ -280,6 +280,12 @@ void PaintSliceFigure(GraphContext& ctx, ReportTarget target, const CRect& frame
         return;
     SetWindow(ctx, *w);
     ctx.ApplyMargin();
+    // The value-axis caption stands above the plot and the time numbers under
+    // it: where the frame's margins are too low for them, the plot's top and
+    // bottom move in so that they stay whole inside the frame.
+    const HistoryTextRoom room = SliceHistoryTextRoom(ctx, slice.quantity);
+    ctx.plotRect = ToCRect(
+        KeepRoomInFrame(ToBox(ctx.plotRect), ToBox(frame), room.above + room.above / 8, room.below + room.below / 8));
     ctx.FitAspect();
     if (slice.quantity <= 2)
         DrawSliceQuantityHistory(ctx, series, 0);

@@ -61,8 +61,14 @@ FrameRoute RouteFrame(int kind, const QString& name);
 int FooterNumber(const CPrintReport& report, int kind, int page);
 
 // One frame handed to a figure: name and rectangle as the page has them.
-// The pointers hold for the painter's call only.
+// The pointers hold for the painter's call only. The report kind has no
+// default: a figure reads the frame's name by the kind's rules, so every
+// request (page frame or Word picture) names the kind it belongs to.
 struct FrameRequest {
+    FrameRequest(const CInsGraphFrame* f, FrameRoute r, ReportTarget t, CDC* d, int k)
+        : frame(f), route(r), target(t), dc(d), kind(k)
+    {
+    }
     const CInsGraphFrame* frame = nullptr;
     FrameRoute route;
     ReportTarget target = ReportTarget::Printer;

@@ -207,7 +207,7 @@ void CReportWord::DrawPicture(int kind, const QString& graphName, const QString&
         const ReportPagePainter::FigurePainter& figure = m_figures[int(route.family)];
         if (route.row != 0 && figure) {
             const CInsGraphFrame frame{graphName, CRect(0, 0, rect.width(), rect.height())};
-            figure(FrameRequest{&frame, route, ReportTarget::WordPicture, &dc});
+            figure(FrameRequest{&frame, route, ReportTarget::WordPicture, &dc, kind});
         }
         dc.SetBkMode(oldMode);
         dc.SelectClipRgn(nullptr);

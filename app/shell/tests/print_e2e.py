@@ -36,21 +36,14 @@ TIMEOUT = a11y.TIMEOUT
 
 
 def scratch(sample):
-    """The program folder: vantrel, its page forms and the sample's command
-    file, its result files named by their paths in the folder (as the host
-    names them)."""
+    """The program folder: vantrel, its page forms and the sample as it stands
+    (its command file and the result files it names bare beside it)."""
     folder = tempfile.mkdtemp(prefix="vantrel-print-")
     shutil.copy(VANTREL, os.path.join(folder, "vantrel"))
     shutil.copytree(os.path.join(os.path.dirname(VANTREL), "PrnFiles"), os.path.join(folder, "PrnFiles"))
     source = os.path.join(EXAMPLES, sample)
-    lines = a11y.read(os.path.join(source, "temp.txt")).split(b"\r\n")
     for name in os.listdir(source):
-        if name != "temp.txt":
-            shutil.copy(os.path.join(source, name), os.path.join(folder, name))
-    names = set(n.encode() for n in os.listdir(source))
-    lines = [os.path.join(folder, l.decode()).encode() if l in names else l for l in lines]
-    with open(os.path.join(folder, "temp.txt"), "wb") as f:
-        f.write(b"\r\n".join(lines))
+        shutil.copy(os.path.join(source, name), os.path.join(folder, name))
     return folder
 
 
@@ -173,6 +166,15 @@ def main():
                     failures.append("%s: %d pages" % (sample, count))
                 if sizes != {"595 x 842"}:
                     failures.append("%s: page sizes %r" % (sample, sizes))
+                if sample == "print":
+                    # The result chapters read the result files the sample names
+                    # bare beside temp.txt: the first initial circle of
+                    # slip_initial.txt ("... 905.20 1278.14 ...").
+                    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, text=True,
+                                          timeout=60).stdout
+                    for value in ("905.200", "1278.140"):
+                        if value not in text:
+                            failures.append("print: no %s from the result files" % value)
                 subprocess.run(["pdftoppm", "-png", "-r", "60", pdf, os.path.join(SHOTS, "e2e-%s-page" % sample)],
                                check=False, timeout=120)
                 print("%s: %d pages" % (sample, count))

@@ -4,6 +4,7 @@
 // PNGs with pdftoppm when it is installed) and as Word pictures (PNG), under
 // <build>/screenshots/figures/ for a person to look at. Each picture is also
 // checked to hold ink inside its frame and nothing drawn far outside it.
+#include "AppFolder.h"
 #include "ContourFigure.h"
 #include "CrossSectionFigure.h"
 #include "FigureTestSupport.h"
@@ -101,12 +102,17 @@ void Spectra(const std::vector<double>& wave, double dt, WaveSeries& response, W
 
 bool LoadSample(Sample& s)
 {
+    // Read with the sample's folder as the program folder: the result files
+    // it names bare lie beside it.
     CTextFile file;
-    if (!file.Open(SampleDir() + "/temp.txt", CTextFile::modeRead) || !s.project.Read(file))
+    if (!file.Open(SampleDir() + "/temp.txt", CTextFile::modeRead))
+        return false;
+    SetAppFolderForTesting(SampleDir());
+    const bool read = s.project.Read(file);
+    SetAppFolderForTesting(QString());
+    if (!read)
         return false;
     clsKoProject& p = s.project;
-    for (int i : {0, 1, 6})
-        p.m_ResultTexts[static_cast<size_t>(i)] = SampleDir() + "/" + p.m_ResultTexts[static_cast<size_t>(i)];
     s.slips.Read(p);
     clsKoSliceQuant q;
     if (!q.Open(p.m_ResultTexts[6]) || !q.ReadSlice(2))

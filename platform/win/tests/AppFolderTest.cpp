@@ -29,3 +29,24 @@ TEST(AppFolder, DirectoryPartSplitsAtLastSlashOfEitherKind)
     for (const auto& c : cases)
         EXPECT_EQ(GetDirectoryPart(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
+
+TEST(AppFolder, AHostNamedRelativePathMeansTheProgramFolder)
+{
+    SetAppFolderForTesting(QStringLiteral("/prog/vantrel"));
+    const struct { const char* in; const char* out; } cases[] = {
+        {"slip_initial.txt", "/prog/vantrel/slip_initial.txt"},
+        {"results/slice.txt", "/prog/vantrel/results/slice.txt"},
+        {"./slice.txt", "/prog/vantrel/./slice.txt"},
+        {"../data/slice.txt", "/prog/vantrel/../data/slice.txt"},
+        {"project\\", "/prog/vantrel/project\\"},
+        {"/data/run/slice.txt", "/data/run/slice.txt"},
+        {"C:\\Orvad\\Sample\\", "C:\\Orvad\\Sample\\"},
+        {"d:/orvad/slice.txt", "d:/orvad/slice.txt"},
+        {"\\\\server\\share\\slice.txt", "\\\\server\\share\\slice.txt"},
+        {"C:slice.txt", "/prog/vantrel/C:slice.txt"},  // no separator after the drive: not a rooted path
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HostNamedPath(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    SetAppFolderForTesting(QString());
+}

@@ -130,24 +130,18 @@ void ReportTest::UseExample(const QString& name, const QByteArray& method)
     if (at >= 0) {
         const qsizetype folderLine = bytes.indexOf("\r\n", at + project.size()) + 2;
         const qsizetype folderEnd = bytes.indexOf("\r\n", folderLine);
-        bytes.replace(folderLine, folderEnd - folderLine, (ProgramFolder() + "project/").toLocal8Bit());
+        // Named relative: the host's relative paths lie in the program folder.
+        bytes.replace(folderLine, folderEnd - folderLine, "project/");
         bytes.replace(at, project.size(), QByteArray(project).replace("\r\n0\r\n", "\r\n" + method + "\r\n"));
     }
-    // The result files it names, from the example's folder.
-    const QByteArray results = "[AnalysisResult]\r\n";
-    qsizetype line = bytes.indexOf(results);
-    if (line >= 0) {
-        line += results.size();
-        const QByteArray folder = (QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name + "/").toLocal8Bit();
-        for (int i = 0; i < clsKoProject::kResultTextCount; ++i) {
-            const qsizetype end = bytes.indexOf("\r\n", line);
-            const QByteArray path = bytes.mid(line, end - line);
-            if (!path.isEmpty() && !path.contains('/') && !path.contains('\\')) {
-                bytes.insert(line, folder);
-                line += folder.size();
-            }
-            line = bytes.indexOf("\r\n", line) + 2;
-        }
+    // The result files it names bare lie beside it, as the host leaves them in
+    // the program folder; the names are kept as they stand.
+    const QDir sample(QStringLiteral(VANTREL_EXAMPLES_DIR "/") + name);
+    for (const QString& file : sample.entryList(QDir::Files)) {
+        if (file == u"temp.txt")
+            continue;
+        QFile::remove(ProgramFolder() + file);
+        ASSERT_TRUE(QFile::copy(sample.filePath(file), ProgramFolder() + file)) << file.toStdString();
     }
     QFile out(ProgramFolder() + "temp.txt");
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

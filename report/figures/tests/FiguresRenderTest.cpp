@@ -10,6 +10,7 @@
 #include "ReportPainter.h"
 #include "ReportPrintLoop.h"
 
+#include "FrameTextCheck.h"
 #include "PrintReport.h"
 #include "ReportFixture.h"
 
@@ -117,6 +118,18 @@ protected:
         UseOneDimColumn(points, 40.5, points, 1.0, 4.0);  // G0: 1.8 t/m3 x (150 m/s)^2
     }
 
+    // The print sample with the one-dimensional method, our analysis on it
+    // and the items of the response-magnification details only.
+    void UseOneDimSample()
+    {
+        UseExample(u"print"_s, "1");
+        ASSERT_TRUE(m_report.ReadPrintData());
+        AddOneDimAnalysis();
+        m_report.m_Project.m_Print.m_switches.assign(82, false);
+        for (int item = 66; item <= 81; ++item)
+            m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+    }
+
     // Prints the report through the print loop into <name>.pdf, and each
     // page with a response-wave or fitting frame into <name>-NN.png; the
     // frames met on the way, with whether each drew.
@@ -210,6 +223,46 @@ protected:
         return met;
     }
 
+    // The texts that the response-wave and fitting figures of a build write
+    // outside their page frames, on paper and in the preview, by frame name;
+    // the names of the frames drawn.
+    std::map<QString, QStringList> TextsOutsideTheirFrames(int kind, QStringList* drawn)
+    {
+        m_report.FreeWaveSeries();
+        CInsAll3 layout;
+        AttachPrinterLayout(layout);
+        if (kind == REPORT_ANALYSIS)
+            EXPECT_TRUE(m_report.BuildAnalysisReport());
+        else
+            EXPECT_TRUE(m_report.BuildMaterialSheet());
+        ReportPagePainter painter(m_report);
+        std::map<QString, QStringList> outside;
+        for (int page = 1; page <= layout.pageCount; ++page) {
+            for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
+                const FrameRoute route = RouteFrame(kind, f.name);
+                if (route.family != FrameFamily::ResponseWave && route.family != FrameFamily::Fitting)
+                    continue;
+                for (const ReportTarget target : {ReportTarget::Printer, ReportTarget::Preview}) {
+                    DcRecord record;
+                    CDC dc(&record, 4961, 7016, 600, 600);
+                    dc.SetMapMode(MM_TWIPS);
+                    const FrameRequest request{&f, route, target, &dc, kind};
+                    const bool ok = route.family == FrameFamily::Fitting ? DrawFittingFrame(painter, request)
+                                                                         : DrawResponseWaveFrame(painter, request);
+                    if (ok && drawn && target == ReportTarget::Printer)
+                        *drawn << f.name;
+                    const QStringList texts = TextsOutsideFrame(record, f.rect, true);
+                    if (!texts.isEmpty())
+                        outside[f.name] << texts;
+                }
+            }
+        }
+        layout.EndPrinting();
+        m_report.AttachPrinter(nullptr);
+        m_report.FreeWaveSeries();
+        return outside;
+    }
+
     // One Word picture of the report, saved as <name>.png.
     std::unique_ptr<WordPicture> Picture(int kind, const QString& graph, int width, int height, bool& drawn,
                                          const QString& file)
@@ -289,12 +342,7 @@ TEST_F(FiguresRenderTest, TheSimpleMethodSampleDrawsItsWaveformRatioAndFittingFi
 
 TEST_F(FiguresRenderTest, TheOneDimensionalSampleDrawsEveryChannelTheDampingAndTheColumn)
 {
-    UseExample(u"print"_s, "1");
-    ASSERT_TRUE(m_report.ReadPrintData());
-    AddOneDimAnalysis();
-    m_report.m_Project.m_Print.m_switches.assign(82, false);
-    for (int item = 66; item <= 81; ++item)
-        m_report.m_Project.m_Print.m_switches[size_t(item)] = true;
+    ASSERT_NO_FATAL_FAILURE(UseOneDimSample());
     const std::map<QString, bool> met = Print(REPORT_ANALYSIS, u"analysis-one-dim"_s);
     // The preview draws the same frames.
     EXPECT_EQ(Preview(REPORT_ANALYSIS, u"analysis-one-dim"_s), met);
@@ -369,6 +417,59 @@ TEST_F(FiguresRenderTest, TheMaterialSheetDrawsItsFourFittingGraphs)
         const auto picture = Picture(REPORT_MATERIAL, graph, 912, 504, drawn, u"sheet-"_s + graph.mid(4));
         EXPECT_TRUE(drawn);
         EXPECT_GT(picture->NonWhite(), 2000);
+    }
+}
+
+TEST_F(FiguresRenderTest, TheFiguresKeepTheirTextsWholeInsideTheirPageFrames)
+{
+    const auto check = [this](int kind, const QStringList& mustDraw) {
+        QStringList drawn;
+        const std::map<QString, QStringList> outside = TextsOutsideTheirFrames(kind, &drawn);
+        for (const QString& name : mustDraw)
+            EXPECT_TRUE(drawn.contains(name)) << name.toStdString();
+        // The response ratios and the fitting graphs (their legends among the
+        // texts) are held to it.
+        for (const auto& [frame, texts] : outside) {
+            if (frame.startsWith(u"応答倍率_"_s) || RouteFrame(kind, frame).family == FrameFamily::Fitting)
+                ADD_FAILURE() << frame.toStdString() << ": " << texts.join(u" | "_s).toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("simple method");
+        UseExample(u"print"_s);
+        ASSERT_TRUE(m_report.ReadPrintData());
+        m_report.m_Project.m_Print.m_switches.assign(82, true);
+        check(REPORT_ANALYSIS, {u"応答倍率_簡易"_s, u"両振幅ひずみグラフ_0"_s, u"SR-N関係グラフ_0"_s});
+    }
+    {
+        SCOPED_TRACE("one-dimensional analysis");
+        ASSERT_NO_FATAL_FAILURE(UseOneDimSample());
+        check(REPORT_ANALYSIS, {u"応答倍率_1次元"_s, u"観測位置"_s});
+    }
+    {
+        SCOPED_TRACE("material sheet");
+        UseExample(u"printmat"_s);
+        ASSERT_TRUE(m_report.ReadMaterialData());
+        check(REPORT_MATERIAL, {u"SR-N関係グラフ"_s, u"SR-N図"_s});
+    }
+    {
+        // 200 SR-N data sets: the legend keeps to the frame, the entries that
+        // would run past it are left out; the graph still draws.
+        SCOPED_TRACE("material sheet with 200 SR-N sets");
+        UseExample(u"printmat"_s);
+        ASSERT_TRUE(m_report.ReadMaterialData());
+        clsKoSrnParameter& srn = m_report.m_Material.m_SrnParameter;
+        ASSERT_GT(srn.GetCount(), 0);
+        const clsKoSrnData first = srn.GetAt(0);
+        for (int i = srn.GetCount(); i < 200; ++i) {
+            clsKoSrnData set = first;
+            set.m_SetNumber = 11 + i;
+            srn.Add(set);
+        }
+        check(REPORT_MATERIAL, {u"SR-N関係グラフ"_s});
+        // Printed to be looked at.
+        for (const auto& [frame, drawn] : Print(REPORT_MATERIAL, u"material-sheet-200-sets"_s))
+            EXPECT_TRUE(drawn) << frame.toStdString();
     }
 }
 
@@ -534,6 +635,9 @@ TEST(FittingChartRects, TheChartSitsInsideTheFrameByTheTargetsInsets)
     // Paper (y up): 700, 200, 1800 and 500 twips in from the left, top, right and bottom.
     const CRect page = FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::Constants, false);
     EXPECT_EQ(page, CRect(1700, -1200, 7200, -4500));
+    // The SR-N diagram 1950 in from the right, for its widest legend entry.
+    EXPECT_EQ(FittingChartRect(CRect(1000, -1000, 9000, -5000), FittingGraph::SrnDiagram, false),
+              CRect(1700, -1200, 7050, -4500));
     // Pictures (y down): the right inset by graph.
     const CRect picture(0, 0, 912, 504);
     EXPECT_EQ(FittingChartRect(picture, FittingGraph::Strain, true), CRect(70, 20, 792, 454));

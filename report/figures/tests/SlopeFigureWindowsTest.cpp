@@ -97,6 +97,26 @@ TEST(SlopeFigureRects, TurnedFrameKeepsItsCentreAndTruncatesHalves)
     EXPECT_EQ(CircleKindPlotRect({0, -1001, 1000, 0}, 0.075), (FrameBox{75, -600, 925, 0}));
 }
 
+TEST(SlopeFigureRects, ThePlotLeavesTheRoomAskedForInsideTheFrame)
+{
+    const struct {
+        FrameBox plot, frame;
+        int above, below;
+        FrameBox out;
+    } cases[] = {
+        // Paper (y up): 146 from the frame's top and bottom, 210 and 160 asked for.
+        {{100, -1146, 900, -2854}, {0, -1000, 1000, -3000}, 210, 160, {100, -1210, 900, -2840}},
+        {{100, -1210, 900, -2840}, {0, -1000, 1000, -3000}, 210, 160, {100, -1210, 900, -2840}},  // exactly
+        {{100, -1300, 900, -2700}, {0, -1000, 1000, -3000}, 210, 160, {100, -1300, 900, -2700}},  // more stays
+        // A Word picture (y down): 21 from the top and bottom, 24 and 19 asked for.
+        {{40, 21, 890, 267}, {0, 0, 930, 288}, 24, 19, {40, 24, 890, 267}},
+        {{40, 24, 890, 269}, {0, 0, 930, 288}, 24, 19, {40, 24, 890, 269}},
+        {{40, 24, 890, 270}, {0, 0, 930, 288}, 24, 19, {40, 24, 890, 269}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepRoomInFrame(c.plot, c.frame, c.above, c.below), c.out) << c.plot.top << " " << c.plot.bottom;
+}
+
 TEST(SlopeFigureNames, NumbersAndKindsAreReadFromTheNames)
 {
     EXPECT_EQ(NumberAfterLast(u"コンター_53"_s, u'_'), 53);

@@ -8,6 +8,7 @@
 // empty for missing data, the DC given back as found, and the slice cache.
 #include "ReportFigures.h"
 
+#include "FrameTextCheck.h"
 #include "ReportFixture.h"
 #include "ReportPainter.h"
 
@@ -83,7 +84,8 @@ protected:
         dc.SelectClipRgn(&clip);
         dc.Rectangle(0, 0, image.width(), image.height());
         CInsGraphFrame frame{name, CRect(0, 0, image.width(), image.height())};
-        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, ReportTarget::WordPicture, &dc});
+        const bool drawn =
+            DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, ReportTarget::WordPicture, &dc, REPORT_ANALYSIS});
         dc.SelectClipRgn(nullptr);
         return drawn;
     }
@@ -97,7 +99,7 @@ protected:
         dc.SetMapMode(MM_TWIPS);
         dc.SetBkMode(OPAQUE);
         CInsGraphFrame frame{name, CRect(1134, -2000, 10000, -5000)};
-        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, target, &dc});
+        const bool drawn = DrawSlopeStabilityFrame(painter, FrameRequest{&frame, {}, target, &dc, REPORT_ANALYSIS});
         EXPECT_FALSE(dc.HasClip()) << name.toStdString();
         EXPECT_EQ(dc.GetBkMode(), OPAQUE) << name.toStdString();
         return drawn;
@@ -193,6 +195,35 @@ TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
         ASSERT_TRUE(image.save(QStringLiteral("%1/page-%2.png").arg(dir).arg(page, 2, 10, QChar('0'))));
     }
     EXPECT_EQ(drawn.size(), 33);
+    m_report.AttachPrinter(nullptr);
+}
+
+TEST_F(SlopeFiguresTest, TheSliceGraphsKeepTheirTextsWholeInsideTheirPageFrames)
+{
+    // The five graphs of a slice in the frames of the page form, on paper and
+    // in the preview: every text, the value axis's caption above the plot
+    // among them, lies whole inside its frame.
+    CInsAll3 layout;
+    ASSERT_NO_FATAL_FAILURE(AttachPrinterLayout(layout));
+    ASSERT_TRUE(m_report.BuildAnalysisReport());
+    ReportPagePainter painter(m_report);
+    int frames = 0;
+    for (int page = 1; page <= layout.pageCount; ++page) {
+        for (const CInsGraphFrame& f : layout.GetPage(page)->GraphFrames()) {
+            if (!f.name.startsWith(u"スライス_"_s))
+                continue;
+            for (const ReportTarget target : {ReportTarget::Printer, ReportTarget::Preview}) {
+                DcRecord record;
+                CDC dc(&record, 4961, 7016, 600, 600);
+                dc.SetMapMode(MM_TWIPS);
+                ASSERT_TRUE(DrawSlopeStabilityFrame(painter, FrameRequest{&f, {}, target, &dc, REPORT_ANALYSIS}));
+                ASSERT_GT(record.Count("TextOut"), 0);
+                EXPECT_EQ(TextsOutsideFrame(record, f.rect, true), QStringList()) << f.name.toStdString();
+            }
+            ++frames;
+        }
+    }
+    EXPECT_EQ(frames, 15);  // five quantities of each of the sample's three slices
     m_report.AttachPrinter(nullptr);
 }
 

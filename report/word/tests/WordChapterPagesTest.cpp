@@ -37,18 +37,13 @@ QImage Placeholder(const QString& name, int width, int height)
 }
 
 // The sample's "temp.txt" in folder, its result files named by full path.
+// The sample as the host leaves it in the program folder: its command file
+// and, beside it, the result files it names bare.
 void CopySample(const QString& folder)
 {
-    const QString sample = QStringLiteral(VANTREL_EXAMPLES_DIR "/print/");
-    QFile in(sample + "temp.txt");
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    QString text = DecodeCp932(in.readAll());
-    for (const char* name : {"slip_initial.txt", "slip_critical.txt", "detail_fs.txt", "detail_khy.txt", "detail_init.txt",
-                             "detail_slip.txt", "slice.txt"})
-        text.replace(QStringLiteral("\r\n") + QLatin1String(name) + "\r\n", "\r\n" + sample + QLatin1String(name) + "\r\n");
-    QFile out(folder + "/temp.txt");
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(EncodeCp932(text));
+    const QDir sample(QStringLiteral(VANTREL_EXAMPLES_DIR "/print/"));
+    for (const QString& name : sample.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(sample.filePath(name), folder + "/" + name)) << name.toStdString();
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 // chapters set. The pages are rendered to PNG under
 // <build>/screenshots/reportword/ for a look. The figures are stand-in
 // pictures labelled with their graph names.
+#include "AppFolder.h"
 #include "LibreOfficeRun.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStandardPaths>
@@ -33,18 +35,20 @@ QImage StandIn(const QString& name, int w, int h)
     return image;
 }
 
-// The sample project of examples/print, its result files beside it.
+// The sample project of examples/print, read with its folder as the program
+// folder: the result files it names bare lie beside it.
 void ReadSample(CPrintReport& report)
 {
     const QString examples = QStringLiteral(VANTREL_EXAMPLES_DIR "/print/");
     CTextFile file;
     ASSERT_TRUE(file.Open(examples + QStringLiteral("temp.txt"), CTextFile::modeRead));
-    ASSERT_TRUE(report.m_Project.Read(file));
+    SetAppFolderForTesting(examples);
+    const bool read = report.m_Project.Read(file);
+    SetAppFolderForTesting(QString());
+    ASSERT_TRUE(read);
     file.Close();
-    for (QString& path : report.m_Project.m_ResultTexts) {
-        if (!path.isEmpty() && !path.contains(QLatin1Char('/')) && !path.contains(QLatin1Char('\\')))
-            path = examples + path;
-    }
+    for (const QString& path : report.m_Project.m_ResultTexts)
+        ASSERT_TRUE(path.isEmpty() || QFile::exists(path)) << path.toStdString();
 }
 
 void SelectItems(CPrintReport& report, const std::vector<int>& items)

@@ -127,12 +127,19 @@ TEST_F(WordMaterialSheetTest, TheModelTypeChoosesTextsAndPropertyBlocks)
         int strainModel, srnKind, srnSoil;
         QStringList strainPart;  // from the chapter block to the fitted parameters
         QString srnBlock, srnProperty;
+        bool twoParameters;  // d1, A2, d2 and t2 shown as "－    " (models 3 and 5)
     } cases[] = {
         {0, 1, 1, {"Emit ＯＲＶＡＤ＿４", "SetText モデル=標準", "SetText 土質モデル=γDA"}, "Emit Ｍａｔ＿２",
-         "Emit ＯＲＶＡＤ＿１＿４"},
-        {9, 2, 9, {"Emit ＯＲＶＡＤ＿４", "SetText モデル=文献", "SetText 土質モデル="}, "Emit Ｍａｔ＿２", ""},
+         "Emit ＯＲＶＡＤ＿１＿４", false},
+        {9, 2, 9, {"Emit ＯＲＶＡＤ＿４", "SetText モデル=文献", "SetText 土質モデル="}, "Emit Ｍａｔ＿２", "", false},
         {7, 3, 8, {"Emit ＯＲＶＡＤ＿４＿ＫＶＴ", "SetText モデル=KVT", "SetText 土質モデル=砂質土"},
-         "Emit Ｍａｔ＿２＿ＫＶＴ", "Emit ＯＲＶＡＤ＿ＫＶＴ＿ＳＲＮ＿１＿４"},
+         "Emit Ｍａｔ＿２＿ＫＶＴ", "Emit ＯＲＶＡＤ＿ＫＶＴ＿ＳＲＮ＿１＿４", false},
+        {4, 1, 1, {"Emit ＯＲＶＡＤ＿４", "SetText モデル=文献", "SetText 土質モデル=粘性土①"}, "Emit Ｍａｔ＿２",
+         "Emit ＯＲＶＡＤ＿１＿４", false},
+        {5, 2, 9, {"Emit ＯＲＶＡＤ＿４", "SetText モデル=文献", "SetText 土質モデル=粘性土②"}, "Emit Ｍａｔ＿２", "",
+         true},
+        {6, 3, 8, {"Emit ＯＲＶＡＤ＿４＿ＫＶＴ", "SetText モデル=KVT", "SetText 土質モデル=礫質土"},
+         "Emit Ｍａｔ＿２＿ＫＶＴ", "Emit ＯＲＶＡＤ＿ＫＶＴ＿ＳＲＮ＿１＿４", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.strainModel);
@@ -147,6 +154,11 @@ TEST_F(WordMaterialSheetTest, TheModelTypeChoosesTextsAndPropertyBlocks)
         ASSERT_FALSE(srn.isEmpty());
         EXPECT_EQ(srn.first(), c.srnBlock);
         EXPECT_EQ(srn.last(), c.srnProperty.isEmpty() ? u"SetText 土質モデル判別=自動"_s : c.srnProperty);
+        // After the six fitted values and the residual, before the block.
+        const QStringList dashes = Slice(calls, u"SetText 残差"_s, u"Emit フィッティング＿１＿０"_s).mid(1);
+        const QStringList twoParameters = {"SetText ｄ１=－    ", "SetText Ａ２=－    ", "SetText ｄ２=－    ",
+                                           "SetText ｔ２=－    "};
+        EXPECT_EQ(dashes, c.twoParameters ? twoParameters : QStringList());
     }
 }
 

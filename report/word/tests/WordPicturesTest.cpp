@@ -16,6 +16,9 @@
 
 #include <boost/make_shared.hpp>
 
+#include <utility>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -317,6 +320,28 @@ TEST(WordPictureRoutes, NamesGoToTheirFamilies)
         EXPECT_EQ(route.row, c.row);
         EXPECT_EQ(route.family, c.family);
     }
+}
+
+TEST_F(WordPicturesTest, EachPictureRequestCarriesTheKindOfItsReport)
+{
+    // A figure reads the picture's name by its report's rules: the material
+    // sheet's bare fitting names mean nothing to the analysis report's rules.
+    std::vector<std::pair<QString, int>> seen;
+    for (FrameFamily f : {FrameFamily::SlopeStability, FrameFamily::ResponseWave, FrameFamily::Fitting}) {
+        m_word.SetFigurePainter(f, [&seen](const FrameRequest& r) {
+            seen.emplace_back(r.frame->name, r.kind);
+            return true;
+        });
+    }
+    m_word.MakeMaterialWordPictures();
+    m_word.DrawWordGraph(u"FIT_DA_0:0"_s, QRect(0, 0, 40, 30));
+    m_word.DrawWordGraph(u"観測位置"_s, QRect(0, 0, 40, 30));
+    const std::vector<std::pair<QString, int>> expected = {
+        {u"FIT_Strain"_s, REPORT_MATERIAL}, {u"FIT_SR-NRelationship"_s, REPORT_MATERIAL},
+        {u"FIT_DA"_s, REPORT_MATERIAL},     {u"FIT_SRNDiagram"_s, REPORT_MATERIAL},
+        {u"FIT_DA_0:0"_s, REPORT_ANALYSIS}, {u"観測位置"_s, REPORT_ANALYSIS},
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(WordPicturesTest, APictureIsWhiteInsideABlackBorderAndANameWithoutSlotDrawsNothing)

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -42,7 +43,54 @@ protected:
     }
 };
 
+// Pixels inside the picture's one-pixel border that are not white.
+int InkInsideBorder(const QImage& image)
+{
+    int n = 0;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+    return n;
+}
+
 }  // namespace
+
+TEST_F(WordSamplesTest, EveryPictureOfTheSamplesHasInkInsideItsBorder)
+{
+    // A picture with data has ink inside its border (an axis frame with its
+    // ticks and captions alone is some thousands of pixels); the print sample
+    // holds two contour results, so the pictures of the other two stay white.
+    const auto check = [](CPrintReport& report, int kind, int pictures, const QStringList& noData = {}) {
+        CReportWord word(report);
+        if (kind == REPORT_ANALYSIS)
+            word.MakeAnalysisWordPictures();
+        else
+            word.MakeMaterialWordPictures();
+        if (pictures > 0)
+            EXPECT_EQ(int(word.m_Pictures.size()), pictures);
+        EXPECT_FALSE(word.m_Pictures.empty());
+        for (const auto& [slot, image] : word.m_Pictures) {
+            if (noData.contains(slot))
+                EXPECT_EQ(InkInsideBorder(image), 0) << slot.toStdString();
+            else
+                EXPECT_GT(InkInsideBorder(image), 2000) << slot.toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("print");
+        UseExample(u"print"_s);
+        ASSERT_TRUE(m_report.ReadPrintData());
+        ASSERT_TRUE(m_report.BuildAnalysisReport());
+        check(m_report, REPORT_ANALYSIS, 0, {u"コンター_2"_s, u"コンター_3"_s});
+    }
+    {
+        SCOPED_TRACE("printmat");
+        UseExample(u"printmat"_s);
+        CPrintReport material;
+        ASSERT_TRUE(material.ReadMaterialData());
+        check(material, REPORT_MATERIAL, 4);  // the strain, SR-N, DA and SR-N diagram graphs
+    }
+}
 
 TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
 {
@@ -117,6 +165,13 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
         for (const QString& t : e.texts)
             EXPECT_TRUE(text.contains(SqueezedWide(t))) << t.toStdString();
         EXPECT_FALSE(text.contains(u"〔"_s)) << "a field was left unfilled";
+        // The strain-inversion coefficients each on one line of its cell
+        // (examples/printmat: "0.202068,0.353739,13.735780,..."), not wrapped.
+        if (e.document == sheet) {
+            const QString raw = PdfText(pdf);
+            for (const QString& value : {u"0.202068"_s, u"0.353739"_s, u"13.73578"_s, u"4.812662E-7"_s, u"-0.069247"_s, u"-0.039304"_s})
+                EXPECT_TRUE(raw.contains(value)) << value.toStdString();
+        }
         // Pages of an earlier run go first, so that none is left over.
         QDir shotDir(shots);
         for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
