@@ -158,7 +158,7 @@ TEST(StrainOptimizer, KeptBestNeedsAStrictlySmallerUsableResidual)
         {"equal residual is not better", {Answer(0.5), Answer(0.5, {1, 1, 1, 1, 1})}, "5.000000E-1", 0.5},
         {"no residual line is a failed fit", {Answer(0.5), Answer(NO_VALUE, {1, 1, 1, 1, 1})}, "5.000000E-1", 0.5},
         {"negative residual is a failed fit", {Answer(-1, {1, 1, 1, 1, 1}), Answer(0.5)}, "5.000000E-1", 0.5},
-        {"no answer at all", {FitAnswer{}, FitAnswer{}}, "1.000000E+8", 1e8},
+        {"no answer at all: no fit", {FitAnswer{}, FitAnswer{}}, "1.000000E+8", NO_VALUE},
         {"an unanswered trial does not stop the run", {FitAnswer{}, Answer(0.75)}, "7.500000E-1", 0.75},
     };
     for (const Case& c : cases) {
@@ -255,7 +255,7 @@ TEST(StrainOptimizer, BlankResidualStaysUnsetAndTypedValuesAreCorrected)
     EXPECT_EQ(t.result.Text(7, 1), "");
     opt.TablesToData();
     EXPECT_EQ(data.fit.residual, NO_VALUE);
-    EXPECT_DOUBLE_EQ(data.fit.p1, 0.0);  // a blank parameter reads as 0
+    EXPECT_EQ(data.fit.p1, NO_VALUE);  // a blank parameter stays unset, never 0
 
     struct Case {
         int col;
