@@ -556,3 +556,29 @@ TEST_F(SrnWindow, EnglishEnlargedGraphKeepsItsLegendInTheFrame)
         EXPECT_GT(inkInColumns(image.width() * 3 / 4, image.width() - 4), 0) << "chart " << chart << ": no legend";
     }
 }
+
+TEST_F(SrnWindow, LiquefactionResidualEqualToTheToleranceAsksNothing)
+{
+    // The sample's liquefaction tolerance is 1E-2: alpha's residual exactly
+    // that goes back at once, one digit above it asks the question.
+    const QByteArray alpha = "\r\n[Table] 3\r\n";
+    QByteArray sample = SampleBytes();
+    const qsizetype at = sample.indexOf(alpha) + alpha.size();
+    const qsizetype comma = sample.indexOf(',', at);
+    const struct {
+        const char* residual;
+        size_t questions;
+    } cases[] = {{"1.000000E-2", 0}, {"1.000001E-2", 1}};
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        QByteArray host = sample;
+        host.replace(at, comma - at, c.residual);
+        auto dlg = Open(host);
+        ASSERT_TRUE(dlg);
+        QueuedAnswers().push_back(IDYES);
+        dlg->OnOK();
+        EXPECT_EQ(RecordedBoxes().size(), c.questions) << c.residual;
+        EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + SectionsOf(host)) << c.residual;
+        QueuedAnswers().clear();
+    }
+}
