@@ -16,7 +16,8 @@ QStringList Tokens(const QString& line)
     return split.Split(line, CStringSplit::StandardDelimiters());
 }
 
-// The values of a row, each one token of SectionFields.
+// Appends fields first ... first + count - 1 of a row (SectionFields) to the
+// equation's parameters.
 void AddParams(CEqBase& eq, const QStringList& fields, int first, int count)
 {
     // A row without any value (",," as written for no fit) gives no

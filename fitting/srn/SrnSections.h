@@ -37,7 +37,8 @@ enum class SrnReadStatus {
 };
 
 // Reads the three sections from the lines of "temp.txt" into data (what was
-// read before a failure stays). On success the unchanged flag is set, the
+// read before a failure stays). A data-set count that is not a number, or a
+// table count ReadTableCount finds damaged, fails the read. On success the unchanged flag is set, the
 // host-has-data-sets flag cleared for a count of 0 or less, and the SR-N
 // not-optimised flag cleared when liquefaction equations were given.
 SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data);
