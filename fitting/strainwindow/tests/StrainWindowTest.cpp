@@ -373,18 +373,21 @@ TEST_F(StrainWindow, BlankHostResultsGoBackBlank)
     // The bundled sample as it is (its "[Table] 6" lines blank: nothing
     // fitted yet), and the same in host mode 3 with the KVT index 7: a change
     // that leaves the data as they were, OK and Yes to the question about the
-    // missing fit give back what the host sent, never 0 or 1e8. The .fit1
-    // save writes the same section.
+    // missing fit give back what the host sent, never 0 or 1e8; an empty
+    // tolerance line, shown as the default 1.000E-6, goes back empty. The
+    // .fit1 save writes the same section.
     QByteArray sample = SampleBytes();
     const QByteArray section = sample.mid(sample.indexOf("[SdParameter]"));
     QByteArray kvt = section;
     kvt.chop(3);  // the model line "0\r\n"
     kvt += "7\r\n";
+    QByteArray noTolerance = section;
+    noTolerance.replace("\r\n1.000E-6\r\n", "\r\n\r\n");  // shown as the default, kept unset
     const struct {
         const char* what;
         QByteArray section;
         int mode;
-    } cases[] = {{"sample", section, 1}, {"KVT index 7", kvt, 3}};
+    } cases[] = {{"sample", section, 1}, {"KVT index 7", kvt, 3}, {"no tolerance", noTolerance, 1}};
     for (const auto& c : cases) {
         ClearRecordedBoxes();
         auto dlg = Open(Host(c.section, c.mode), c.mode);
