@@ -249,3 +249,32 @@ def check_fitting_files(folder, what, failures):
     for name in ("data.txt", "output.txt", "color.txt"):
         if read(os.path.join(folder, name)) is None:
             failures.append(what + ": no " + name)
+
+
+def run_refused(folder, display, message, ok="代入"):
+    """Runs the vantrel of the program folder on a host file it must refuse:
+    waits for the message box that shows message, presses its "OK" and waits
+    for the program to end. (exit status, whether the message was shown,
+    whether the job's window (its OK button, named ok) ever appeared)."""
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(), env=window_env(display))
+    shown = False
+    window = False
+    try:
+        app = wait_for(lambda: application(proc.pid), "the program in the accessibility tree")
+        label = poll(lambda: find_prefix(app, "label", message))
+        shown = label is not None
+        window = find(app, "push button", ok) is not None
+        press(app, "OK")
+        proc.wait(timeout=TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    return proc.returncode, shown, window
+
+
+def on_screen(node, width=1600, height=1100):
+    """True when the node's extents lie inside the virtual screen."""
+    pyatspi = require_pyatspi()
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x >= 0 and e.y >= 0 and e.x + e.width <= width and e.y + e.height <= height

@@ -96,6 +96,12 @@ COLORREF GetCellBackColor(CSpread7* grid, int col, int row)
     return grid->GetBackColor();
 }
 
+COLORREF GetCellForeColor(CSpread7* grid, int col, int row)
+{
+    Point(grid, col, row);
+    return grid->GetForeColor();
+}
+
 void SetCellText(CSpread7* grid, int col, int row, const QString& text)
 {
     Point(grid, col, row);

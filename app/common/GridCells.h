@@ -21,6 +21,7 @@ int GetCellComboIndex(CSpread7* grid, int col, int row);
 int GetCellCheck(CSpread7* grid, int col, int row);
 BOOL GetCellLock(CSpread7* grid, int col, int row);
 COLORREF GetCellBackColor(CSpread7* grid, int col, int row);
+COLORREF GetCellForeColor(CSpread7* grid, int col, int row);
 
 void SetCellText(CSpread7* grid, int col, int row, const QString& text);
 // x with the given decimals ("%.<decimals>lf"), or blank when x is -9e32.

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
@@ -80,6 +82,25 @@ QRect GetDlgItemRect(const QWidget* dialog, const QWidget* item)
     if (!dialog || !item)
         return {};
     return QRect(dialog->mapFromGlobal(item->mapToGlobal(QPoint(0, 0))), item->size());
+}
+
+void MoveInsideScreen(QWidget* window, const QPoint& topLeft)
+{
+    // Before the window is first shown its size is the layout's.
+    const QSize size = window->isVisible() || window->testAttribute(Qt::WA_Resized) ? window->frameGeometry().size()
+                                                                                    : window->sizeHint();
+    QScreen* screen = QGuiApplication::screenAt(topLeft);
+    if (!screen)
+        screen = window->screen();
+    if (!screen) {
+        window->move(topLeft);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    QPoint p = topLeft;
+    p.setX(std::max(area.left(), std::min(p.x(), area.right() + 1 - size.width())));
+    p.setY(std::max(area.top(), std::min(p.y(), area.bottom() + 1 - size.height())));
+    window->move(p);
 }
 
 QRect GetDlgItemRect(const QWidget* dialog, int id) { return GetDlgItemRect(dialog, GetDlgItem(dialog, id)); }

@@ -20,6 +20,12 @@ QWidget* GetDlgItem(const QWidget* dialog, int id);
 QRect GetDlgItemRect(const QWidget* dialog, int id);
 QRect GetDlgItemRect(const QWidget* dialog, const QWidget* item);
 
+// Moves a top-level window's frame to topLeft, then by as little as needed to
+// lie inside the available area of the screen that point is on (the window's
+// own screen when none is): a window wider or taller than the area keeps its
+// left or top edge on the area's.
+void MoveInsideScreen(QWidget* window, const QPoint& topLeft);
+
 // A template rectangle in dialog units, in pixels for the dialog's font
 // (a horizontal unit is a quarter of the average character width, a
 // vertical one an eighth of the character height).

@@ -3,7 +3,34 @@
 #include "NoValue.h"
 #include "ValueRange.h"
 
+#include <cfloat>
 #include <cmath>
+
+namespace {
+
+// The number of steps in a, rounded up (or down) to a whole number; a quotient
+// within a few units in the last place of a whole number is that number, so
+// that a value already rounded to the step stays where it is (0.6 / 0.1 is
+// 6.000000000000001, not 7 steps).
+double WholeSteps(double a, double step, bool up)
+{
+    const double q = a * (1 / step);
+    const double nearest = std::nearbyint(q);
+    if (std::fabs(q - nearest) <= 4 * DBL_EPSILON * std::fmax(1.0, std::fabs(q)))
+        return nearest;
+    return up ? std::ceil(q) : std::floor(q);
+}
+
+double RoundToAxisStep(double a, double step, bool up)
+{
+    if (a == 0 || IsNoValue(a))
+        return a;
+    if (step <= 0)
+        step = 1;
+    return WholeSteps(a, step, up) * step;
+}
+
+} // namespace
 
 void GraphCurve::Reset()
 {
@@ -107,11 +134,13 @@ void GraphCurveSet::SetAutoRangeY(double min, double max)
 {
     if (!autoRange)
         return;
-    yMin = RoundDownToStep(min, yStep);
-    yMax = RoundUpToStep(max, yStep);
+    // Outward to the step in force, then again to the step of the new span;
+    // the same data give the same range however often this runs.
+    yMin = RoundToAxisStep(min, yStep, false);
+    yMax = RoundToAxisStep(max, yStep, true);
     yStep = AxisStep(yMax - yMin);
-    yMin = RoundDownToStep(yMin, yStep);
-    yMax = RoundUpToStep(yMax, yStep);
+    yMin = RoundToAxisStep(yMin, yStep, false);
+    yMax = RoundToAxisStep(yMax, yStep, true);
 }
 
 void GraphCurveSet::SetRangeX(double min, double max, double step)

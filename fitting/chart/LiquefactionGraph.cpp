@@ -13,6 +13,7 @@
 #include "ValueRange.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -178,7 +179,24 @@ void LiquefactionGraph::Draw(CDC& dc, CRect rect, DrawMode mode)
 
     CFont* oldFont = mem.SelectObject(&font);
     const int oldBk = mem.SetBkMode(TRANSPARENT);
+    m_legendRight = INT_MIN;
     DrawBody(mem, pass);
+    // Legend texts longer than the room right of the plot (the English names
+    // are) would run out of the frame: the plot gives up the room they need,
+    // at most half its width, and the chart is drawn again.
+    const int boxRight = mode == modeEnlarged ? 9864 : (chartKind == kindStrain || chartKind == kindDamage ? 10998 : 11000);
+    if (m_legendRight > boxRight) {
+        const int overflow = std::min(m_legendRight - boxRight, (m_plot.right - m_plot.left) / 2);
+        m_plot.right -= overflow;
+        mem.SetWindowOrg(0, 0);
+        mem.SetMapMode(MM_TEXT);
+        mem.FillSolidRect(&rect, kWhite);
+        mem.SetMapMode(MM_ANISOTROPIC);
+        mem.SetWindowOrg(map.windowOrg);
+        mem.SetWindowExt(map.windowExt);
+        mem.SetViewportExt(map.viewportExt);
+        DrawBody(mem, pass);
+    }
     mem.SelectObject(oldFont);
     mem.SetBkMode(oldBk);
     mem.SetWindowOrg(0, 0);
@@ -460,6 +478,12 @@ bool LiquefactionGraph::LegendEntryFits(CDC& dc, const Pass& pass, int x, int te
 
 // ---- Curves and legend ------------------------------------------------------------
 
+void LiquefactionGraph::LegendText(CDC& dc, int x, int y, const QString& text)
+{
+    dc.TextOut(x, y, text);
+    m_legendRight = std::max(m_legendRight, x + dc.GetTextExtent(text).cx);
+}
+
 void LiquefactionGraph::DrawCurvesLinear(CDC& dc, Pass& pass)
 {
     const int seriesCount = static_cast<int>(m_series.size());
@@ -528,7 +552,7 @@ void LiquefactionGraph::DrawSeriesLinear(CDC& dc, Pass& pass, int j)
     dc.Rectangle(m_plot.right + pass.f, yc - pass.h7, m_plot.right + 2 * pass.h2 + pass.f, yc + pass.h7);
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     const COLORREF oldColour = dc.SetTextColor(curve->color);
-    dc.TextOut(m_plot.right + 2 * pass.h2 + 2 * pass.f, y0, curve->name);
+    LegendText(dc, m_plot.right + 2 * pass.h2 + 2 * pass.f, y0, curve->name);
     dc.SetTextColor(oldColour);
     dc.SetTextAlign(oldAlign);
     dc.SelectObject(oldPen);
@@ -564,9 +588,9 @@ void LiquefactionGraph::DrawPointsLinear(CDC& dc, Pass& pass, int k)
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     const COLORREF oldColour = dc.SetTextColor(colour);
     if (chartKind == kindConstants)
-        dc.TextOut(m_plot.right + pass.h2 + 3 * pass.f, rowY, curve.name);
+        LegendText(dc, m_plot.right + pass.h2 + 3 * pass.f, rowY, curve.name);
     else
-        dc.TextOut(m_plot.right + 2 * pass.h2 + pass.f, m_legendY, curve.name);
+        LegendText(dc, m_plot.right + 2 * pass.h2 + pass.f, m_legendY, curve.name);
     dc.SetTextColor(oldColour);
     dc.SetTextAlign(oldAlign);
     dc.SelectObject(oldPen);
@@ -621,7 +645,7 @@ bool LiquefactionGraph::DrawSeriesLog(CDC& dc, Pass& pass, int j)
     }
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     const COLORREF oldColour = dc.SetTextColor(curve->color);
-    dc.TextOut(static_cast<int>(e + 1.5 * h2) + pass.f, m_legendY, curve->name);
+    LegendText(dc, static_cast<int>(e + 1.5 * h2) + pass.f, m_legendY, curve->name);
     dc.SetTextColor(oldColour);
     dc.SetTextAlign(oldAlign);
     dc.SelectObject(oldPen);
@@ -659,7 +683,7 @@ void LiquefactionGraph::DrawPointsLog(CDC& dc, Pass& pass, int k)
     const UINT oldAlign = dc.SetTextAlign(TA_LEFT | TA_TOP);
     const int oldBk = dc.SetBkMode(TRANSPARENT);
     const COLORREF oldColour = dc.SetTextColor(colour);
-    dc.TextOut(cx + 210 / pass.d, m_legendY, curve.name + QStringLiteral("%"));
+    LegendText(dc, cx + 210 / pass.d, m_legendY, curve.name + QStringLiteral("%"));
     dc.SetTextColor(oldColour);
     dc.SetBkMode(oldBk);
     dc.SetTextAlign(oldAlign);

@@ -21,6 +21,8 @@
 //    pixel, with zoom and pan (pixels), and copied into rect. dc is left
 //    clipped to rect. An empty rect draws nothing; the units per pixel never
 //    fall below 1.
+//    Legend texts longer than the room right of the plot narrow the plot
+//    (by at most half its width), so the legend stays in the frame.
 //  - Draw in modePrinter: straight into dc, rect being the plot rectangle in
 //    dc's logical units with y up; mapping and background mode untouched.
 //  - DrawOnReportPage: into the device context of a graph context (Word
@@ -125,10 +127,13 @@ private:
     // True when a legend entry from x (its swatch) to the end of its text at
     // textX, on the row at m_legendY, lies inside frameBounds (or there are none).
     bool LegendEntryFits(CDC& dc, const Pass& pass, int x, int textX, const QString& text) const;
+    // A legend entry's text; m_legendRight follows the right end of them all.
+    void LegendText(CDC& dc, int x, int y, const QString& text);
 
     CRect m_plot;
     int m_legendX = 0;
     int m_legendY = 0;
+    int m_legendRight = 0;
     GraphColorSet* m_colours = nullptr;
     std::vector<GraphCurve*> m_series;
     GraphCurveSet* m_dataSets = nullptr;

@@ -260,12 +260,14 @@ void CSetColorDlgBase::PlaceBesideOwner()
     if (!owner)
         return;
     const QRect r = owner->frameGeometry();
+    QPoint at;
     if (m_variant == Variant::Strain) {
-        move(r.left() + r.width() - 200, r.top());
+        at = QPoint(r.left() + r.width() - 200, r.top());
     } else {
         const int left = r.left() < 0 ? 400 : r.left();
-        move(left - 100, r.top());
+        at = QPoint(left - 100, r.top());
     }
+    MoveInsideScreen(this, at);
 }
 
 void CSetColorDlgBase::FillRangeCells()

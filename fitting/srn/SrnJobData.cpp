@@ -2,7 +2,7 @@
 
 bool IsFittedSrnEquation(const CEqBase& equation)
 {
-    return equation.residual != NO_VALUE && !equation.Params().empty();
+    return !equation.Params().empty();
 }
 
 QString LiquefactionCurveName(int curve)
@@ -26,6 +26,8 @@ bool SrnJobData::AllSrnFitted() const
 {
     if (srnEquations.empty() || srnEquations.size() != dataSets.size())
         return false;
+    if (srnFromHost)
+        return true;  // the host's results count as they came, blank ones too
     for (const auto& eq : srnEquations)
         if (!IsFittedSrnEquation(*eq))
             return false;

@@ -27,9 +27,9 @@ struct SrnDataSet {
     std::array<double, 3> maximum{1.0, 1.0, 1.0};
 };
 
-// An SR-N equation that carries a fit's answer. A data set whose fit gave no
-// answer keeps an equation without parameters and without residual: it is not
-// fitted, and the OK check treats it so.
+// An SR-N equation that carries parameters: a fit's answer, or the host's
+// a, b, c (whose residual may be unset). A data set whose fit in the window
+// gave no answer keeps an equation without parameters and without residual.
 bool IsFittedSrnEquation(const CEqBase& equation);
 
 // The names of the three liquefaction curves, in list order.
@@ -49,9 +49,13 @@ struct SrnJobData {
     bool hostHasDataSets = true;   // the host gave at least one data set
     bool srnNotOptimised = true;   // no SR-N relation for the liquefaction page yet
     bool dataChanged = false;      // the input page changed the data sets
+    // srnEquations are the host's as read (none made by a fit in the window):
+    // they count as the SR-N result, whatever their residual.
+    bool srnFromHost = false;
 
     // Index of the data set of that exact name, -1 when none.
     int FindDataSet(const QString& name) const;
-    // True when there is one fitted equation for every data set.
+    // True when there is one equation for every data set, each fitted unless
+    // the equations are the host's.
     bool AllSrnFitted() const;
 };

@@ -35,11 +35,10 @@ void SrnOptimizer::FillFromData()
     for (int r = 0; r < k; ++r) {
         const CEq1Param& eq = *m_data.srnEquations[r];
         m_result.SetRowHeader(r + 1, ResultHeader(eq.name));
-        if (IsFittedSrnEquation(eq)) {
+        if (IsFittedSrnEquation(eq))
             for (int p = 0; p < 3; ++p)
                 m_result.SetText(p + 1, r + 1, DoubleToText(eq.Param(p)));
-            m_result.SetText(4, r + 1, FormatExponent(eq.residual, 6));
-        }
+        m_result.SetText(4, r + 1, FormatExponent(eq.residual, 6));  // unset: blank
         m_result.SetChecked(5, r + 1, eq.selected);
     }
 }
@@ -116,6 +115,7 @@ bool SrnOptimizer::FitAll(bool keepBest)
         return true;
     if (!keepBest || m_data.srnEquations.size() != m_data.dataSets.size()) {
         m_data.srnEquations.clear();
+        m_data.srnFromHost = false;
         m_result.SetRowCount(n);
         m_result.ClearColumns(1, 4);
         for (int r = 0; r < n; ++r) {
@@ -232,10 +232,15 @@ void SrnOptimizer::StoreToData(bool randomOn, int maxTrials, double tolerance)
         auto eq = std::make_unique<CEq1Param>();
         const QStringList parts = split.Split(m_result.RowHeader(row), QStringLiteral("%"));
         eq->name = parts.isEmpty() ? QString() : parts[0];
-        if (!m_result.Text(4, row).isEmpty()) {
+        // A row without any result is an unfitted equation; a blank cell of a
+        // row with results stays unset, never 0.
+        bool any = false;
+        for (int col = 1; col <= 4; ++col)
+            any = any || !m_result.Text(col, row).isEmpty();
+        if (any) {
             for (int p = 0; p < 3; ++p)
-                eq->AddParam(CellNumber(m_result, p + 1, row, 0.0));
-            eq->residual = TextToDouble(m_result.Text(4, row));
+                eq->AddParam(CellNumber(m_result, p + 1, row, NO_VALUE));
+            eq->residual = CellNumber(m_result, 4, row, NO_VALUE);
         }
         eq->selected = m_result.Checked(5, row);
         equations.push_back(std::move(eq));
@@ -251,6 +256,7 @@ void SrnOptimizer::StoreToData(bool randomOn, int maxTrials, double tolerance)
         }
     }
     m_data.srnEquations = std::move(equations);
+    m_data.srnFromHost = false;
     m_data.optimizeSetting.randomRestarts = randomOn ? 1 : 0;
     m_data.optimizeSetting.maxTrials = maxTrials == INT_MIN ? 0 : maxTrials;
     m_data.optimizeSetting.tolerance = tolerance;

@@ -8,28 +8,28 @@
 
 namespace {
 
-// Lines of a file read one by one; a line read past the end is empty.
-class LineReader {
-public:
-    explicit LineReader(const QStringList& lines) : m_lines(lines) {}
-    QString Next()
-    {
-        if (m_pos < m_lines.size())
-            return m_lines[m_pos++];
-        ++m_pos;
-        return {};
-    }
-    bool AtEnd() const { return m_pos >= m_lines.size(); }
-
-private:
-    const QStringList& m_lines;
-    qsizetype m_pos = 0;
-};
+using LineReader = SectionLineReader;
 
 QStringList Tokens(const QString& line)
 {
     CStringSplit split;
     return split.Split(line, CStringSplit::StandardDelimiters());
+}
+
+// Appends fields first ... first + count - 1 of a row (SectionFields) to the
+// equation's parameters.
+void AddParams(CEqBase& eq, const QStringList& fields, int first, int count)
+{
+    // A row without any value (",," as written for no fit) gives no
+    // parameters: the equation stays unfitted; an empty field among values
+    // stays unset in its place.
+    bool any = false;
+    for (int i = first; i < first + count && i < fields.size(); ++i)
+        any = any || !fields[i].isEmpty();
+    if (!any)
+        return;
+    for (int i = first; i < first + count && i < fields.size(); ++i)
+        eq.AddParam(TextToDouble(fields[i]));
 }
 
 QStringList HeaderTokens(const QString& line)
@@ -63,9 +63,6 @@ bool FindTag(LineReader& reader, QString& current, bool currentIsLine, const QSt
     return current.contains(tag) && read < 20;
 }
 
-// A count of lines to read, bounded by the lines the file still holds.
-int Bounded(int count) { return count == INT_MIN || count < 0 ? 0 : count; }
-
 QString JoinFixed(const double* values, int count)
 {
     QStringList parts;
@@ -76,6 +73,46 @@ QString JoinFixed(const double* values, int count)
 
 } // namespace
 
+QStringList SectionFields(const QString& line)
+{
+    if (!line.contains(QLatin1Char(',')))
+        return Tokens(line);
+    QStringList fields = line.split(QLatin1Char(','));
+    for (QString& f : fields)
+        f = f.trimmed();
+    return fields;
+}
+
+QString SectionLineReader::Next()
+{
+    if (m_pos < m_lines.size())
+        return m_lines[m_pos++];
+    ++m_pos;
+    return {};
+}
+
+qsizetype SectionLineReader::RowsBeforeHeader() const
+{
+    qsizetype n = 0;
+    for (qsizetype i = m_pos; i < m_lines.size() && !m_lines[i].trimmed().startsWith(QLatin1Char('[')); ++i)
+        ++n;
+    return n;
+}
+
+bool ReadTableCount(SectionLineReader& reader, int& count)
+{
+    count = 0;
+    if (reader.AtEnd()) {
+        reader.Next();
+        return true;
+    }
+    const int n = TokenInt(Tokens(reader.Next()), 1);
+    if (n == INT_MIN || n < 0 || n > reader.RowsBeforeHeader())
+        return false;
+    count = n;
+    return true;
+}
+
 SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
 {
     LineReader reader(lines);
@@ -83,12 +120,16 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
     if (!FindTag(reader, current, false, QStringLiteral("SrnParameter")))
         return SrnReadStatus::noSrnParameter;
 
+    // The data-set count: a damaged one would shift every later line.
     const int count = TokenInt(Tokens(current), 1);
+    if (count == INT_MIN)
+        return SrnReadStatus::damagedCount;
     const QStringList header = HeaderTokens(current);
     const int version = header.size() >= 3 ? ParseInt(header[1], INT_MIN) : 0;
 
     data.dataSets.clear();
     data.srnEquations.clear();
+    data.srnFromHost = true;
     for (int n = 0; n < count; ++n) {
         while (!current.contains(QStringLiteral("SrnData"))) {
             if (reader.AtEnd())
@@ -102,24 +143,24 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
         auto eq = std::make_unique<CEq1Param>();
         set.name = reader.Next();
         eq->name = set.name;
-        QStringList t = Tokens(reader.Next());
+        QStringList t = SectionFields(reader.Next());
         for (int i = 0; i < 3; ++i)
             set.start[i] = TokenDouble(t, i);
-        t = Tokens(reader.Next());
-        for (int i = 0; i < 3 && i < t.size(); ++i)
-            eq->AddParam(TextToDouble(t[i]));
+        AddParams(*eq, SectionFields(reader.Next()), 0, 3);
         eq->residual = TextToDouble(reader.Next());
         eq->selected = reader.Next() != QLatin1String("not_selected");
-        const int points = Bounded(TokenInt(Tokens(reader.Next()), 1));
-        for (int k = 0; k < points && !reader.AtEnd(); ++k) {
-            t = Tokens(reader.Next());
+        int points = 0;
+        if (!ReadTableCount(reader, points))
+            return SrnReadStatus::damagedCount;
+        for (int k = 0; k < points; ++k) {
+            t = SectionFields(reader.Next());
             set.points.emplace_back(TokenDouble(t, 0), TokenDouble(t, 1));
         }
         if (setVersion == 1) {
-            t = Tokens(reader.Next());
+            t = SectionFields(reader.Next());
             for (int i = 0; i < 3; ++i)
                 set.minimum[i] = TokenDouble(t, i);
-            t = Tokens(reader.Next());
+            t = SectionFields(reader.Next());
             for (int i = 0; i < 3; ++i)
                 set.maximum[i] = TokenDouble(t, i);
         }
@@ -141,9 +182,11 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
 
     LiquefactionFitSetting& ls = data.liquefactionSetting;
     ls.Reset();
-    const int rows = Bounded(TokenInt(Tokens(reader.Next()), 1));
-    for (int k = 0; k < rows && !reader.AtEnd(); ++k) {
-        const QStringList t = Tokens(reader.Next());
+    int rows = 0;
+    if (!ReadTableCount(reader, rows))
+        return SrnReadStatus::damagedCount;
+    for (int k = 0; k < rows; ++k) {
+        const QStringList t = SectionFields(reader.Next());
         if (k >= 9)
             continue;
         for (int i = 0; i < 8 && i < t.size(); ++i)
@@ -154,17 +197,18 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
         for (int c = 0; c < 3 && c < t.size(); ++c)
             ls.functionChoice[c] = ParseInt(t[c], INT_MIN);
     }
-    const int equations = Bounded(TokenInt(Tokens(reader.Next()), 1));
+    int equations = 0;
+    if (!ReadTableCount(reader, equations))
+        return SrnReadStatus::damagedCount;
     data.liquefactionEquations.clear();
-    for (int p = 0; p < equations && !reader.AtEnd(); ++p) {
-        const QStringList t = Tokens(reader.Next());
+    for (int p = 0; p < equations; ++p) {
+        const QStringList t = SectionFields(reader.Next());
         if (p >= 3)
             continue;  // names and functions exist for alpha, beta and C only
         auto eq = CreateLiquefactionEquation(ls.functionChoice[p]);
         eq->name = LiquefactionCurveName(p);
         eq->residual = TokenDouble(t, 0);
-        for (int i = 1; i <= 8 && i < t.size(); ++i)
-            eq->AddParam(TextToDouble(t[i]));
+        AddParams(*eq, t, 1, 8);
         data.liquefactionEquations.push_back(std::move(eq));
     }
     if (!data.liquefactionEquations.empty())
@@ -240,9 +284,12 @@ QString SrnSectionsText(const SrnJobData& data)
     out << QStringLiteral("[Table] 3");
     for (int p = 0; p < 3; ++p) {
         const CEqBase& eq = *data.liquefactionEquations[p];
+        // Parameters beyond the equation's own count are written as 0; an
+        // equation without any (nothing fitted, or blank from the host) keeps
+        // its fields empty.
         QStringList row{FormatExponent(eq.residual, 6)};
         for (int k = 0; k < 8; ++k)
-            row << FormatFixed(eq.Param(k), 6);
+            row << (eq.Params().empty() ? QString() : FormatFixed(eq.Param(k), 6));
         out << row.join(QLatin1Char(','));
     }
     out << QLatin1String(ls.randomRestarts ? "rand_ok" : "rand_ng") << FormatInt(ls.maxTrials, INT_MIN)

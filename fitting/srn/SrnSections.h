@@ -33,10 +33,12 @@ enum class SrnReadStatus {
     noSrnParameter,   // not on one of the first 19 lines
     dataSetMissing,   // the file ends before all announced data sets
     noDsParameter,    // not on the current line or the 19 after it
+    damagedCount,     // a count that is not a number, or names more lines than there are
 };
 
 // Reads the three sections from the lines of "temp.txt" into data (what was
-// read before a failure stays). On success the unchanged flag is set, the
+// read before a failure stays). A data-set count that is not a number, or a
+// table count ReadTableCount finds damaged, fails the read. On success the unchanged flag is set, the
 // host-has-data-sets flag cleared for a count of 0 or less, and the SR-N
 // not-optimised flag cleared when liquefaction equations were given.
 SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data);
@@ -64,6 +66,34 @@ std::optional<std::vector<SrnDataSet>> ReadExpDataFile(const QString& path);
 QString ExpDataText(const std::vector<SrnDataSet>& sets);
 // False when the file could not be created or a write failed.
 bool WriteExpDataFile(const QString& path, const std::vector<SrnDataSet>& sets);
+
+// The lines of a host section read one by one; a line read past the end of
+// the file is empty.
+class SectionLineReader {
+public:
+    explicit SectionLineReader(const QStringList& lines) : m_lines(lines) {}
+    QString Next();
+    bool AtEnd() const { return m_pos >= m_lines.size(); }
+    // The lines not read yet before the next one that opens with "[" (a tag
+    // or a table header), or before the end.
+    qsizetype RowsBeforeHeader() const;
+
+private:
+    const QStringList& m_lines;
+    qsizetype m_pos = 0;
+};
+
+// The values of a row of a section: a row holding a comma is split at its
+// commas with its empty fields kept (an unset value written between commas
+// stays in its place), any other at blank, colon and tab.
+QStringList SectionFields(const QString& line);
+
+// Reads a table's header line ("[Table] " and a count; the keyword itself is
+// not compared) and gives its count. False for a damaged table: a count that
+// is not a number of 0 or more, or one that names more rows than stand before
+// the next header. A header line missing at the end of the file reads as a
+// count of 0.
+bool ReadTableCount(SectionLineReader& reader, int& count);
 
 // The lines of a text file (CP932), nullopt when it does not open.
 std::optional<QStringList> ReadTextLines(const QString& path);

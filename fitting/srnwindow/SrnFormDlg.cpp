@@ -312,10 +312,7 @@ void CSrnFormDlg::OnSrnPage()
 void CSrnFormDlg::OnLiquefactionPage()
 {
     ApplyDataChange();
-    bool anyFitted = false;
-    for (const auto& eq : m_data.srnEquations)
-        anyFitted = anyFitted || IsFittedSrnEquation(*eq);
-    m_data.srnNotOptimised = !anyFitted;
+    m_data.srnNotOptimised = m_data.srnEquations.empty() || !m_srnPage->HasFittedCurves();
     if (!m_data.srnNotOptimised || (m_data.unchanged && m_data.hostHasDataSets)) {
         PressPageButton(2);
         m_currentPage = 2;

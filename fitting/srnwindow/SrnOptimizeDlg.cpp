@@ -114,12 +114,17 @@ void CSrnOptimizeDlg::FillFromData()
     m_row.maxTrials->SetInt(std::max(1, s.maxTrials));
     m_row.random->setChecked(s.randomRestarts != 0);
     m_optimizer->ColorResiduals(TextToDouble(m_row.tolerance->GetText()));
+    ChartInput();  // builds the fitted curves
     UpdateStartButton();
     update();
     m_filling = false;
 }
 
-void CSrnOptimizeDlg::ClearResults() { m_data->srnEquations.clear(); }
+void CSrnOptimizeDlg::ClearResults()
+{
+    m_data->srnEquations.clear();
+    m_fittedCurves = 0;
+}
 
 void CSrnOptimizeDlg::UpdateStartButton()
 {
@@ -147,6 +152,7 @@ void CSrnOptimizeDlg::OnStartOptimization()
     m_optimizer->Run(FieldOptions(), [this] { RepaintChart(); });
     m_row.start->setEnabled(true);
     UpdateStartButton();
+    ChartInput();  // the fitted curves of the new equations
     RepaintChart();
 }
 
@@ -200,5 +206,11 @@ void CSrnOptimizeDlg::OnInitialKeyDown(int* key, int)
 
 SrnChartInput CSrnOptimizeDlg::ChartInput() const
 {
-    return m_data ? SrnDataChart(*m_data, IsJapaneseUi()) : SrnChartInput();
+    if (!m_data)
+        return {};
+    SrnChartInput in = SrnDataChart(*m_data, IsJapaneseUi());
+    // With no equations the fitted curves stay as they are.
+    if (!m_data->srnEquations.empty())
+        m_fittedCurves = in.series.size();
+    return in;
 }

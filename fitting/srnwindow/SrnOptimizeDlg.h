@@ -28,7 +28,12 @@ public:
     void SetSource(SrnJobData* data, GraphColorSet* colors, GraphCurveSet* dataAxes);
 
     void FillFromData();
+    // Empties the window's equations and the page's fitted curves.
     void ClearResults();
+    // The page's fitted curves: built from the equations when the page fills,
+    // paints or fits (while there are equations), dropped by ClearResults. The
+    // window opens the liquefaction page only when there are some.
+    bool HasFittedCurves() const { return m_fittedCurves > 0; }
     void UpdateStartButton();
     void CheckInitialGrid();
     SrnChartInput ChartInput() const override;
@@ -57,4 +62,5 @@ private:
     std::unique_ptr<SrnOptimizer> m_optimizer;
     TrialOptionsRow m_row{};
     bool m_filling = true;
+    mutable size_t m_fittedCurves = 0;
 };

@@ -53,8 +53,7 @@ void StrainOptimizer::DataToTables()
     const double params[6] = {f.p1, f.p2, f.p3, f.p4, f.p5, f.p6};
     for (int c = 0; c < 6; ++c)
         m_result.SetText(c + 1, 1, DoubleToText(params[c]));
-    m_result.SetText(STRAIN_RESIDUAL_COLUMN, 1,
-                     FormatExponent(f.residual == NO_VALUE ? STRAIN_NO_FIT_RESIDUAL : f.residual, 6));
+    m_result.SetText(STRAIN_RESIDUAL_COLUMN, 1, f.residual == NO_VALUE ? NoFitResidualText() : FormatExponent(f.residual, 6));
 }
 
 std::vector<XYPoint> StrainOptimizer::ExperimentPoints() const
@@ -78,13 +77,18 @@ void StrainOptimizer::TablesToData()
         m_data.minima[k] = Number(m_initial, STRAIN_FREE_COLUMNS[k], 2, NO_VALUE);
         m_data.maxima[k] = Number(m_initial, STRAIN_FREE_COLUMNS[k], 3, NO_VALUE);
     }
+    // A blank result cell is no value; the residual shown for "no fit yet"
+    // (1e8) is none either, so a window that made no fit hands back what the
+    // host sent: empty lines.
     StrengthReductionFit& f = m_data.fit;
     double* params[6] = {&f.p1, &f.p2, &f.p3, &f.p4, &f.p5, &f.p6};
     for (int c = 0; c < 6; ++c)
-        *params[c] = Number(m_result, c + 1, 1, 0.0);
-    // A blank residual is no fit: it stays unset, never a good residual.
-    f.residual = Number(m_result, STRAIN_RESIDUAL_COLUMN, 1, NO_VALUE);
+        *params[c] = Number(m_result, c + 1, 1, NO_VALUE);
+    const QString residual = m_result.Text(STRAIN_RESIDUAL_COLUMN, 1);
+    f.residual = residual == NoFitResidualText() ? NO_VALUE : Number(m_result, STRAIN_RESIDUAL_COLUMN, 1, NO_VALUE);
 }
+
+QString StrainOptimizer::NoFitResidualText() { return FormatExponent(STRAIN_NO_FIT_RESIDUAL, 6); }
 
 bool StrainOptimizer::StartEnabled() const
 {
@@ -306,7 +310,7 @@ void StrainOptimizer::ColorResidual(double tolerance)
 
 int StrainOptimizer::Run(const TrialLoopOptions& options, const std::function<void()>& progress)
 {
-    m_result.SetText(STRAIN_RESIDUAL_COLUMN, 1, FormatExponent(STRAIN_NO_FIT_RESIDUAL, 6));
+    m_result.SetText(STRAIN_RESIDUAL_COLUMN, 1, NoFitResidualText());
     int trials = 0;
     if (options.maxTrials > 0) {  // a host's 0 that the edit has not corrected runs nothing
         TrialLoopSteps steps;

@@ -59,8 +59,11 @@ public:
     // The three tables from the fields (the straight-line kind shows phi-peak as
     // A1 and zeros for d1, A2, t2, d2). An unset residual shows as 1e8.
     void DataToTables();
-    // The tables back into the fields. The residual of a blank cell stays unset.
+    // The tables back into the fields. A blank cell stays unset, and so does
+    // the residual while it shows NoFitResidualText (no fit made yet).
     void TablesToData();
+    // The text of an unset residual in the result table: 1e8 in exponent form.
+    static QString NoFitResidualText();
     // The laboratory points: every row whose two cells both hold a text.
     std::vector<XYPoint> ExperimentPoints() const;
 

@@ -8,19 +8,6 @@
 
 namespace {
 
-class LineReader {
-public:
-    explicit LineReader(const QStringList& lines) : m_lines(lines) {}
-    // The next line; past the end an empty text.
-    QString Next() { return m_pos < m_lines.size() ? m_lines[m_pos++] : (++m_pos, QString()); }
-    // The lines not read yet.
-    qsizetype Left() const { return m_pos < m_lines.size() ? m_lines.size() - m_pos : 0; }
-
-private:
-    const QStringList& m_lines;
-    qsizetype m_pos = 0;
-};
-
 QStringList Tokens(const QString& line, bool header = false)
 {
     CStringSplit split;
@@ -32,12 +19,6 @@ double TokenDouble(const QStringList& tokens, int i)
     return i < tokens.size() ? TextToDouble(tokens[i]) : NO_VALUE;
 }
 
-int TableCount(const QString& line)
-{
-    const QStringList t = Tokens(line);
-    return t.size() >= 2 ? ParseInt(t[1], INT_MIN) : INT_MIN;
-}
-
 QString Fixed6(double v) { return FormatFixed(v, 6); }
 
 } // namespace
@@ -45,7 +26,7 @@ QString Fixed6(double v) { return FormatFixed(v, 6); }
 StrainReadStatus ReadStrainSection(const QStringList& lines, bool kvt, const QString& experimentName,
                                    StrainFitData& data)
 {
-    LineReader reader(lines);
+    SectionLineReader reader(lines);
     // The tag must stand on one of the first 19 lines.
     QString current;
     int read = 0;
@@ -63,21 +44,23 @@ StrainReadStatus ReadStrainSection(const QStringList& lines, bool kvt, const QSt
     data.maxTrials = ParseInt(reader.Next(), INT_MIN);
     data.tolerance = TextToDouble(reader.Next());
 
-    // A table count beyond the lines the file holds reads those lines only: a
-    // damaged count must not fill memory with points of nothing.
-    const int declaredPoints = TableCount(reader.Next());
-    const qsizetype n = std::min<qsizetype>(declaredPoints, reader.Left());
+    // A damaged table count would read other lines as points or bounds: the
+    // section is refused.
+    int n = 0;
+    if (!ReadTableCount(reader, n))
+        return StrainReadStatus::damagedCount;
     data.points.clear();
     data.experimentName = experimentName;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QStringList t = Tokens(reader.Next());
+    for (int i = 0; i < n; ++i) {
+        const QStringList t = SectionFields(reader.Next());
         data.points.emplace_back(TokenDouble(t, 0), TokenDouble(t, 1));
     }
     data.phiPeak = TextToDouble(reader.Next());
-    const int declaredBounds = TableCount(reader.Next());
-    const qsizetype m = std::min<qsizetype>(declaredBounds, reader.Left());
-    for (qsizetype k = 0; k < m; ++k) {
-        const QStringList t = Tokens(reader.Next());
+    int m = 0;
+    if (!ReadTableCount(reader, m))
+        return StrainReadStatus::damagedCount;
+    for (int k = 0; k < m; ++k) {
+        const QStringList t = SectionFields(reader.Next());
         if (k < 5) {
             data.initial[k] = TokenDouble(t, 0);
             data.minima[k] = TokenDouble(t, 1);

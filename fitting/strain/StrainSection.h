@@ -23,11 +23,13 @@ enum class StrainReadStatus {
     ok,
     fileNotOpened,
     noSdParameter,  // not on one of the first 19 lines
+    damagedCount,   // a table count that is not a number, or names more rows than there are
 };
 
 // Reads the section from the lines of "temp.txt" into data (its points named
-// experimentName). Malformed values become unset (counts read nothing, the
-// random line turns restarts on). On success the unchanged flag is set.
+// experimentName). Malformed values become unset (the random line turns
+// restarts on); a table whose count is damaged (ReadTableCount) refuses the
+// section. On success the unchanged flag is set.
 StrainReadStatus ReadStrainSection(const QStringList& lines, bool kvt, const QString& experimentName,
                                    StrainFitData& data);
 StrainReadStatus ReadStrainSectionFile(const QString& path, bool kvt, const QString& experimentName,

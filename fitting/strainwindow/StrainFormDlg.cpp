@@ -450,7 +450,7 @@ void CStrainFormDlg::DataToControls()
 {
     m_random->setChecked(m_data.randomRestarts != 0);
     m_maxTrials->SetInt(m_data.maxTrials);
-    m_tolerance->SetText(FormatExponent(m_data.tolerance == NO_VALUE ? 1e-6 : m_data.tolerance, 3));
+    m_tolerance->SetText(FormatExponent(ToleranceInForce(), 3));
     m_optimizer->DataToTables();
     ColorResidual();
     update();
@@ -460,7 +460,10 @@ void CStrainFormDlg::ControlsToData()
 {
     m_data.randomRestarts = m_random->isChecked() ? 1 : 0;
     m_data.maxTrials = m_maxTrials->GetInt();
-    m_data.tolerance = TextToDouble(m_tolerance->GetText());
+    // An unset tolerance is shown as the default; while the edit shows just
+    // that, it stays unset and goes back as the host sent it.
+    if (m_data.tolerance != NO_VALUE || m_tolerance->GetText() != FormatExponent(ToleranceInForce(), 3))
+        m_data.tolerance = TextToDouble(m_tolerance->GetText());
     m_optimizer->TablesToData();
 }
 
@@ -504,9 +507,14 @@ void CStrainFormDlg::RebuildChartData() { m_chart->RepaintChart(); }
 
 void CStrainFormDlg::ColorResidual() { m_optimizer->ColorResidual(TextToDouble(m_tolerance->GetText())); }
 
+double CStrainFormDlg::ToleranceInForce() const
+{
+    return m_data.tolerance == NO_VALUE ? OptimizeSetting().tolerance : m_data.tolerance;
+}
+
 TrialLoopOptions CStrainFormDlg::FieldOptions() const
 {
-    return {m_data.randomRestarts != 0, m_data.maxTrials, m_data.tolerance};
+    return {m_data.randomRestarts != 0, m_data.maxTrials, ToleranceInForce()};
 }
 
 void CStrainFormDlg::OnStartOptimization()
@@ -559,7 +567,7 @@ void CStrainFormDlg::OnKillFocusTolerance()
     const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
     if (v != NO_VALUE && v >= 1e-10 && v <= 1000)
         m_data.tolerance = v;
-    m_tolerance->SetText(FormatExponent(m_data.tolerance, 3));
+    m_tolerance->SetText(FormatExponent(ToleranceInForce(), 3));
     m_data.unchanged = false;
 }
 

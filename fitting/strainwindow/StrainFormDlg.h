@@ -109,6 +109,8 @@ private:
     void OnInitialKeyDown(int* key, int shift);
     bool WriteBack();
     TrialLoopOptions FieldOptions() const;
+    // The tolerance the fits use: the field's, the default while it is unset.
+    double ToleranceInForce() const;
 
     StrainFitData m_data;
     GraphColorSet m_colors;

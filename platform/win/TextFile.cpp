@@ -37,6 +37,16 @@ bool IsAscii(const char* in, size_t len)
     return true;
 }
 
+// A byte that CP932 cannot decode is kept in the text as the unpaired low
+// surrogate U+DC00 + byte (bytes 0x80 to 0xFF only: ASCII always decodes), and
+// that surrogate is written back as the byte, so text read from a file and
+// written again unedited keeps its bytes exactly.
+constexpr unsigned short kEscapeBase = 0xDC00;
+
+bool IsEscapedByte(unsigned short u) { return u >= kEscapeBase + 0x80 && u <= kEscapeBase + 0xFF; }
+
+// Decoding: each undecodable byte becomes its escape. Encoding: an escape
+// becomes its byte, any other unconvertible character the replacement.
 QByteArray Convert(const Converter& conv, bool fromUtf16, const char* in, size_t inLen,
                    size_t unitIn, const QByteArray& replacement)
 {
@@ -57,21 +67,33 @@ QByteArray Convert(const Converter& conv, bool fromUtf16, const char* in, size_t
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG)
                 continue;
-            // EILSEQ or EINVAL: skip one unit of input and put the replacement.
+            // EILSEQ or EINVAL: skip one unit of input and put its escape or
+            // the replacement.
             size_t skip = unitIn;
+            QByteArray put = replacement;
             if (fromUtf16 && srcLeft >= 2) {
                 // A surrogate pair is one character of two UTF-16 units.
                 unsigned char lo = static_cast<unsigned char>(src[0]);
                 unsigned char hi = static_cast<unsigned char>(src[1]);
                 unsigned short u = static_cast<unsigned short>(lo | (hi << 8));
-                if (u >= 0xD800 && u <= 0xDBFF && srcLeft >= 4)
+                const unsigned short next =
+                    srcLeft >= 4 ? static_cast<unsigned short>(static_cast<unsigned char>(src[2]) |
+                                                               (static_cast<unsigned char>(src[3]) << 8))
+                                 : 0;
+                if (u >= 0xD800 && u <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
                     skip = 4;
+                else if (IsEscapedByte(u))
+                    put = QByteArray(1, static_cast<char>(u - kEscapeBase));
+            } else if (!fromUtf16 && srcLeft >= 1) {
+                const unsigned short u = kEscapeBase + static_cast<unsigned char>(src[0]);
+                put = QByteArray(1, static_cast<char>(u & 0xFF));
+                put.append(static_cast<char>(u >> 8));
             }
             if (skip > srcLeft)
                 skip = srcLeft;
             src += skip;
             srcLeft -= skip;
-            out.append(replacement);
+            out.append(put);
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
@@ -99,10 +121,8 @@ QString DecodeCp932(const QByteArray& bytes)
 {
     if (IsAscii(bytes.constData(), static_cast<size_t>(bytes.size())))
         return QString::fromLatin1(bytes);
-    static const QByteArray replacement("\xFD\xFF", 2);  // U+FFFD in UTF-16LE
     thread_local const Converter conv("UTF-16LE", "CP932");
-    QByteArray u16 = Convert(conv, false, bytes.constData(),
-                             static_cast<size_t>(bytes.size()), 1, replacement);
+    QByteArray u16 = Convert(conv, false, bytes.constData(), static_cast<size_t>(bytes.size()), 1, QByteArray());
     return QString(reinterpret_cast<const QChar*>(u16.constData()), u16.size() / 2);
 }
 

@@ -6,8 +6,10 @@
 #include <QString>
 #include <cstdio>
 
-// CP932 <-> UTF-16. Characters that CP932 cannot hold become '?', undecodable
-// bytes become U+FFFD, as the Windows conversions do with their default char.
+// CP932 <-> UTF-16. Characters that CP932 cannot hold become '?', as the
+// Windows conversion does with its default char. A byte that does not decode
+// becomes the unpaired surrogate U+DC00 + byte, which encodes back to that
+// byte: text read and written unedited keeps its bytes.
 QByteArray EncodeCp932(const QString& text);
 QString DecodeCp932(const QByteArray& bytes);
 

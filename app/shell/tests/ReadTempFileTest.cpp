@@ -24,7 +24,7 @@ TEST_F(ReadTempFileTest, HeaderTable)
         {"strain no line 5", "ToStrainForm\r\nd\r\n1\r\n3\r\n", 0, 1, "d", 1, 3, INT_MIN},
         {"strain full LF", "ToStrainForm\nd\n 0 \n3\n0\n", 0, 1, "d", 0, 3, 0},
         {"reswave ignores 4 and 5", "ToResWave\r\nd\r\nx\r\n5\r\n5\r\n", 0, 3, "d", INT_MIN, INT_MIN, 1},
-        {"printmat, broken CP932 path", "ToPrintMat\r\n\xC3\x83\r\n0\r\n", 0, 4, QStringLiteral(u"\uFF83\uFFFD"), 0, INT_MIN, 1},
+        {"printmat, broken CP932 path", "ToPrintMat\r\n\xC3\x83\r\n0\r\n", 0, 4, QStringLiteral(u"\uFF83") + QChar(0xDC83), 0, INT_MIN, 1},
         {"trailing blank", "ToPrint \r\n", 1, -1, "", 0, 0, 0},
         {"letter case", "toprint\r\n", 1, -1, "", 0, 0, 0},
         {"other word", "ToOrvad\r\nOK\r\n", 1, -1, "", 0, 0, 0},

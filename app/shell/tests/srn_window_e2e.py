@@ -54,6 +54,41 @@ def checks(display, failures):
     a11y.check_fitting_files(folder, "after Start", failures)
     shutil.rmtree(folder)
 
+    # Results the host left blank (no a, b, c, no residuals, no liquefaction
+    # values) and a data-set name of bytes that are no CP932 text: after a
+    # visit of the SR-N page, OK gives back the same bytes.
+    def blank_results(text):
+        lines = text.split(b"\r\n")
+        for i, line in enumerate(lines):
+            if line == b"[SrnData]1":
+                lines[i + 3] = b",,"
+                lines[i + 4] = b""
+            elif line == b"[Table] 3":
+                for k in (1, 2, 3):
+                    lines[i + k] = b",,,,,,,,"
+        return b"\r\n".join(lines).replace(b"[SrnData]1\r\n1\r\n", b"[SrnData]1\r\n\x85\x40\xfc\xfc\r\n")
+
+    folder = a11y.sample_folder("vantrel-srn-", VANTREL, SAMPLE, edit=blank_results)
+    sent = a11y.read(os.path.join(folder, "temp.txt")).split(b"\r\n", 4)[4]
+    a11y.run_job(folder, display, [lambda app: a11y.press(app, "最適化", within="SR-N関係"),
+                                   lambda app: a11y.press(app, "データ入力")])
+    if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n" + sent:
+        failures.append("blank results: temp.txt is %r" % (a11y.read(os.path.join(folder, "temp.txt")) or b"")[:200])
+    shutil.rmtree(folder)
+
+    # A data block whose point count is no number: the read-failure message,
+    # the cancel answer, no window.
+    folder = a11y.sample_folder("vantrel-srn-", VANTREL, SAMPLE,
+                                edit=lambda t: t.replace(b"[Table] 7", b"[Table] x", 1))
+    rc, shown, window = a11y.run_refused(folder, display, "近似曲線データの読み込みに失敗しました。")
+    if rc is None or rc < 0 or not shown or window:
+        failures.append("damaged data block: exit %r, message %r, window %r" % (rc, shown, window))
+    if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nCANCEL":
+        failures.append("damaged data block: temp.txt is %r" % a11y.read(os.path.join(folder, "temp.txt")))
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("damaged data block: no empty writed")
+    shutil.rmtree(folder)
+
 
 if __name__ == "__main__":
     a11y.check_on_screen(checks)

@@ -69,6 +69,46 @@ def checks(display, failures):
     a11y.check_fitting_files(folder, "after Start", failures)
     shutil.rmtree(folder)
 
+    # The sample's results are blank (nothing fitted yet): the random box
+    # ticked and unticked, the drawing settings opened (inside the screen)
+    # and closed with OK, then OK and Yes give back the section as the host
+    # sent it.
+    folder = scratch()
+
+    def toggle_random(app):
+        box = a11y.wait_for(lambda: a11y.find(app, "check box", "初期値を乱数発生(2回目以降)"), "the random box")
+        checked = a11y.require_pyatspi().STATE_CHECKED
+        for want in (False, True):  # the sample has restarts on
+            box.queryAction().doAction(0)  # a click that the button animates: wait for it
+            a11y.wait_for(lambda: box.getState().contains(checked) == want, "the random box's state")
+
+    def drawing_settings(app):
+        a11y.press(app, "描画設定")
+        dialog = a11y.wait_for(lambda: a11y.find(app, "dialog", "描画設定"), "the drawing settings")
+        a11y.screenshot(display, os.path.join(SHOTS, "e2e-strain-drawing-settings.png"))
+        if not a11y.on_screen(dialog):
+            failures.append("the drawing settings open partly off the screen")
+        a11y.press(dialog, "OK")  # a change that leaves the data as they were
+        a11y.poll(lambda: a11y.find(app, "dialog", "描画設定") is None, timeout=10)
+
+    a11y.run_job(folder, display, [toggle_random, drawing_settings], after_ok=answer_yes)
+    if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n" + section:
+        failures.append("blank results: temp.txt is %r" % (a11y.read(os.path.join(folder, "temp.txt")) or b"")[-120:])
+    shutil.rmtree(folder)
+
+    # Damaged table counts: the read-failure message, the cancel answer, no window.
+    for what, old, new in ((b"points not a number", b"[Table] 7", b"[Table] abc"),
+                           (b"points 2147483647", b"[Table] 7", b"[Table] 2147483647")):
+        folder = a11y.sample_folder("vantrel-strain-", VANTREL, SAMPLE, edit=lambda t: t.replace(old, new))
+        rc, shown, window = a11y.run_refused(folder, display, "近似曲線データの読み込みに失敗しました。")
+        if rc is None or rc < 0 or not shown or window:
+            failures.append("%s: exit %r, message %r, window %r" % (what, rc, shown, window))
+        if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nCANCEL":
+            failures.append("%s: temp.txt is %r" % (what, a11y.read(os.path.join(folder, "temp.txt"))))
+        if a11y.read(os.path.join(folder, "writed")) != b"":
+            failures.append("%s: no empty writed" % what)
+        shutil.rmtree(folder)
+
 
 if __name__ == "__main__":
     a11y.check_on_screen(checks, registry=False)

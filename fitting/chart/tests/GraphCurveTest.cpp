@@ -95,25 +95,37 @@ TEST(GraphCurveSet, AxisStepTable)
 TEST(GraphCurveSet, AutomaticRanges)
 {
     // (min, max) with the default step 0.05 in force: rounded outward to it,
-    // then to the new step AxisStep(max - min), by hand.
+    // then to the new step AxisStep(max - min), by hand. Where the step found
+    // rounds the range found onto itself, repaints (calls again with the same
+    // data) keep the range.
     const struct {
         double min, max, stepBefore;
         double yMin, yMax, yStep;
+        int calls;
     } cases[] = {
-        {0.12, 0.437, 0.05, 0.1, 0.45, 0.05},  // width 0.35: step 0.05
-        {0, 0.437, 0.05, 0, 0.45, 0.05},       // 0 stays 0
-        {0, 2.3, 0.05, 0, 2.5, 0.5},           // 2.3 stays on 0.05, step 0.5: up to 2.5
-        {0, 0.0123, 0.05, 0, 0.05, 0.01},      // up to 0.05, width 0.05: step 0.01
-        {0.2, 0.3, 0, 0, 1, 0.2},              // step 0 counts as 1: 0..1, then step 0.2
+        {0.12, 0.437, 0.05, 0.1, 0.45, 0.05, 3},  // width 0.35: step 0.05
+        {0, 0.437, 0.05, 0, 0.45, 0.05, 3},       // 0 stays 0
+        {0, 2.3, 0.05, 0, 2.5, 0.5, 3},           // 2.3 stays on 0.05, step 0.5: up to 2.5
+        {0, 0.0123, 0.05, 0, 0.05, 0.01, 1},      // up to 0.05, width 0.05: step 0.01
+        {0.2, 0.3, 0, 0, 1, 0.2, 1},              // step 0 counts as 1: 0..1, then step 0.2
+        // 0.55 is 11 steps of 0.05 (in doubles 11.000000000000002): it stays,
+        // then step 0.1 takes it up to 0.6 (in doubles 0.6000000000000001, 6
+        // steps of 0.1 within a unit in the last place), not to 0.7.
+        {0, 0.55, 0.05, 0, 0.6, 0.1, 3},
+        {0, 0.6000001, 0.1, 0, 0.7, 0.1, 3},      // truly above 6 steps: up to 7
+        {-0.6000001, 0, 0.1, -0.7, 0, 0.1, 3},    // and below -6 steps: down to -7
     };
     for (const auto& c : cases) {
         GraphCurveSet set;
         set.yStep = c.stepBefore;
-        set.SetAutoRangeY(c.min, c.max);
         SCOPED_TRACE(c.max);
-        EXPECT_NEAR(set.yMin, c.yMin, 1e-12);
-        EXPECT_NEAR(set.yMax, c.yMax, 1e-12);
-        EXPECT_NEAR(set.yStep, c.yStep, 1e-12);
+        for (int call = 1; call <= c.calls; ++call) {
+            set.SetAutoRangeY(c.min, c.max);
+            SCOPED_TRACE(call);
+            EXPECT_NEAR(set.yMin, c.yMin, 1e-12);
+            EXPECT_NEAR(set.yMax, c.yMax, 1e-12);
+            EXPECT_NEAR(set.yStep, c.yStep, 1e-12);
+        }
     }
 
     GraphCurveSet set;

@@ -15,6 +15,8 @@
 #include "WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -298,6 +300,9 @@ TEST_F(StrainTest, AppliesWithoutFlagsAndOpensRightOfTheOwner)
 {
     curves.SetRangeX(0, 10, 2);
     curves.SetRangeY(0, 40, 10);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    owner.setGeometry(area.left() + 20, area.top() + 40, 300, 200);  // room for the dialog on its right
+    QApplication::processEvents();
     Open();
     EXPECT_EQ(dlg->windowTitle(), "描画設定");
     EXPECT_EQ(dlg->pos(), QPoint(owner.frameGeometry().left() + owner.frameGeometry().width() - 200,
@@ -315,6 +320,55 @@ TEST_F(StrainTest, AppliesWithoutFlagsAndOpensRightOfTheOwner)
     EXPECT_TRUE(curves.autoRange);
     EXPECT_FALSE(curves.rebuildCurves) << "only the automatic flag";
     EXPECT_EQ(curves.xMax, 100.0);
+}
+
+TEST(SetColorDlgPlacement, MovedInsideTheAvailableScreen)
+{
+    // Placed beside the owner (the SR-N dialogs 100 pixels left of its left
+    // edge, the strain dialog 200 left of its right edge), then moved as
+    // little as needed into the available area of the screen.
+    QTemporaryDir folder;
+    SetAppFolderForTesting(folder.path() + "/");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    GraphColorSet colours;
+    GraphCurveSet curves;
+    bool unchanged = true;
+    enum Edge { atLeft, atRight, asPlaced };
+    const struct {
+        const char* what;
+        bool strain;
+        QRect owner;
+        Edge x;
+    } cases[] = {
+        {"strain: owner at the right edge", true, QRect(area.right() - 300, area.top() + 10, 300, 200), atRight},
+        {"srn: owner at the left edge", false, QRect(area.left() + 20, area.top() + 10, 300, 200), atLeft},
+        {"srn: room on the left", false, QRect(area.left() + 150, area.top() + 10, 300, 200), asPlaced},
+    };
+    for (const auto& c : cases) {
+        QWidget owner;
+        owner.setGeometry(c.owner);
+        owner.show();
+        QApplication::processEvents();
+        std::unique_ptr<CSetColorDlgBase> dlg;
+        if (c.strain)
+            dlg = std::make_unique<CSetColorStrainDlg>(&owner);
+        else
+            dlg = std::make_unique<CSetColorSrnDlg>(&owner);
+        dlg->SetTargets(&colours, &curves, &unchanged);
+        dlg->show();
+        QApplication::processEvents();
+        const QRect frame = dlg->frameGeometry();
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(area.contains(frame)) << frame.left() << " " << frame.right() << " of " << area.right();
+        if (c.x == atRight)
+            EXPECT_EQ(frame.right(), area.right());
+        else if (c.x == atLeft)
+            EXPECT_EQ(frame.left(), area.left());
+        else
+            EXPECT_EQ(frame.left(), owner.frameGeometry().left() - 100);
+        EXPECT_EQ(frame.top(), owner.frameGeometry().top()) << "the owner's top edge";
+    }
+    SetAppFolderForTesting(QString());
 }
 
 TEST(SetColorDlgScreenshot, AllThreeInBothLanguages)

@@ -123,15 +123,116 @@ TEST(SrnSections, FileEndingBeforeTheAnnouncedDataSetsFails)
 TEST(SrnSections, EveryTruncationOfTheSampleEnds)
 {
     // However early the host's file ends, the read ends; it succeeds only
-    // once the liquefaction tag has been reached.
+    // once the liquefaction tag has been reached, and not where the end cuts
+    // a table short of the rows its count names.
     const QStringList lines = SampleLines();
     const qsizetype ds = lines.indexOf(QStringLiteral("[DsParameter] "));
+    const qsizetype nine = lines.indexOf(QStringLiteral("[Table] 9"));
+    const qsizetype three = lines.indexOf(QStringLiteral("[Table] 3"));
     ASSERT_GT(ds, 0);
     for (qsizetype n = 0; n <= lines.size(); ++n) {
         SrnJobData data;
         const SrnReadStatus status = ReadSrnSections(lines.mid(0, n), data);
-        EXPECT_EQ(status == SrnReadStatus::ok, n > ds) << n;
+        const bool cut = (n > nine && n < nine + 1 + 9) || (n > three && n < three + 1 + 3);
+        EXPECT_EQ(status == SrnReadStatus::ok, n > ds && !cut) << n;
     }
+}
+
+TEST(SrnSections, DamagedCountsRefuseTheSections)
+{
+    // A count that is not a number, or that names more rows than stand before
+    // the next header, would make the reader take other lines for the rows
+    // (the first data set's bounds from its point lines): the read fails. A
+    // row that is merely empty reads as before.
+    const QStringList sample = SampleLines();
+    const qsizetype firstTable = sample.indexOf(QStringLiteral("[Table] 7"));
+    const qsizetype nine = sample.indexOf(QStringLiteral("[Table] 9"));
+    const qsizetype three = sample.indexOf(QStringLiteral("[Table] 3"));
+    const qsizetype header = sample.indexOf(QStringLiteral("[SrnParameter]1 4"));
+    ASSERT_GT(firstTable, 0);
+    ASSERT_GT(nine, 0);
+    ASSERT_GT(three, 0);
+    ASSERT_GT(header, 0);
+    const struct {
+        const char* what;
+        qsizetype line;
+        const char* text;
+        SrnReadStatus status;
+    } cases[] = {
+        {"points: not a number", firstTable, "[Table] x", SrnReadStatus::damagedCount},
+        {"points: no count", firstTable, "[Table]", SrnReadStatus::damagedCount},
+        {"points: negative", firstTable, "[Table] -1", SrnReadStatus::damagedCount},
+        {"points: 2147483647", firstTable, "[Table] 2147483647", SrnReadStatus::damagedCount},
+        // 7 points and the two bound lines stand before the next "[SrnData]1".
+        {"points: 10 of 9 lines", firstTable, "[Table] 10", SrnReadStatus::damagedCount},
+        {"data sets: not a number", header, "[SrnParameter]1 x", SrnReadStatus::damagedCount},
+        // 9 rows and the function choices stand before "[Table] 3".
+        {"bounds rows: 11 of 10", nine, "[Table] 11", SrnReadStatus::damagedCount},
+        {"bounds rows: not a number", nine, "[Table] nine", SrnReadStatus::damagedCount},
+        {"equations: not a number", three, "[Table] three", SrnReadStatus::damagedCount},
+        {"equations: 7 of 6 lines", three, "[Table] 7", SrnReadStatus::damagedCount},
+        {"an empty point line", firstTable + 1, "", SrnReadStatus::ok},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = sample;
+        lines[c.line] = QString::fromLatin1(c.text);
+        SrnJobData data;
+        EXPECT_EQ(ReadSrnSections(lines, data), c.status) << c.what;
+    }
+}
+
+TEST(SrnSections, OnlyRandNgTurnsTheLiquefactionRestartsOff)
+{
+    // The line after the three equations: only the exact text "rand_ng" turns
+    // the restarts off; the SR-N block's "rand_ok" rule is the other way round.
+    const struct {
+        const char* line;
+        bool on;
+    } cases[] = {{"rand_ng", false}, {"rand_ok", true}, {"rand_ok ", true}, {"", true},
+                 {"rand_ng ", true}, {"RAND_NG", true}};
+    for (const auto& c : cases) {
+        QStringList l = MinimalSections(QStringLiteral("[SrnParameter]1 1"),
+                                        QStringList{QStringLiteral("rand_ok"), QStringLiteral("5"),
+                                                    QStringLiteral("1.0E-6")} + LiquefactionBlock(3));
+        l[l.size() - 3] = QString::fromLatin1(c.line);
+        SrnJobData data;
+        ASSERT_EQ(ReadSrnSections(l, data), SrnReadStatus::ok) << c.line;
+        EXPECT_EQ(data.liquefactionSetting.randomRestarts, c.on) << '"' << c.line << '"';
+    }
+}
+
+TEST(SrnSections, HostResultsWithoutResidualsCountAndComeBackBlank)
+{
+    // The host's results as it writes them before anything was fitted: no
+    // a, b, c, no residual, no liquefaction equations' values. They count as
+    // the host's results (the OK check passes) and go back blank, never 0.
+    QStringList l{QStringLiteral("[SrnParameter]1 1"), QStringLiteral("[SrnData]1"), QStringLiteral("5"),
+                  QStringLiteral("0.500000,,0.500000"), QStringLiteral(",,"), QString(), QStringLiteral("selected"), QStringLiteral("[Table] 1"), QStringLiteral("10.000000,0.300000"),
+                  QStringLiteral("0.000100,0.000100,0.000000"), QStringLiteral("1.000000,1.000000,1.000000"),
+                  QStringLiteral("rand_ok"), QStringLiteral("5"), QStringLiteral("1.000000E-6"), QString(),
+                  QStringLiteral("[DsParameter] "), QStringLiteral("[Table] 9")};
+    for (int k = 0; k < 9; ++k)
+        l << QStringLiteral("1.000000,1.000000,1.000000,1.000000,1.000000,1.000000,1.000000,1.000000");
+    l << QStringLiteral("1,1,1") << QStringLiteral("[Table] 3") << QStringLiteral(",,,,,,,,")
+      << QStringLiteral(",,,,,,,,") << QStringLiteral(",,,,,,,,") << QStringLiteral("rand_ok") << QStringLiteral("5")
+      << QStringLiteral("1E-6");
+    SrnJobData data;
+    ASSERT_EQ(ReadSrnSections(l, data), SrnReadStatus::ok);
+    EXPECT_TRUE(data.AllSrnFitted()) << "the host's equation counts though blank";
+    EXPECT_FALSE(IsFittedSrnEquation(*data.srnEquations[0])) << "but draws no curve";
+    EXPECT_EQ(data.dataSets[0].start[1], NO_VALUE) << "an empty field keeps its place";
+    EXPECT_DOUBLE_EQ(data.dataSets[0].start[2], 0.5);
+    EXPECT_TRUE(data.liquefactionEquations[0]->Params().empty());
+    EXPECT_EQ(Lines(SrnSectionsText(data)), l);
+
+    // An a, b, c with an empty residual: fitted (its curve is drawn), the
+    // residual goes back as an empty line.
+    l[4] = QStringLiteral("0.300000,0.100000,0.120000");
+    SrnJobData withParams;
+    ASSERT_EQ(ReadSrnSections(l, withParams), SrnReadStatus::ok);
+    EXPECT_TRUE(IsFittedSrnEquation(*withParams.srnEquations[0]));
+    EXPECT_EQ(withParams.srnEquations[0]->residual, NO_VALUE);
+    EXPECT_EQ(Lines(SrnSectionsText(withParams)), l);
 }
 
 TEST(SrnSections, LiquefactionBlockReadsAtMostThreeEquations)

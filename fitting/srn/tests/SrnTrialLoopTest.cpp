@@ -185,7 +185,12 @@ TEST(SrnTrialLoop, InitialValueRules)
         const char* check;  // CheckInitialGrid
         const char* edit;   // ApplyCellRule
     } cases[] = {{1, "150", "100", "100"}, {1, "", "0.0001", "0.0001"}, {4, "0.0001", "0.0001", "0.0001"},
-                 {7, "-1", "0.0000", "0"},  {7, "", "0.0000", "0"},      {9, "0.5", "0.5", "0.5"}};
+                 {7, "-1", "0.0000", "0"},  {7, "", "0.0000", "0"},      {9, "0.5", "0.5", "0.5"},
+                 // Every column of a and b, the last (6) included: at most 0.0001
+                 // becomes 0.0001.
+                 {6, "0.00005", "0.0001", "0.0001"}, {6, "0.0001000", "0.0001", "0.0001"},
+                 {5, "0.0001000", "0.0001", "0.0001"}, {3, "0", "0.0001", "0.0001"},
+                 {6, "0.0002", "0.0002", "0.0002"}, {7, "0.0001", "0.0001", "0.0001"}};
     for (const auto& c : cases) {
         page.initial.SetText(c.col, 1, QString::fromLatin1(c.text));
         page.optimizer.CheckInitialGrid();
@@ -243,6 +248,34 @@ TEST(LiquefactionTrialLoop, FitsPerCurveAndStrictAcceptance)
     once.fitter.script = [](int, const QStringList&) { return Answer(0.01, {1, 2, 3, 4, 5}); };
     once.optimizer.Run({false, 5, 1e-6});
     EXPECT_EQ(once.fitter.calls.size(), 3u);
+}
+
+TEST(SrnTrialLoop, ResidualEqualToTheToleranceIsBlack)
+{
+    // Red only above the tolerance: equal is black, the next digit up red.
+    SrnPage page{"1", "5", "10"};
+    page.result.SetRowCount(3);
+    page.result.SetText(4, 1, QStringLiteral("1.000000E-6"));
+    page.result.SetText(4, 2, QStringLiteral("1.000001E-6"));
+    page.result.SetText(4, 3, QStringLiteral("9.999999E-7"));
+    page.optimizer.ColorResiduals(1e-6);
+    EXPECT_EQ(page.result.TextColor(4, 1), 0u);
+    EXPECT_EQ(page.result.TextColor(4, 2), RGB(255, 0, 0));
+    EXPECT_EQ(page.result.TextColor(4, 3), 0u);
+}
+
+TEST(LiquefactionTrialLoop, OnlyAStrictlyBetterResidualReplaces)
+{
+    // Curve alpha: 0.5, then 0.4 (better: taken), then 0.4 again with other
+    // parameters (equal: not taken). Beta and C never converge.
+    LiquefactionPage page;
+    page.fitter.script = [](int call, const QStringList&) {
+        const double r[] = {0.5, 0.4, 0.4};
+        return call < 3 ? Answer(r[call], {double(call + 1), 2, 3, 4, 5}) : Answer(0.01, {9, 9, 9, 9, 9});
+    };
+    page.optimizer.Run({true, 3, 1e-6});
+    EXPECT_DOUBLE_EQ(page.data.liquefactionEquations[0]->Param(0), 2.0) << "the first 0.4 stays";
+    EXPECT_EQ(page.result.Text(9, 1), QStringLiteral("4.000000E-1"));
 }
 
 TEST(LiquefactionTrialLoop, FailedAnswersNeverReplaceAndTheRunReportsFailure)

@@ -1,6 +1,7 @@
 // Drives the real SR-N window and its pages on the offscreen platform, with
 // the real fitting library in a scratch program folder.
 #include "AppFolder.h"
+#include "ExpButton.h"
 #include "ExpEdit.h"
 #include "GridCells.h"
 #include "LiquidOptimizeDlg.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,32 @@ const QByteArray kEmptyHost = "ToSrnForm\r\n1 clay\r\n0\r\n0\r\n[SrnParameter]1 
                               "[DsParameter] \r\n[Table] 0\r\n1,1,1\r\n[Table] 0\r\nrand_ok\r\n5\r\n1E-6\r\n";
 
 void SaveScreenshot(QWidget* w, const QString& name) { ::SaveScreenshot(w, QStringLiteral("srnwindow"), name); }
+
+// The sample with its results blank, as the host writes them before anything
+// was fitted: no a, b, c and no residual in any data set, no values in the
+// three liquefaction equations.
+QByteArray BlankResults(const QByteArray& host)
+{
+    QList<QByteArray> lines = host.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[SrnData]1\r") {
+            lines[i + 3] = ",,\r";  // a, b, c
+            lines[i + 4] = "\r";    // residual
+        } else if (lines[i] == "[Table] 3\r") {
+            for (int k = 1; k <= 3; ++k)
+                lines[i + k] = ",,,,,,,,\r";
+        }
+    }
+    return lines.join('\n');
+}
+
+QByteArray SectionsOf(const QByteArray& host)
+{
+    QByteArray b = host;
+    for (int i = 0; i < 4; ++i)
+        b = b.mid(b.indexOf("\r\n") + 2);
+    return b;
+}
 
 class SrnWindow : public ProgramFolderTest {
 protected:
@@ -136,8 +164,10 @@ TEST_F(SrnWindow, UnfittedSetRefusesOkAndKeysNeverCloseTheWindow)
     QApplication::processEvents();
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(ReadBytes(File("writed")), QByteArray("<missing>"));
-    // A data set whose fit gave no answer is not fitted: OK asks for the fit.
+    // A data set whose fit in the window gave no answer is not fitted: OK asks
+    // for the fit.
     dlg->Data().srnEquations[3] = std::make_unique<CEq1Param>();
+    dlg->Data().srnFromHost = false;
     dlg->OnOK();
     ASSERT_EQ(RecordedBoxes().size(), 1u);
     EXPECT_TRUE(RecordedBoxes()[0].text.startsWith(QStringLiteral("SR-N関係の最適化が終了していません。")));
@@ -395,3 +425,160 @@ TEST_F(SrnWindow, DrawingSettingsAndEnlargedChartOfThePageShown)
 }
 
 } // namespace
+
+TEST_F(SrnWindow, HostResultsWithoutResidualAreHandedBackAtOnce)
+{
+    // The host's a, b, c with an empty residual line: the data set is fitted
+    // as far as OK is concerned, its a, b, c are shown and the residual goes
+    // back empty.
+    QByteArray host = SampleBytes();
+    host.replace("0.300000,0.200000,0.080000\r\n1.234567E-3\r\n", "0.300000,0.200000,0.080000\r\n\r\n");
+    {
+        auto dlg = Open(host);
+        ASSERT_TRUE(dlg);
+        dlg->OnOK();
+        EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
+        EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + SectionsOf(host));
+    }
+    auto dlg = Open(host);
+    ASSERT_TRUE(dlg);
+    dlg->OnSrnPage();
+    CSpread7* result = dlg->SrnPage()->ResultGrid();
+    EXPECT_EQ(GetCellText(result, 1, 1), "0.3");
+    EXPECT_EQ(GetCellText(result, 2, 1), "0.2");
+    EXPECT_EQ(GetCellText(result, 3, 1), "0.08");
+    EXPECT_EQ(GetCellText(result, 4, 1), "");
+    EXPECT_EQ(GetCellText(result, 4, 2), "1.234567E-3");
+}
+
+TEST_F(SrnWindow, BlankHostResultsComeBackBlankAfterAVisit)
+{
+    const QByteArray host = BlankResults(SampleBytes());
+    auto dlg = Open(host);
+    ASSERT_TRUE(dlg);
+    dlg->OnSrnPage();
+    QApplication::processEvents();
+    dlg->OnInputDataPage();
+    dlg->OnOK();
+    EXPECT_TRUE(RecordedBoxes().empty()) << RecordedBoxes().front().text.toStdString();
+    EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + SectionsOf(host));
+}
+
+TEST_F(SrnWindow, UndecodableNameBytesComeBackExactly)
+{
+    // 0x85 0x40 and 0xFC 0xFC are no CP932 characters; the data set's name is
+    // text the window does not edit.
+    QByteArray host = SampleBytes();
+    host.replace("[SrnData]1\r\n1\r\n", QByteArray("[SrnData]1\r\n\x85\x40\xFC\xFC\r\n", 18));
+    auto dlg = Open(host);
+    ASSERT_TRUE(dlg);
+    dlg->OnOK();
+    EXPECT_TRUE(RecordedBoxes().empty());
+    EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + SectionsOf(host));
+}
+
+TEST_F(SrnWindow, LiquefactionPageNeedsTheSrnPagesFittedCurvesOnceChanged)
+{
+    // Host results, a change (OK in the drawing settings) before the SR-N
+    // page has built its fitted curves: the liquefaction page asks for the
+    // SR-N fit. Once the SR-N page has shown the host's curves it opens.
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    QTimer::singleShot(0, [] {
+        if (auto* settings = qobject_cast<CSetColorDlgBase*>(QApplication::activeModalWidget()))
+            settings->OnOK();
+    });
+    dlg->OnDrawingSettings();
+    ASSERT_FALSE(dlg->Data().unchanged);
+    dlg->OnLiquefactionPage();
+    EXPECT_EQ(dlg->CurrentPage(), 0);
+    ASSERT_EQ(RecordedBoxes().size(), 1u);
+    EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("先にSR-N関係の最適化を行ってください。"));
+    dlg->OnSrnPage();
+    dlg->OnLiquefactionPage();
+    EXPECT_EQ(dlg->CurrentPage(), 2);
+    EXPECT_EQ(RecordedBoxes().size(), 1u);
+}
+
+TEST_F(SrnWindow, PageButtonColoursFollowTheHostMode)
+{
+    // Face colour and second pushed face colour of the three page buttons, by
+    // the host's mode: 1 pink, 2 blue, any other green.
+    const struct {
+        int mode;
+        COLORREF face, pushed;
+    } cases[] = {{1, RGB(255, 235, 255), RGB(255, 245, 255)},
+                 {2, RGB(215, 240, 255), RGB(225, 245, 255)},
+                 {3, RGB(220, 240, 220), RGB(235, 255, 235)},
+                 {0, RGB(220, 240, 220), RGB(235, 255, 235)}};
+    for (const auto& c : cases) {
+        auto dlg = Open(SampleBytes(), c.mode);
+        ASSERT_TRUE(dlg);
+        for (int id : {1001, 1002, 1003}) {
+            auto* button = qobject_cast<CExpButton*>(GetDlgItem(dlg.get(), id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_EQ(button->FaceColor(), c.face) << "mode " << c.mode << " button " << id;
+            EXPECT_EQ(button->PushedFaceColor2(), c.pushed) << "mode " << c.mode << " button " << id;
+            EXPECT_EQ(button->FaceColor2(), RGB(50, 100, 255));
+        }
+    }
+}
+
+TEST_F(SrnWindow, EnglishEnlargedGraphKeepsItsLegendInTheFrame)
+{
+    // The English legend names are long ("fitting curve of the 10%",
+    // "40,60,80,100%(Estimation)"): no text may run to the frame's right edge.
+    SetUiLocale(LOCALE_ENGLISH);
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    dlg->OnLiquefactionPage();
+    ASSERT_EQ(dlg->CurrentPage(), 2);
+    for (int chart : {0, 1}) {
+        dlg->LiquefactionPage()->SelectChart(chart);
+        QImage image;
+        QTimer::singleShot(0, [&image, chart] {
+            if (auto* large = qobject_cast<CResizeGraphDlg*>(QApplication::activeModalWidget())) {
+                image = large->RenderFrame();
+                SaveScreenshot(large, QStringLiteral("page3-enlarged-english-%1.png").arg(chart));
+                large->reject();
+            }
+        });
+        dlg->OnEnlargeChart();
+        ASSERT_FALSE(image.isNull()) << chart;
+        auto inkInColumns = [&image](int from, int to) {
+            int ink = 0;
+            for (int x = from; x < to; ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    ink += image.pixelColor(x, y) != QColor(Qt::white);
+            return ink;
+        };
+        EXPECT_EQ(inkInColumns(image.width() - 4, image.width()), 0) << "chart " << chart << ": legend cut off";
+        EXPECT_GT(inkInColumns(image.width() * 3 / 4, image.width() - 4), 0) << "chart " << chart << ": no legend";
+    }
+}
+
+TEST_F(SrnWindow, LiquefactionResidualEqualToTheToleranceAsksNothing)
+{
+    // The sample's liquefaction tolerance is 1E-2: alpha's residual exactly
+    // that goes back at once, one digit above it asks the question.
+    const QByteArray alpha = "\r\n[Table] 3\r\n";
+    QByteArray sample = SampleBytes();
+    const qsizetype at = sample.indexOf(alpha) + alpha.size();
+    const qsizetype comma = sample.indexOf(',', at);
+    const struct {
+        const char* residual;
+        size_t questions;
+    } cases[] = {{"1.000000E-2", 0}, {"1.000001E-2", 1}};
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        QByteArray host = sample;
+        host.replace(at, comma - at, c.residual);
+        auto dlg = Open(host);
+        ASSERT_TRUE(dlg);
+        QueuedAnswers().push_back(IDYES);
+        dlg->OnOK();
+        EXPECT_EQ(RecordedBoxes().size(), c.questions) << c.residual;
+        EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + SectionsOf(host)) << c.residual;
+        QueuedAnswers().clear();
+    }
+}

@@ -32,9 +32,11 @@ struct FakeLibrary {
 // A scripted fitter without files.
 struct ScriptedFitter : CurveFitter {
     std::vector<FitAnswer> answers;
+    std::vector<QStringList> lines;  // "data.txt" of every call
     int calls = 0;
-    FitAnswer Fit(const QStringList&, int) override
+    FitAnswer Fit(const QStringList& data, int) override
     {
+        lines.push_back(data);
         const size_t i = static_cast<size_t>(calls++);
         return i < answers.size() ? answers[i] : FitAnswer{};
     }
@@ -158,7 +160,7 @@ TEST(StrainOptimizer, KeptBestNeedsAStrictlySmallerUsableResidual)
         {"equal residual is not better", {Answer(0.5), Answer(0.5, {1, 1, 1, 1, 1})}, "5.000000E-1", 0.5},
         {"no residual line is a failed fit", {Answer(0.5), Answer(NO_VALUE, {1, 1, 1, 1, 1})}, "5.000000E-1", 0.5},
         {"negative residual is a failed fit", {Answer(-1, {1, 1, 1, 1, 1}), Answer(0.5)}, "5.000000E-1", 0.5},
-        {"no answer at all", {FitAnswer{}, FitAnswer{}}, "1.000000E+8", 1e8},
+        {"no answer at all: no fit", {FitAnswer{}, FitAnswer{}}, "1.000000E+8", NO_VALUE},
         {"an unanswered trial does not stop the run", {FitAnswer{}, Answer(0.75)}, "7.500000E-1", 0.75},
     };
     for (const Case& c : cases) {
@@ -255,7 +257,7 @@ TEST(StrainOptimizer, BlankResidualStaysUnsetAndTypedValuesAreCorrected)
     EXPECT_EQ(t.result.Text(7, 1), "");
     opt.TablesToData();
     EXPECT_EQ(data.fit.residual, NO_VALUE);
-    EXPECT_DOUBLE_EQ(data.fit.p1, 0.0);  // a blank parameter reads as 0
+    EXPECT_EQ(data.fit.p1, NO_VALUE);  // a blank parameter stays unset, never 0
 
     struct Case {
         int col;
@@ -347,4 +349,28 @@ TEST(StrainOptimizer, ChartCurveAndExtents)
     EXPECT_DOUBLE_EQ(e.xMin, 1);
     EXPECT_DOUBLE_EQ(e.xMax, 5);
     EXPECT_DOUBLE_EQ(e.yMax, 41);
+}
+
+TEST(StrainOptimizer, StraightLineOnlyForOrdinaryModels3And5)
+{
+    // The ordinary list: "砂質土" (3) and "粘性土②" (5) are straight lines, every
+    // other position and every KVT model (0 to 2, and any index) the curve.
+    for (int index = -1; index <= 8; ++index) {
+        const bool line = index == 3 || index == 5;
+        EXPECT_EQ(StrainFitKindOf(false, index) == StrainFitKind::straightLine, line) << index;
+        EXPECT_EQ(StrainFitKindOf(true, index), StrainFitKind::twoTerm) << "KVT " << index;
+    }
+    // The data file of a trial follows the kind: equation code 2 for the line.
+    for (int index : {2, 3, 4, 5}) {
+        StrainFitData data = Example();
+        data.modelIndex = index;
+        Tables t;
+        ScriptedFitter fitter;
+        fitter.answers = {Answer(0.5, {1, 1, 1, 1, 1})};
+        StrainOptimizer opt(data, false, t.experiment, t.initial, t.result, fitter);
+        opt.DataToTables();
+        opt.FitOnce();
+        ASSERT_FALSE(fitter.lines.empty()) << index;
+        EXPECT_EQ(fitter.lines.back().first(), index == 3 || index == 5 ? "2" : "1") << index;
+    }
 }

@@ -140,23 +140,38 @@ TEST(StrainSection, SoilModelIndexByVersionAndMode)
     }
 }
 
-TEST(StrainSection, TableCountsBeyondTheFileReadOnlyItsLines)
+TEST(StrainSection, DamagedTableCountsRefuseTheSection)
 {
-    // A damaged count of 2^31 - 1 points, or bounds rows, once filled memory
-    // with points of nothing; the read takes the lines the file holds.
-    QStringList points = kWorkedExample;
-    points[4] = "[Table] 2147483647";  // 18 lines follow it
+    // A count that is not a number, or that names more rows than stand before
+    // the next header, would read phi-peak and the bounds as points (or made-up
+    // bounds and a fit): the section is refused. In the worked example the
+    // points table (line 5) has its 2 points and phi-peak before "[Table] 5",
+    // the bounds table (line 9) its 5 rows before "[Table] 6".
+    const struct {
+        const char* what;
+        int line;
+        const char* text;
+        StrainReadStatus status;
+    } cases[] = {
+        {"points: not a number", 4, "[Table] abc", StrainReadStatus::damagedCount},
+        {"points: no count", 4, "[Table]", StrainReadStatus::damagedCount},
+        {"points: negative", 4, "[Table] -2", StrainReadStatus::damagedCount},
+        {"points: 2147483647", 4, "[Table] 2147483647", StrainReadStatus::damagedCount},
+        {"points: 4 of 3 lines", 4, "[Table] 4", StrainReadStatus::damagedCount},
+        {"bounds: not a number", 8, "[Table] x", StrainReadStatus::damagedCount},
+        {"bounds: 6 of 5 lines", 8, "[Table] 6", StrainReadStatus::damagedCount},
+        {"bounds: 5", 8, "[Table] 5", StrainReadStatus::ok},
+        {"an empty point line", 5, "", StrainReadStatus::ok},
+        {"an empty bounds line", 9, "", StrainReadStatus::ok},
+    };
+    for (const auto& c : cases) {
+        QStringList s = kWorkedExample;
+        s[c.line] = QString::fromLatin1(c.text);
+        StrainFitData data;
+        EXPECT_EQ(ReadStrainSection(s, false, "e", data), c.status) << c.what;
+    }
+    // A table header missing at the end of the file reads nothing.
     StrainFitData data;
-    ASSERT_EQ(ReadStrainSection(points, false, "e", data), StrainReadStatus::ok);
-    EXPECT_EQ(data.points.size(), 18u);
-    EXPECT_DOUBLE_EQ(data.points[1].x, 5.0);
-    EXPECT_EQ(data.phiPeak, NO_VALUE);  // read past the end
-
-    QStringList bounds = kWorkedExample;
-    bounds[8] = "[Table] 2147483647";  // 14 lines follow it
-    StrainFitData data2;
-    ASSERT_EQ(ReadStrainSection(bounds, false, "e", data2), StrainReadStatus::ok);
-    EXPECT_EQ(data2.points.size(), 2u);
-    EXPECT_DOUBLE_EQ(data2.maxima[4], 5.0);
-    EXPECT_EQ(data2.fit.p1, NO_VALUE);
+    EXPECT_EQ(ReadStrainSection(kWorkedExample.mid(0, 4), false, "e", data), StrainReadStatus::ok);
+    EXPECT_TRUE(data.points.empty());
 }

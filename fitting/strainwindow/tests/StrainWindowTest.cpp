@@ -310,7 +310,10 @@ TEST_F(StrainWindow, TrialAndToleranceEditsKeepTheirLimits)
         const char* shown;
         double tolerance;
     } cases[] = {{"0", "1.000E-6", 1e-6}, {"5000", "1.000E-6", 1e-6}, {"", "1.000E-6", 1e-6},
-                 {"0.000123", "1.230E-4", 1.23e-4}, {"2.5e-3", "2.500E-3", 2.5e-3}};
+                 {"0.000123", "1.230E-4", 1.23e-4}, {"2.5e-3", "2.500E-3", 2.5e-3},
+                 // The limits themselves are kept; just outside them the tolerance stays.
+                 {"1000", "1.000E+3", 1000}, {"1e-10", "1.000E-10", 1e-10}, {"1001", "1.000E-10", 1e-10},
+                 {"9.99e-11", "1.000E-10", 1e-10}};
     for (const Case& c : cases) {
         dlg->ToleranceEdit()->setText(QString::fromLatin1(c.typed));
         dlg->OnKillFocusTolerance();
@@ -363,4 +366,99 @@ TEST_F(StrainWindow, DrawingSettingsOkCountsAsAChange)
     dlg->OnDrawingSettings();
     EXPECT_TRUE(seen);
     EXPECT_FALSE(dlg->Data().unchanged);
+}
+
+TEST_F(StrainWindow, BlankHostResultsGoBackBlank)
+{
+    // The bundled sample as it is (its "[Table] 6" lines blank: nothing
+    // fitted yet), and the same in host mode 3 with the KVT index 7: a change
+    // that leaves the data as they were, OK and Yes to the question about the
+    // missing fit give back what the host sent, never 0 or 1e8; an empty
+    // tolerance line, shown as the default 1.000E-6, goes back empty. The
+    // .fit1 save writes the same section.
+    QByteArray sample = SampleBytes();
+    const QByteArray section = sample.mid(sample.indexOf("[SdParameter]"));
+    QByteArray kvt = section;
+    kvt.chop(3);  // the model line "0\r\n"
+    kvt += "7\r\n";
+    QByteArray noTolerance = section;
+    noTolerance.replace("\r\n1.000E-6\r\n", "\r\n\r\n");  // shown as the default, kept unset
+    const struct {
+        const char* what;
+        QByteArray section;
+        int mode;
+    } cases[] = {{"sample", section, 1}, {"KVT index 7", kvt, 3}, {"no tolerance", noTolerance, 1}};
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        auto dlg = Open(Host(c.section, c.mode), c.mode);
+        ASSERT_TRUE(dlg) << c.what;
+        EXPECT_EQ(GetCellText(dlg->ResultGrid(), 1, 1), "") << c.what;
+        EXPECT_EQ(GetCellText(dlg->ResultGrid(), 7, 1), "1.000000E+8") << c.what << ": no fit yet";
+        QTest::mouseClick(dlg->RandomBox(), Qt::LeftButton);
+        QTest::mouseClick(dlg->RandomBox(), Qt::LeftButton);
+        CStrainFormDlg::SetNextFit1PathForTesting(File("blank.fit1"));
+        dlg->OnSaveFit1();
+        EXPECT_EQ(ReadBytes(File("blank.fit1")), c.section) << c.what;
+        QueuedAnswers().push_back(IDYES);
+        dlg->OnOK();
+        EXPECT_EQ(RecordedBoxes().size(), 1u) << c.what;
+        EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(ReadBytes(File("temp.txt")), "ToOrvad\r\nOK\r\n" + c.section) << c.what;
+    }
+}
+
+TEST_F(StrainWindow, DamagedHostSectionIsAReadFailure)
+{
+    // A table count that is not a number or names more rows than the section
+    // holds: the read-failure message, no window, the job ends as cancelled.
+    QByteArray sample = SampleBytes();
+    const QByteArray section = sample.mid(sample.indexOf("[SdParameter]"));
+    const struct {
+        const char* what;
+        const char* from;
+        const char* to;
+    } cases[] = {{"points not a number", "[Table] 7", "[Table] abc"},
+                 {"points 2147483647", "[Table] 7", "[Table] 2147483647"},
+                 {"bounds not a number", "[Table] 5", "[Table] x"},
+                 {"bounds beyond the section", "[Table] 5", "[Table] 6"}};
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        QByteArray damaged = section;
+        damaged.replace(c.from, c.to);
+        EXPECT_EQ(Open(Host(damaged)), nullptr) << c.what;
+        ASSERT_EQ(RecordedBoxes().size(), 1u) << c.what;
+        EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("近似曲線データの読み込みに失敗しました。")) << c.what;
+    }
+    // An empty point line is no damage: the window opens.
+    QByteArray empty = section;
+    empty.replace("0.500000,38.600000\r\n", "\r\n");
+    ClearRecordedBoxes();
+    EXPECT_NE(Open(Host(empty)), nullptr);
+    EXPECT_TRUE(RecordedBoxes().empty());
+}
+
+TEST_F(StrainWindow, ResidualEqualToTheToleranceIsBlackAndAsksNothing)
+{
+    // The tolerance 1e-6 and a residual of exactly 1e-6: not above it, so
+    // black and OK asks nothing; a residual one step above it is red and asked.
+    const struct {
+        const char* residual;
+        COLORREF colour;
+        size_t questions;
+    } cases[] = {{"1.000000E-6", 0, 0}, {"1.000001E-6", RGB(255, 0, 0), 1}};
+    for (const auto& c : cases) {
+        ClearRecordedBoxes();
+        QByteArray section = kWorkedSection;
+        section.replace("3.400000E-4", c.residual);
+        auto dlg = Open(Host(section));
+        ASSERT_TRUE(dlg);
+        EXPECT_EQ(GetCellForeColor(dlg->ResultGrid(), 7, 1), c.colour) << c.residual;
+        QTest::mouseClick(dlg->RandomBox(), Qt::LeftButton);
+        QTest::mouseClick(dlg->RandomBox(), Qt::LeftButton);
+        QueuedAnswers().push_back(IDYES);
+        dlg->OnOK();
+        EXPECT_EQ(RecordedBoxes().size(), c.questions) << c.residual;
+        EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.residual;
+        QueuedAnswers().clear();
+    }
 }

@@ -215,6 +215,8 @@ TEST(GheOptimizeRun, TrialCountsRestartsAndTheTolerance)
         {"zero trials", false, 0, 1.0, 0},
         {"restarts on", true, 3, 1.0, 6},
         {"first G/G0 answer meets the tolerance", true, 3, 1e-9, 4},
+        // The loop ends only when the tolerance is above the best residual.
+        {"first G/G0 answer equal to the tolerance", true, 3, 1e-6, 6},
     };
     for (const Case& c : cases) {
         GheLayer r;

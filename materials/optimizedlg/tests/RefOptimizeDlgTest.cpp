@@ -196,6 +196,25 @@ TEST_F(GheDlgTest, StartFitsThroughTheLibraryAndStoresTheModel)
     Shot(dlg.get(), "RefOptimizeGheDlg_GHE_fitted");
 }
 
+TEST_F(GheDlgTest, ResidualColoursAtOpeningFollowTheTolerance)
+{
+    // Red only when a best residual is greater than the tolerance (1e-4 here):
+    // equal is black, above red, below black.
+    const struct {
+        double gg0, h;
+        COLORREF gg0Colour, hColour;
+    } cases[] = {{1e-4, 2e-4, RGB(0, 0, 0), RGB(255, 0, 0)}, {3e-4, 5e-5, RGB(255, 0, 0), RGB(0, 0, 0)}};
+    for (const auto& c : cases) {
+        model = HDLayer();
+        model.SetTolerance(1e-4);
+        model.SetBestResidualGG0(c.gg0);
+        model.SetBestResidualH(c.h);
+        Open(1);
+        EXPECT_EQ(GetCellForeColor(dlg->ResidualGrid(), 1, 1), c.gg0Colour) << c.gg0;
+        EXPECT_EQ(GetCellForeColor(dlg->ResidualGrid(), 2, 1), c.hColour) << c.h;
+    }
+}
+
 TEST_F(GheDlgTest, OkAsksForTheBlankCellsOfTheFirstRows)
 {
     Open(2);

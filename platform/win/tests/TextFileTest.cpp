@@ -38,11 +38,50 @@ TEST_F(TextFileTest, Cp932RoundTripsTheWindowsOnlyCharacters)
     EXPECT_EQ(DecodeCp932(bytes), text);
 }
 
-TEST_F(TextFileTest, UnmappableAndUndecodableBecomeReplacements)
+TEST_F(TextFileTest, UnmappableCharactersBecomeQuestionMarks)
 {
     EXPECT_EQ(EncodeCp932(QStringLiteral("a\u00E9b")), QByteArray("a?b"));
     EXPECT_EQ(EncodeCp932(QString::fromUtf8("x\xF0\x9F\x98\x80y")), QByteArray("x?y"));
-    EXPECT_EQ(DecodeCp932(QByteArray("a\x81", 2)), QStringLiteral("a\uFFFD"));
+    // Unpaired surrogates other than the escapes of bytes 0x80 to 0xFF are
+    // characters CP932 cannot hold either.
+    EXPECT_EQ(EncodeCp932(QString(QChar(0xDC41)) + QChar(0xD800) + QChar(u'z')), QByteArray("??z"));
+}
+
+TEST_F(TextFileTest, UndecodableBytesComeBackExactly)
+{
+    // Each byte that does not decode is kept as U+DC00 + byte and written back
+    // as that byte. 0x85 0x40 and 0xFC 0xFC are no CP932 characters (rows 0x85
+    // and 0x86 are unassigned, 0xFC takes trail bytes 0x40 to 0x4B only), so
+    // 0x85 and both 0xFC escape and 0x40 reads as '@'; a lead byte at the end
+    // of the line has no trail byte. The same as
+    //   python3 -c "print(bytes.fromhex('8540fcfc').decode('cp932', 'surrogateescape'))"
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"unassigned row, bad trail", QByteArray("\x85\x40\xFC\xFC", 4),
+         QString(QChar(0xDC85)) + QChar(u'@') + QChar(0xDCFC) + QChar(0xDCFC)},
+        {"lead byte at the end", QByteArray("a\x81", 2), QStringLiteral("a") + QChar(0xDC81)},
+        {"beside real characters", QByteArray("\x93\x79\x85\x40\x89\x40", 6),
+         QStringLiteral("土") + QChar(0xDC85) + QStringLiteral("@院")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeCp932(c.bytes), c.text) << c.what;
+        EXPECT_EQ(EncodeCp932(DecodeCp932(c.bytes)), c.bytes) << c.what;
+    }
+    // Through the file, as a host's line read and written again.
+    WriteBytes(Path("in.txt"), QByteArray("\x85\x40\xFC\xFC\r\n", 6));
+    CTextFile in;
+    ASSERT_TRUE(in.Open(Path("in.txt"), CTextFile::modeRead));
+    QString line;
+    ASSERT_TRUE(in.ReadString(line));
+    in.Close();
+    CTextFile out;
+    ASSERT_TRUE(out.Open(Path("out.txt"), CTextFile::modeReplace));
+    out.WriteString(line + QLatin1Char('\n'));
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(ReadBytes(Path("out.txt")), QByteArray("\x85\x40\xFC\xFC\r\n", 6));
 }
 
 TEST_F(TextFileTest, WritesCrLfAndReadsEitherLineEnd)
