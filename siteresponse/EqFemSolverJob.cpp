@@ -168,6 +168,10 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         overburden += e.thickness * gamma;
     }
 
+    // The zeros of every node's responses, stored on the threads of the
+    // frequency solves (a large column's are over a hundred megabytes).
+    ParallelFor(nodeCount, threads, [&](int i, int) { model.nodes[static_cast<size_t>(i)].StoreResponses(); });
+
     SparseComplexMatrix mass, damping, stiffness;
     AssembleMass(mass, model);
     AssembleDamping(damping, model);
