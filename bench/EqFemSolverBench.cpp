@@ -80,6 +80,7 @@ BENCHMARK(BM_EqFemRun)
     ->Args({500, 30000, 0, 0})
     ->Args({500, 30000, 1, 0})
     ->Args({500, 30000, 0, 1})
+    ->Args({500, 30000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
