@@ -80,8 +80,27 @@ BENCHMARK(BM_EqFemRun)
     ->Args({500, 30000, 0, 0})
     ->Args({500, 30000, 1, 0})
     ->Args({500, 30000, 0, 1})
+    ->Args({500, 30000, 1, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// The default thread count against one thread over thirteen column sizes
+// (8192 samples, equivalent-linear, every pass run): the default must never be
+// the slower one. Compare each size's threads:0 row with its threads:1 row.
+void BM_ThreadDefault(benchmark::State& state)
+{
+    BM_EqFemRun(state);
+}
+BENCHMARK(BM_ThreadDefault)
+    ->ArgNames({"nodes", "samples", "eqlin", "threads"})
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int nodes : {3, 6, 11, 21, 31, 51, 81, 121, 161, 201, 301, 401, 501})
+            for (int threads : {0, 1})
+                b->Args({nodes, 8000, 1, threads});
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 } // namespace

@@ -32,7 +32,8 @@ QString FittingOutputPath(const QString& programFolder)
 bool WriteFittingData(const QString& programFolder, const QStringList& lines)
 {
     CTextFile file;
-    if (!file.Open(FittingDataPath(programFolder), CTextFile::modeWrite))
+    // A new file each time: rewriting the last trial's file in place costs a disk flush.
+    if (!file.Open(FittingDataPath(programFolder), CTextFile::modeRecreate))
         return false;
     for (const QString& line : lines)
         file.WriteString(line + QLatin1Char('\n'));
@@ -45,8 +46,12 @@ void RunCalcFitting(const QString& programFolder)
     const QString previous = QDir::currentPath();
     if (programFolder.isEmpty() || !QDir::setCurrent(programFolder))
         return;
+    // The working folder goes back however the call ends.
+    struct RestoreFolder {
+        const QString& folder;
+        ~RestoreFolder() { QDir::setCurrent(folder); }
+    } restore{previous};
     g_calcFitting();
-    QDir::setCurrent(previous);
 }
 
 std::optional<FittingOutput> ReadFittingOutput(const QString& programFolder, int paramCount)

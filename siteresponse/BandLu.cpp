@@ -131,6 +131,148 @@ void BandLu::SolveTridiagonal(Value* b) const
         b[i] = (b[i] - du[i] * b[i + 1] - du2[i] * b[i + 2]) * inverse[i];
 }
 
+void BandLu::TridiagonalBatch::Setup(int order)
+{
+    n = std::max(0, order);
+    const size_t size = static_cast<size_t>(n) * kLanes;
+    for (std::vector<double>* v : {&dlRe, &dlIm, &dRe, &dIm, &duRe, &duIm, &bRe, &bIm, &du2Re, &du2Im, &invRe, &invIm})
+        v->assign(size, 0.0);
+    swapped.assign(size, 0.0);
+}
+
+// The arithmetic of FactoriseTridiagonal and SolveTridiagonal lane by lane,
+// written out in real and imaginary parts in the order in which the complex
+// operations of those functions evaluate them (a product (a + bi)(c + di) as
+// (ac - bd) + (ad + bc)i, the reciprocal as conj(z)/|z|^2), each branch
+// computed for every lane and the lane's own branch selected.
+// The lane loops are written for the vectoriser (no lane depends on another);
+// products are never contracted, so each lane rounds as the one-system code.
+__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic", "fp-contract=off")))
+void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
+{
+    constexpr int L = kLanes;
+    lanes = std::clamp(lanes, 0, L);
+    for (int l = 0; l < lanes; ++l)
+        status[l] = 0;
+    if (n == 0)
+        return;
+    double* __restrict dlr = dlRe.data();
+    double* __restrict dli = dlIm.data();
+    double* __restrict dr = dRe.data();
+    double* __restrict di = dIm.data();
+    double* __restrict ur = duRe.data();
+    double* __restrict ui = duIm.data();
+    double* __restrict u2r = du2Re.data();
+    double* __restrict u2i = du2Im.data();
+    double* __restrict sw = swapped.data();
+    std::fill(du2Re.begin(), du2Re.end(), 0.0);
+    std::fill(du2Im.begin(), du2Im.end(), 0.0);
+    std::fill(swapped.begin(), swapped.end(), 0.0);
+    for (int i = 0; i + 1 < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L, b = a + L;
+        const bool third = i + 2 < n;
+        for (int l = 0; l < L; ++l) {
+            const double d0r = dr[a + l], d0i = di[a + l];
+            const double l0r = dlr[a + l], l0i = dli[a + l];
+            const double u0r = ur[a + l], u0i = ui[a + l];
+            const double d1r = dr[b + l], d1i = di[b + l];
+            const bool keep = std::fabs(d0r) + std::fabs(d0i) >= std::fabs(l0r) + std::fabs(l0i);
+            // No interchange: fact = dl / d; d1 -= fact du.
+            const double kq = 1.0 / (d0r * d0r + d0i * d0i);
+            const double kir = d0r * kq, kii = -d0i * kq;
+            const double kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
+            const double kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
+            const bool nonzero = (d0r != 0.0) | (d0i != 0.0);
+            // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
+            // du2 = du(i+1); du(i+1) = -fact du(i+1).
+            const double sq = 1.0 / (l0r * l0r + l0i * l0i);
+            const double sir = l0r * sq, sii = -l0i * sq;
+            const double sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
+            const double sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
+            const bool swap = !keep;
+            const bool scale = keep & nonzero;
+            const double u1r = ur[b + l], u1i = ui[b + l];
+            const double nfr = -sfr, nfi = -sfi;
+            const bool carry = swap & third;
+            dlr[a + l] = scale ? kfr : swap ? sfr : l0r;
+            dli[a + l] = scale ? kfi : swap ? sfi : l0i;
+            dr[a + l] = swap ? l0r : d0r;
+            di[a + l] = swap ? l0i : d0i;
+            ur[a + l] = swap ? d1r : u0r;
+            ui[a + l] = swap ? d1i : u0i;
+            dr[b + l] = scale ? kd1r : swap ? sd1r : d1r;
+            di[b + l] = scale ? kd1i : swap ? sd1i : d1i;
+            u2r[a + l] = carry ? u1r : 0.0;
+            u2i[a + l] = carry ? u1i : 0.0;
+            ur[b + l] = carry ? nfr * u1r - nfi * u1i : u1r;
+            ui[b + l] = carry ? nfr * u1i + nfi * u1r : u1i;
+            sw[a + l] = swap ? 1.0 : 0.0;
+        }
+    }
+    double* __restrict ivr = invRe.data();
+    double* __restrict ivi = invIm.data();
+    for (int i = 0; i < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L;
+        for (int l = 0; l < L; ++l) {
+            const double zr = dr[a + l], zi = di[a + l];
+            const double q = 1.0 / (zr * zr + zi * zi);
+            ivr[a + l] = zr * q;
+            ivi[a + l] = -zi * q;
+        }
+    }
+    for (int l = 0; l < lanes; ++l)
+        for (int i = 0; i < n && status[l] == 0; ++i)
+            if (dr[static_cast<size_t>(i) * L + l] == 0.0 && di[static_cast<size_t>(i) * L + l] == 0.0)
+                status[l] = i + 1;
+    // Forward: the interchanges and L.
+    double* __restrict br = bRe.data();
+    double* __restrict bi = bIm.data();
+    for (int i = 0; i + 1 < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L, b = a + L;
+        for (int l = 0; l < L; ++l) {
+            const bool s = sw[a + l] != 0.0;
+            const double xr = s ? br[b + l] : br[a + l], xi = s ? bi[b + l] : bi[a + l];
+            const double yr = s ? br[a + l] : br[b + l], yi = s ? bi[a + l] : bi[b + l];
+            const double fr = dlr[a + l], fi = dli[a + l];
+            br[a + l] = xr;
+            bi[a + l] = xi;
+            br[b + l] = yr - (fr * xr - fi * xi);
+            bi[b + l] = yi - (fr * xi + fi * xr);
+        }
+    }
+    // Back: U with its second super-diagonal.
+    {
+        const size_t a = static_cast<size_t>(n - 1) * L;
+        for (int l = 0; l < L; ++l) {
+            const double xr = br[a + l], xi = bi[a + l], vr = ivr[a + l], vi = ivi[a + l];
+            br[a + l] = xr * vr - xi * vi;
+            bi[a + l] = xr * vi + xi * vr;
+        }
+    }
+    if (n > 1) {
+        const size_t a = static_cast<size_t>(n - 2) * L, b = a + L;
+        for (int l = 0; l < L; ++l) {
+            const double tr = br[a + l] - (ur[a + l] * br[b + l] - ui[a + l] * bi[b + l]);
+            const double ti = bi[a + l] - (ur[a + l] * bi[b + l] + ui[a + l] * br[b + l]);
+            const double vr = ivr[a + l], vi = ivi[a + l];
+            br[a + l] = tr * vr - ti * vi;
+            bi[a + l] = tr * vi + ti * vr;
+        }
+    }
+    for (int i = n - 3; i >= 0; --i) {
+        const size_t a = static_cast<size_t>(i) * L, b = a + L, c = b + L;
+        for (int l = 0; l < L; ++l) {
+            const double t1r = br[a + l] - (ur[a + l] * br[b + l] - ui[a + l] * bi[b + l]);
+            const double t1i = bi[a + l] - (ur[a + l] * bi[b + l] + ui[a + l] * br[b + l]);
+            const double tr = t1r - (u2r[a + l] * br[c + l] - u2i[a + l] * bi[c + l]);
+            const double ti = t1i - (u2r[a + l] * bi[c + l] + u2i[a + l] * br[c + l]);
+            const double vr = ivr[a + l], vi = ivi[a + l];
+            br[a + l] = tr * vr - ti * vi;
+            bi[a + l] = tr * vi + ti * vr;
+        }
+    }
+}
+
 int BandLu::FactoriseBand()
 {
     Value* ab = m_ab.data();

@@ -32,6 +32,25 @@ public:
     // Solves A x = b in place with the factors.
     void Solve(Value* b) const;
 
+    // Tridiagonal systems of one order side by side, kLanes at a time (fewer
+    // lanes in use are allowed): each lane is factorised with the pivoting of
+    // Factorise and solved as Solve does, the choices made per lane by
+    // selection, so every lane gets the same numbers as a system of its own.
+    // Set the three diagonals of each lane (lane l of row i at i * kLanes + l),
+    // then FactoriseAndSolve with the right-hand sides in b (the same layout);
+    // it returns the first column with a zero pivot + 1 of each lane in
+    // status (0 when none), and the solutions in b.
+    static constexpr int kLanes = 8;
+    struct TridiagonalBatch {
+        void Setup(int n);
+        int n = 0;
+        std::vector<double> dlRe, dlIm, dRe, dIm, duRe, duIm;  // sub-, main and super-diagonal
+        std::vector<double> bRe, bIm;
+        std::vector<double> du2Re, du2Im, invRe, invIm;
+        std::vector<double> swapped;  // 1 where rows i and i + 1 changed places, else 0
+        void FactoriseAndSolve(int lanes, int* status);
+    };
+
 private:
     bool Tridiagonal() const { return m_kl == 1 && m_ku == 1; }
     int FactoriseBand();

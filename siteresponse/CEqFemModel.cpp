@@ -26,6 +26,13 @@ void CNode::ResizeResponses(int count)
     m_vertical.clear();
 }
 
+void CNode::CountResponses(int count)
+{
+    m_count = std::max(0, count);
+    std::vector<std::complex<double>>().swap(m_horizontal);
+    m_vertical.clear();
+}
+
 void CNode::SetVertical(int k, std::complex<double> v)
 {
     if (k < 0 || k >= m_count || (v == std::complex<double>() && static_cast<size_t>(k) >= m_vertical.size()))

@@ -40,6 +40,11 @@ public:
 
     // Both responses become count zeros (the vertical one stored on demand).
     void ResizeResponses(int count);
+    // The same count of zeros, not stored yet: they read as zeros, and
+    // StoreResponses stores them before the first SetHorizontal. The input
+    // reader counts, the solver stores, each node on the thread that fills it.
+    void CountResponses(int count);
+    void StoreResponses() { ResizeResponses(m_count); }
     int ResponseCount() const { return m_count; }
 
     void SetHorizontal(int k, std::complex<double> v) { m_horizontal[static_cast<size_t>(k)] = v; }

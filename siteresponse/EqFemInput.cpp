@@ -294,7 +294,7 @@ bool ReadNodeData(CEqFemModel& model, const std::string& path)
         if (second != Scan::Number)
             continue;
         OneDimEqFEM::CNode node(x, y, 0.0);
-        node.ResizeResponses(count);
+        node.CountResponses(count);  // stored by the solver, in parallel
         model.nodes.push_back(std::move(node));
     }
     return true;

@@ -168,6 +168,10 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         overburden += e.thickness * gamma;
     }
 
+    // The zeros of every node's responses, stored on the threads of the
+    // frequency solves (a large column's are over a hundred megabytes).
+    ParallelFor(nodeCount, threads, [&](int i, int) { model.nodes[static_cast<size_t>(i)].StoreResponses(); });
+
     SparseComplexMatrix mass, damping, stiffness;
     AssembleMass(mass, model);
     AssembleDamping(damping, model);
@@ -175,7 +179,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     FrequencySystem system;
     std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
     std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));    // N values
-    std::vector<std::vector<cd>> solutions(static_cast<size_t>(threads));  // neq values
+    // neq values for each frequency of a batch, a batch a thread
+    std::vector<std::vector<std::vector<cd>>> solutions(static_cast<size_t>(threads));
     auto buffer = [&](int thread) -> std::vector<cd>& {
         auto& b = buffers[static_cast<size_t>(thread)];
         b.resize(static_cast<size_t>(n));
@@ -204,26 +209,42 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         if (progress)
             progress->store(0, std::memory_order_relaxed);
         SolveFailure failure;
-        ParallelFor(std::max(0, analysed - 1), threads, [&](int index, int thread) {
+        // Frequencies 1 .. analysed - 1 in batches solved side by side.
+        constexpr int B = FrequencySystem::kBatch;
+        const int frequencies = std::max(0, analysed - 1);
+        ParallelFor((frequencies + B - 1) / B, threads, [&](int batch, int thread) {
             if (Stopped(stop) || failure.Failed())
                 return;
-            const int k = index + 1;
-            RaiseProgress(progress, SaturateToInt(static_cast<double>(k) / nf * 100.0));
+            const int first = batch * B + 1;
+            const int count = std::min(B, frequencies - batch * B);
+            RaiseProgress(progress, SaturateToInt(static_cast<double>(first + count - 1) / nf * 100.0));
             auto& solver = solvers[static_cast<size_t>(thread)];
             if (!solver)
                 solver = std::make_unique<FrequencySolver>();
-            std::vector<cd>& x = solutions[static_cast<size_t>(thread)];
-            const int status = patternOk ? system.Solve(*solver, omegaOf(k), rhs, x) : -1;
-            if (status != 0) {
-                failure.Record(status);
-                return;
-            }
+            auto& xs = solutions[static_cast<size_t>(thread)];
+            xs.resize(B);
+            double omegas[B];
+            int status[B];
+            for (int l = 0; l < count; ++l)
+                omegas[l] = omegaOf(first + l);
+            if (patternOk)
+                system.SolveSeveral(*solver, omegas, count, rhs, xs.data(), status);
+            else
+                std::fill(status, status + count, -1);
+            for (int l = 0; l < count; ++l)
+                if (status[l] != 0) {
+                    failure.Record(status[l]);
+                    return;
+                }
             for (int i = 0; i < nodeCount; ++i) {
                 const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
                 const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
-                model.nodes[i].SetHorizontal(k, eh >= 0 ? x[static_cast<size_t>(eh)] : cd());
-                if (ev >= 0)  // never in this column: the vertical freedoms are fixed
-                    model.nodes[i].SetVertical(k, x[static_cast<size_t>(ev)]);
+                for (int l = 0; l < count; ++l) {
+                    const std::vector<cd>& x = xs[static_cast<size_t>(l)];
+                    model.nodes[i].SetHorizontal(first + l, eh >= 0 ? x[static_cast<size_t>(eh)] : cd());
+                    if (ev >= 0)  // never in this column: the vertical freedoms are fixed
+                        model.nodes[i].SetVertical(first + l, x[static_cast<size_t>(ev)]);
+                }
             }
         });
         if (failure.Failed()) {

@@ -82,6 +82,7 @@ struct FrequencySolver::State {
     SparseLuMatrix d;
     SparseLuSolver lu;
     BandLu band;
+    BandLu::TridiagonalBatch batch;
 };
 
 FrequencySystem::FrequencySystem() = default;
@@ -170,4 +171,67 @@ int FrequencySystem::SolveBanded(BandLu& band, double omega, const std::vector<V
     x = rhs;
     band.Solve(x.data());
     return 0;
+}
+
+void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas, int count,
+                                   const std::vector<Value>& rhs, std::vector<Value>* x, int* status) const
+{
+    static_assert(kBatch == BandLu::kLanes);
+    count = std::clamp(count, 0, kBatch);
+    if (count == 0)
+        return;
+    const int n = Order();
+    const Pattern* p = m_pattern.get();
+    if (!p || !p->banded || !p->fullBand || p->lower != 1 || p->upper != 1 || n < 1 ||
+        rhs.size() != static_cast<size_t>(n)) {
+        for (int l = 0; l < count; ++l)
+            status[l] = Solve(solver, omegas[l], rhs, x[l]);
+        return;
+    }
+    try {
+        constexpr int L = BandLu::kLanes;
+        BandLu::TridiagonalBatch& b = solver.m_state->batch;
+        if (b.n != n)
+            b.Setup(n);
+        // The entries of (K - M w^2) + C (i w) as Solve forms them, part by part;
+        // a tridiagonal position is n * diagonal + row (sub, main, super).
+        const size_t un = static_cast<size_t>(n);
+        double* re[3] = {b.dlRe.data(), b.dRe.data(), b.duRe.data()};
+        double* im[3] = {b.dlIm.data(), b.dIm.data(), b.duIm.data()};
+        double w[L], w2[L];  // unused lanes repeat the last frequency
+        for (int l = 0; l < L; ++l) {
+            w[l] = omegas[std::min(l, count - 1)];
+            w2[l] = w[l] * w[l];
+        }
+        for (size_t q = 0; q < p->k.size(); ++q) {
+            const size_t pos = p->bandPositions[q];
+            const size_t diagonal = pos / un;
+            const size_t at = (pos - diagonal * un) * L;
+            double* __restrict r = re[diagonal] + at;
+            double* __restrict i = im[diagonal] + at;
+            const double kr = p->k[q].real(), ki = p->k[q].imag();
+            const double mr = p->m[q].real(), mi = p->m[q].imag();
+            const double cr = p->c[q].real(), ci = p->c[q].imag();
+            for (int l = 0; l < L; ++l) {
+                r[l] = (kr - mr * w2[l]) + (cr * 0.0 - ci * w[l]);
+                i[l] = (ki - mi * w2[l]) + (cr * w[l] + ci * 0.0);
+            }
+        }
+        for (size_t row = 0; row < un; ++row)
+            for (int l = 0; l < L; ++l) {
+                b.bRe[row * L + l] = rhs[row].real();
+                b.bIm[row * L + l] = rhs[row].imag();
+            }
+        int pivots[L];
+        b.FactoriseAndSolve(count, pivots);
+        for (int l = 0; l < count; ++l) {
+            status[l] = pivots[l] != 0 ? -4 : 0;  // a zero pivot, as Solve reports it
+            x[l].resize(un);
+            for (size_t row = 0; row < un; ++row)
+                x[l][row] = Value(b.bRe[row * L + l], b.bIm[row * L + l]);
+        }
+    } catch (const std::bad_alloc&) {
+        for (int l = 0; l < count; ++l)
+            status[l] = -2;
+    }
 }

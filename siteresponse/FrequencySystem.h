@@ -30,6 +30,12 @@ public:
     // Solves D(w) x = rhs with the solver of the calling thread; returns the
     // solve status (0 on success).
     int Solve(FrequencySolver& solver, double omega, const std::vector<Value>& rhs, std::vector<Value>& x) const;
+    // The same for count (at most kBatch) frequencies: x[l] and status[l] as
+    // Solve gives them for omegas[l]. A tridiagonal pattern (a soil column) is
+    // factorised for all of them side by side, with the same numbers.
+    static constexpr int kBatch = 8;
+    void SolveSeveral(FrequencySolver& solver, const double* omegas, int count, const std::vector<Value>& rhs,
+                      std::vector<Value>* x, int* status) const;
 
 private:
     friend class FrequencySolver;

@@ -42,8 +42,11 @@ std::string FormatOutput(const lomvark::FitResult& result)
     return out;
 }
 
-// Writes a sibling file and renames it over "output.txt", so that a reader never
-// sees half an answer.
+// Writes a sibling file and renames it to "output.txt", so that a reader never
+// sees half an answer: it finds the old answer, none, or the whole new one. The
+// old file is removed just before the rename, because on ext4 a rename over an
+// existing file (like a truncating rewrite) forces the new file's data to disk
+// first, which costs far more than the fit itself.
 bool WriteOutputFile(const std::string& content)
 {
     char tempName[] = "output.txt.XXXXXX";
@@ -58,6 +61,8 @@ bool WriteOutputFile(const std::string& content)
     }
     bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
     ok = (std::fclose(f) == 0) && ok;
+    if (ok)
+        ::unlink(kOutputFile);
     ok = ok && std::rename(tempName, kOutputFile) == 0;
     if (!ok)
         ::unlink(tempName);

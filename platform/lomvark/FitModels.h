@@ -142,15 +142,27 @@ struct GheShearModulusModel {
 };
 
 // Code 7: GHE damping; constants sigma'm, G0 and the nine code-6 parameters.
+// G/G0 at a point depends on the constants only, so a fit computes it once a
+// point (PointConstant) and evaluates the curve from it (EvalAt): the same
+// numbers as Eval, without the trigonometry at every step.
 struct GheDampingModel {
     static constexpr int kParams = 2;
     static constexpr bool kManyMinima = false;
+    static double PointConstant(const double* c, double x) { return GheShearModulusRatio(c + 2, c[0], c[1], x); }
+    template <typename T>
+    static T EvalAt(const T* p, double ratio)
+    {
+        return p[0] * PowNonNegative(T(1.0 - ratio), p[1]);
+    }
     template <typename T>
     static T Eval(const T* p, const double* c, double x)
     {
-        const double ratio = GheShearModulusRatio(c + 2, c[0], c[1], x);
-        return p[0] * PowNonNegative(T(1.0 - ratio), p[1]);
+        return EvalAt(p, PointConstant(c, x));
     }
 };
+
+// A model whose curve at a point has a part fixed by the constants.
+template <class Model>
+concept HasPointConstant = requires(const double* c, double x) { Model::PointConstant(c, x); };
 
 } // namespace lomvark

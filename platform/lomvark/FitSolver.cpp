@@ -42,9 +42,29 @@ struct Residuals {
     static constexpr int P = Model::kParams;
     using Params = std::array<double, P>;
 
+    explicit Residuals(const FitProblem& p) : problem(p)
+    {
+        if constexpr (HasPointConstant<Model>) {
+            pointConstants.reserve(p.points.size());
+            for (const FitPoint& pt : p.points)
+                pointConstants.push_back(Model::PointConstant(p.constants.data(), pt.x));
+        }
+    }
+
     const FitProblem& problem;
+    std::vector<double> pointConstants;  // a model's part fixed by the constants, a point each
 
     size_t Count() const { return problem.points.size(); }
+
+    // The curve at point i, as Model::Eval gives it.
+    template <typename T>
+    T Curve(const T* p, size_t i) const
+    {
+        if constexpr (HasPointConstant<Model>)
+            return Model::EvalAt(p, pointConstants[i]);
+        else
+            return Model::Eval(p, problem.constants.data(), problem.points[i].x);
+    }
 
     // False when a residual is not finite.
     bool Values(const Params& x, std::vector<double>& r) const
@@ -52,7 +72,7 @@ struct Residuals {
         const std::vector<FitPoint>& pts = problem.points;
         r.resize(pts.size());
         for (size_t i = 0; i < pts.size(); ++i) {
-            r[i] = Model::Eval(x.data(), problem.constants.data(), pts[i].x) - pts[i].y;
+            r[i] = Curve(x.data(), i) - pts[i].y;
             if (!std::isfinite(r[i]))
                 return false;
         }
@@ -71,7 +91,7 @@ struct Residuals {
         for (int k = 0; k < P; ++k)
             p[k] = Jet(x[k], k);
         for (size_t i = 0; i < n; ++i) {
-            const Jet f = Model::Eval(p, problem.constants.data(), pts[i].x);
+            const Jet f = Curve(p, i);
             r[i] = f.a - pts[i].y;
             if (!std::isfinite(r[i]))
                 return false;

@@ -158,6 +158,10 @@ bool CTextFile::Open(const QString& path, OpenMode mode)
     case modeWrite:
         m_file = std::fopen(native.constData(), "wb");
         break;
+    case modeRecreate:
+        ::unlink(native.constData());  // fails harmlessly on a folder or when there is none
+        m_file = std::fopen(native.constData(), "wb");
+        break;
     case modeAppend:
         m_file = std::fopen(native.constData(), "ab");
         break;

@@ -18,6 +18,8 @@ public:
     enum OpenMode {
         modeRead,     // read only
         modeWrite,    // create or truncate, write in place
+        modeRecreate, // remove the old file (not a folder), then create and write:
+                      // on ext4 a truncating rewrite forces the data to disk, a new file does not
         modeAppend,   // create or append
         modeReplace,  // write a sibling file; Close() renames it over the target
     };

@@ -84,7 +84,8 @@ private:
 bool Write(const std::string& folder, const char* name, const QString& text)
 {
     CTextFile file;
-    if (!file.Open(QString::fromStdString(folder) + QString::fromLatin1(name), CTextFile::modeWrite))
+    // A new file each run: the last run's file rewritten in place costs a disk flush.
+    if (!file.Open(QString::fromStdString(folder) + QString::fromLatin1(name), CTextFile::modeRecreate))
         return false;
     file.WriteString(text);
     return file.Close();

@@ -28,11 +28,15 @@ bool IsNormalValue(double v)
 
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options)
 {
-    if (!worker.StartWorker(options.stackSize))
+    // The loop exists before the worker starts, so that the worker's end can
+    // always be queued to it; a call still queued when the loop goes is dropped
+    // with it (the worker has queued it before it can be seen not running).
+    QEventLoop loop;
+    const auto quitLoop = [&loop] { QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection); };
+    if (!worker.StartWorker(options.stackSize, quitLoop))
         return CalcRunOutcome::StartFailed;
     bool cancelled = false;
     if (worker.WorkerRunning()) {
-        QEventLoop loop;
         QTimer timer;
         timer.setInterval(options.intervalMs);
         QObject::connect(&timer, &QTimer::timeout, &loop, [&] {

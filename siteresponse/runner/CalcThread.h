@@ -8,19 +8,23 @@
 //
 // RunCalcWorker is the polling protocol of the pages: start, show progress
 // and average change every 50 ms while the event loop keeps running, stop on
-// Cancel and wait for the thread, join.
+// Cancel and wait for the thread, join. The wait ends as soon as the worker
+// is done, not on the next poll.
 #include "EqFemJob.h"
 #include "NoValue.h"
 #include "Thread.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 
 // What the polling loop needs of a worker.
 class CalcWorkerState {
 public:
     virtual ~CalcWorkerState() = default;
-    virtual bool StartWorker(unsigned stackSize) = 0;
+    // onFinish, when given, is called on the worker's thread when its work is
+    // done, before WorkerRunning() turns false.
+    virtual bool StartWorker(unsigned stackSize, std::function<void()> onFinish) = 0;
     virtual bool WorkerRunning() const = 0;
     virtual void StopWorker() = 0;
     virtual void JoinWorker() = 0;
@@ -45,7 +49,10 @@ public:
         m_result.store(false);
     }
 
-    bool StartWorker(unsigned stackSize) override { return this->Start(stackSize); }
+    bool StartWorker(unsigned stackSize, std::function<void()> onFinish) override
+    {
+        return this->Start(stackSize, std::move(onFinish));
+    }
     bool WorkerRunning() const override { return this->IsRunning(); }
     void StopWorker() override { this->RequestStop(); }
     void JoinWorker() override { this->Join(); }
@@ -116,5 +123,7 @@ struct CalcPollOptions {
 // event loop keeps serving the application's events: on Cancel the worker is
 // asked to stop and the loop goes on, polling at the stop interval, until it
 // has left; otherwise the view shows the progress and the average change
-// x 100. Then the worker is joined.
+// x 100. The worker's end quits the loop at once, by a call it queues to the
+// loop as its last act; a poll that finds the worker gone ends it too. Then the
+// worker is joined.
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options = {});

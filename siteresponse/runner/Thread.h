@@ -10,10 +10,15 @@
 // act and by Join, and read by IsRunning, all under the lock, so a caller that
 // has seen it false sees everything the thread wrote before.
 //
+// Start may be given a finish handler: the thread calls it after Run() and
+// before the running flag falls, so whoever waits on the flag outlives the
+// call; Join forgets it.
+//
 // A class derived from Thread must call StopAndJoin() in its own destructor
 // when Run() uses its members: the base destructor runs after those members
 // are gone.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -31,11 +36,12 @@ public:
     // Starts the thread. The stack size must be 0, the platform's default
     // (the standard thread has no other). False at once while a thread
     // exists, for another stack size, or when the thread cannot be created.
-    bool Start(unsigned stackSize)
+    bool Start(unsigned stackSize, std::function<void()> onFinish = {})
     {
         if (m_handle.joinable() || stackSize != 0)
             return false;
         m_stop.store(false);
+        m_onFinish = std::move(onFinish);
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_running = true;
@@ -45,6 +51,7 @@ public:
         } catch (const std::system_error&) {
             std::lock_guard<std::mutex> lock(m_lock);
             m_running = false;
+            m_onFinish = nullptr;
             return false;
         }
         return true;
@@ -61,8 +68,10 @@ public:
     // Waits for the thread (without a time limit) and forgets it.
     void Join()
     {
-        if (m_handle.joinable())
+        if (m_handle.joinable()) {
             m_handle.join();
+            m_onFinish = nullptr;
+        }
         std::lock_guard<std::mutex> lock(m_lock);
         m_running = false;
     }
@@ -85,12 +94,15 @@ private:
     void Entry()
     {
         static_cast<T*>(this)->Run();
+        if (m_onFinish)
+            m_onFinish();
         // The thread's last act.
         std::lock_guard<std::mutex> lock(m_lock);
         m_running = false;
     }
 
     std::thread m_handle;
+    std::function<void()> m_onFinish;  // written only while no thread exists
     std::atomic<bool> m_stop{false};
     bool m_running = false;
     mutable std::mutex m_lock;

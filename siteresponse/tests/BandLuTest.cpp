@@ -137,4 +137,96 @@ TEST(BandLu, FrequencySystemOfABandWithHoles)
     }
 }
 
+// Side by side, each lane must give exactly the numbers of the one-system
+// factorisation: a table of orders, lane counts and diagonals that force
+// interchanges in some lanes and not in others, and a lane with a zero pivot.
+TEST(BandLu, TridiagonalBatchEqualsOneSystemAtATimeExactly)
+{
+    struct Case {
+        int n, lanes;
+        double diagonal;
+    };
+    const Case cases[] = {{1, 8, 0}, {2, 3, 0}, {3, 8, 0}, {12, 8, 0}, {12, 5, 3}, {40, 8, 0}, {40, 1, 0.5}};
+    unsigned seed = 100;
+    for (const Case& c : cases) {
+        constexpr int L = BandLu::kLanes;
+        BandLu::TridiagonalBatch batch;
+        batch.Setup(c.n);
+        std::vector<BandLu> one(L);
+        std::vector<std::vector<cd>> b(L);
+        for (int l = 0; l < c.lanes; ++l) {
+            // Every other lane has a strong diagonal: no interchanges there.
+            Dense d = RandomBand(c.n, 1, 1, seed++, l % 2 ? c.diagonal + 4 : c.diagonal);
+            if (l == 2 && c.n >= 2)
+                d.At(0, 0) = d.At(1, 0) = cd();  // a zero pivot in the first column
+            one[l].Setup(c.n, 1, 1);
+            b[l].resize(static_cast<size_t>(c.n));
+            for (int i = 0; i < c.n; ++i) {
+                b[l][i] = cd(1.0 + i, -0.5 * l);
+                batch.bRe[i * L + l] = b[l][i].real();
+                batch.bIm[i * L + l] = b[l][i].imag();
+                for (int j = std::max(0, i - 1); j <= std::min(c.n - 1, i + 1); ++j) {
+                    one[l].Values()[one[l].PositionOf(i, j)] = d.At(i, j);
+                    const size_t at = static_cast<size_t>(i == j ? i : std::min(i, j)) * L + l;
+                    std::vector<double>& re = i == j ? batch.dRe : i > j ? batch.dlRe : batch.duRe;
+                    std::vector<double>& im = i == j ? batch.dIm : i > j ? batch.dlIm : batch.duIm;
+                    re[at] = d.At(i, j).real();
+                    im[at] = d.At(i, j).imag();
+                }
+            }
+        }
+        int status[L];
+        batch.FactoriseAndSolve(c.lanes, status);
+        for (int l = 0; l < c.lanes; ++l) {
+            const int expected = one[l].Factorise();
+            EXPECT_EQ(status[l], expected) << c.n << " lane " << l;
+            if (expected != 0)
+                continue;
+            one[l].Solve(b[l].data());
+            for (int i = 0; i < c.n; ++i) {
+                EXPECT_EQ(batch.bRe[i * L + l], b[l][i].real()) << c.n << " lane " << l << " row " << i;
+                EXPECT_EQ(batch.bIm[i * L + l], b[l][i].imag()) << c.n << " lane " << l << " row " << i;
+            }
+        }
+    }
+}
+
+// A chain's frequency system: several frequencies at once equal one at a time.
+TEST(BandLu, SeveralFrequenciesOfAChainEqualOneAtATime)
+{
+    const int n = 30;
+    SparseComplexMatrix k(n), m(n), c(n);
+    for (int i = 0; i < n; ++i) {
+        k.AddEntry(i, i, cd(2e4 + 100.0 * i, 300.0));
+        m.AddEntry(i, i, 1.7);
+        if (i + 1 < n) {
+            k.AddEntry(i, i + 1, cd(-1e4, -150.0));
+            k.AddEntry(i + 1, i, cd(-1e4, -150.0));
+            m.AddEntry(i, i + 1, 0.3);
+            m.AddEntry(i + 1, i, 0.3);
+        }
+    }
+    c.AddEntry(n - 1, n - 1, cd(800.0, 0.0));
+    FrequencySystem system;
+    ASSERT_TRUE(system.SetMatrices(k, m, c));
+    std::vector<cd> rhs(n);
+    for (int i = 0; i < n; ++i)
+        rhs[static_cast<size_t>(i)] = cd(-1.7, 0.0);
+    FrequencySolver several, one;
+    for (int count : {8, 5, 1}) {
+        double omegas[FrequencySystem::kBatch];
+        for (int l = 0; l < count; ++l)
+            omegas[l] = 3.0 + 41.0 * l;  // across resonances: interchanges in some
+        std::vector<std::vector<cd>> xs(FrequencySystem::kBatch);
+        int status[FrequencySystem::kBatch];
+        system.SolveSeveral(several, omegas, count, rhs, xs.data(), status);
+        for (int l = 0; l < count; ++l) {
+            std::vector<cd> x;
+            ASSERT_EQ(system.Solve(one, omegas[l], rhs, x), 0);
+            EXPECT_EQ(status[l], 0);
+            EXPECT_EQ(xs[l], x) << omegas[l];
+        }
+    }
+}
+
 } // namespace

@@ -190,6 +190,18 @@ TEST(EqFemModel, PointsNodesAndFreedoms)
     EXPECT_EQ(node.GetVertical(1), cd(3.0, 0.0));
     EXPECT_EQ(node.GetVertical(0), cd());
 
+    // Counted, not stored: zeros that read as zeros; stored, they can be set.
+    OneDimEqFEM::CNode counted(0.0, 0.0, 0.0);
+    counted.CountResponses(4);
+    EXPECT_EQ(counted.ResponseCount(), 4);
+    EXPECT_TRUE(counted.Horizontal().empty());
+    EXPECT_EQ(counted.GetHorizontal(3), cd());
+    counted.StoreResponses();
+    ASSERT_EQ(counted.Horizontal().size(), 4u);
+    counted.SetHorizontal(3, {5.0, -1.0});
+    EXPECT_EQ(counted.GetHorizontal(3), cd(5.0, -1.0));
+    EXPECT_EQ(counted.GetHorizontal(0), cd());
+
     CEqFemModel model;
     for (int i = 0; i < 3; ++i)
         model.nodes.emplace_back(-i, 0.0, 0.0);

@@ -96,6 +96,26 @@ TEST_F(CalcFittingTest, WritesTheResidualNormAndTheParameters)
     EXPECT_EQ(Entries(), (QStringList{"data.txt", "output.txt"}));
 }
 
+TEST_F(CalcFittingTest, AnOldAnswerIsReplacedWholeNeverRewrittenInPlace)
+{
+    // A reader that opened the old answer still reads all of it; a new opening
+    // reads the whole new one.
+    const std::string stale = "9.0e+00\r\n1\r\n2\r\n3\r\n";
+    WriteFile("output.txt", stale);
+    std::ifstream reader("output.txt", std::ios::binary);
+    ASSERT_TRUE(reader);
+    WriteFile("data.txt", SrnFile());
+    EXPECT_EQ(CalcFitting(), LOMVARK_OK);
+    std::ostringstream old;
+    old << reader.rdbuf();
+    EXPECT_EQ(old.str(), stale);
+    std::string out;
+    ASSERT_TRUE(ReadFile("output.txt", out));
+    ASSERT_EQ(Lines(out).size(), 4u);
+    EXPECT_NEAR(std::stod(Lines(out)[1]), 0.3, 1e-9);
+    EXPECT_EQ(Entries(), (QStringList{"data.txt", "output.txt"}));
+}
+
 TEST_F(CalcFittingTest, LeavesNoOutputWithoutAResult)
 {
     struct Case {

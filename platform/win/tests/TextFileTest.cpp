@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +127,30 @@ TEST_F(TextFileTest, ReplaceLeavesTargetUntouchedUntilClose)
     ASSERT_TRUE(f.Close());
     EXPECT_EQ(ReadBytes(Path("temp.txt")), QByteArray("new\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"temp.txt"});
+}
+
+TEST_F(TextFileTest, RecreateWritesANewFileInPlaceOfTheOld)
+{
+    // A second name of the old file keeps the old bytes: the file was replaced,
+    // not truncated and rewritten.
+    WriteBytes(Path("data.txt"), "old and longer");
+    ASSERT_EQ(::link(QFile::encodeName(Path("data.txt")).constData(), QFile::encodeName(Path("keep.txt")).constData()), 0);
+    CTextFile f;
+    ASSERT_TRUE(f.Open(Path("data.txt"), CTextFile::modeRecreate));
+    f.WriteString(QStringLiteral("new\n"));
+    ASSERT_TRUE(f.Close());
+    EXPECT_EQ(ReadBytes(Path("data.txt")), QByteArray("new\r\n"));
+    EXPECT_EQ(ReadBytes(Path("keep.txt")), QByteArray("old and longer"));
+
+    // No old file: created.
+    ASSERT_TRUE(f.Open(Path("fresh.txt"), CTextFile::modeRecreate));
+    ASSERT_TRUE(f.Close());
+    EXPECT_EQ(ReadBytes(Path("fresh.txt")), QByteArray());
+
+    // A folder is neither removed nor opened.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    EXPECT_FALSE(f.Open(Path("sub"), CTextFile::modeRecreate));
+    EXPECT_TRUE(QFileInfo(Path("sub")).isDir());
 }
 
 TEST_F(TextFileTest, FailuresAreReported)

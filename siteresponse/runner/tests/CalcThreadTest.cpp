@@ -4,6 +4,7 @@
 #include "RunnerTestJob.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -140,6 +141,49 @@ TEST(CalcThread, ProgressReachesTheViewAndCancelStopsALongRunQuickly)
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(second.GetResult());
     std::printf("stop latency %.1f ms\n", std::chrono::duration<double, std::milli>(latency).count());
+}
+
+TEST(CalcThread, TheWaitEndsWhenTheWorkerIsDoneNotOnTheNextPoll)
+{
+    WorkFolder folder;
+    ASSERT_TRUE(folder.Ok());
+    // A poll so slow that only the worker's own end can stop the wait; a
+    // watchdog ends every event loop should it not.
+    CalcPollOptions slow;
+    slow.intervalMs = 3600 * 1000;
+    bool watchdog = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&watchdog] {
+        watchdog = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(std::chrono::seconds(120));
+    const struct {
+        int nodes, samples, iterations;
+        bool job;
+        CalcRunOutcome outcome;
+    } cases[] = {
+        {6, 256, 2, true, CalcRunOutcome::Succeeded},
+        {6, 256, 2, false, CalcRunOutcome::Failed},  // no job: ends before the loop can start
+    };
+    for (const auto& c : cases) {
+        EqFemJob job = ColumnJob(c.nodes, c.samples, c.iterations, 0.02);
+        CalcThreadB worker;
+        worker.SetJob(c.job ? &job : nullptr, folder.Path());
+        RecordingView view;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunCalcWorker(worker, view, slow), c.outcome);
+        testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(worker.IsRunning());
+        EXPECT_EQ(view.shows, 0);  // no poll came
+        // The worker can run again, under the same protocol.
+        worker.SetJob(c.job ? &job : nullptr, folder.Path());
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(RunCalcWorker(worker, view, slow), c.outcome);
+        testing::internal::GetCapturedStdout();
+    }
+    EXPECT_FALSE(watchdog);
 }
 
 TEST(CalcThread, DestroyingARunningWorkerStopsAndWaits)
