@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -279,7 +280,7 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     outer->addWidget(m_bottomBand);
 
     connect(m_start, &QPushButton::clicked, this, &CStrainFormDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CStrainFormDlg::OnRandomClicked);
+    connect(m_random, &QCheckBox::toggled, this, &CStrainFormDlg::OnRandomClicked);
     connect(m_maxTrials, &CExpEdit::KillFocus, this, &CStrainFormDlg::OnKillFocusTrials);
     connect(m_tolerance, &CExpEdit::KillFocus, this, &CStrainFormDlg::OnKillFocusTolerance);
     connect(m_copyData, &QPushButton::clicked, this, &CStrainFormDlg::OnCopyExperimentData);
@@ -448,7 +449,10 @@ std::vector<XYPoint> CStrainFormDlg::FittedCurvePoints() const
 
 void CStrainFormDlg::DataToControls()
 {
-    m_random->setChecked(m_data.randomRestarts != 0);
+    {
+        const QSignalBlocker loading(m_random);  // the data shown, not a change of the user's
+        m_random->setChecked(m_data.randomRestarts != 0);
+    }
     m_maxTrials->SetInt(m_data.maxTrials);
     m_tolerance->SetText(FormatExponent(m_data.tolerance == NO_VALUE ? 1e-6 : m_data.tolerance, 3));
     m_optimizer->DataToTables();

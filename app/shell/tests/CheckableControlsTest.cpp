@@ -17,6 +17,7 @@
 #include "ReportFixture.h"
 #include "ResWaveDlg.h"
 #include "SetColorDlg.h"
+#include "SetColorWaveDlg.h"
 #include "SrnFormDlg.h"
 #include "StrainFormDlg.h"
 #include "UiLocale.h"
@@ -231,6 +232,31 @@ Opener ChartSettings(bool autoRange)
     };
 }
 
+// The drawing settings of a waveform graph of the kind (0 time history, 1
+// response spectrum, 2 Fourier spectrum); its edits go straight into the setting.
+Opener WaveGraphSettings(int kind)
+{
+    return [kind] {
+        auto s = std::make_shared<Scratch>();
+        auto setting = std::make_shared<WaveGraphSetting>();
+        auto dlg = std::make_unique<CSetColorWaveDlg>();
+        dlg->SetTarget(setting.get(), kind);
+        dlg->show();
+        auto owned = std::make_shared<std::pair<std::shared_ptr<Scratch>, decltype(setting)>>(s, setting);
+        return OpenedWindow{owned, std::move(dlg), [setting] {
+                                QByteArray text;
+                                for (const AxisSetting* a : {&setting->m_X, &setting->m_Y})
+                                    text += QStringLiteral("auto %1 log %2 origin %3 step %4; ")
+                                                .arg(a->m_Auto)
+                                                .arg(a->m_Second)
+                                                .arg(a->m_TickOrigin)
+                                                .arg(a->m_TickStep)
+                                                .toUtf8();
+                                return text;
+                            }};
+    };
+}
+
 Opener GheParameters()
 {
     return [] {
@@ -287,6 +313,8 @@ std::vector<WindowCase> Windows()
         {"reswave-layers", ResWaveWindow(1, 6)},
         {"reswave-conditions", ResWaveWindow(1, 7)},
         {"reswave-pullback", ResWaveWindow(1, 8)},
+        {"reswave-graph-settings-time", WaveGraphSettings(0)},
+        {"reswave-graph-settings-spectrum", WaveGraphSettings(1)},
         {"ghe-parameters", GheParameters()},
         {"print-preview", PrintPreview("print", REPORT_ANALYSIS)},
         {"printmat-preview", PrintPreview("printmat", REPORT_MATERIAL)},
@@ -331,6 +359,8 @@ enum class Way { Accessibility, Mouse };
 
 struct Outcome {
     QString control;
+    bool enabled = false;
+    bool radio = false;
     bool checkedBefore = false;
     bool checkedAfter = false;
     QImage screen;
@@ -354,6 +384,8 @@ Outcome Act(const WindowCase& c, size_t index, Way way)
     }
     QAbstractButton* b = controls[index];
     out.control = Describe(b);
+    out.enabled = b->isEnabled();
+    out.radio = qobject_cast<QRadioButton*>(b) != nullptr;
     out.checkedBefore = b->isChecked();
     // The focus where a mouse click puts it, so that both pictures agree on it.
     if (b->isEnabled())
@@ -415,6 +447,10 @@ TEST_P(CheckableControls, AccessibilityToggleActsAsTheMouseClick)
         ASSERT_TRUE(first.window);
         Settle();
         count = Checkables(first.window.get()).size();
+        // Showing the data it opened on is the program's own change of its
+        // controls: no handler of a user's change may run and ask something.
+        for (const RecordedBox& box : RecordedBoxes())
+            ADD_FAILURE() << c.name << " asked on opening: " << box.text.toStdString();
         SaveScreenshot(first.window.get(), u"checkables"_s, QString::fromLatin1(c.name) + u".png"_s);
     }
     for (size_t i = 0; i < count; ++i) {
@@ -424,6 +460,10 @@ TEST_P(CheckableControls, AccessibilityToggleActsAsTheMouseClick)
         ASSERT_EQ(a.control, m.control);
         EXPECT_EQ(a.checkedBefore, m.checkedBefore);
         EXPECT_EQ(a.checkedAfter, m.checkedAfter);
+        // Both ways really changed the control: a check box flips, a radio
+        // becomes checked (a checked one stays so); a disabled one stays.
+        const bool expected = !m.enabled ? m.checkedBefore : m.radio ? true : !m.checkedBefore;
+        EXPECT_EQ(m.checkedAfter, expected);
         EXPECT_EQ(a.messages.join(u" | "_s).toStdString(), m.messages.join(u" | "_s).toStdString());
         // What the windows kept, as text (the host's files are CP932: compared as bytes all the same).
         EXPECT_EQ(a.data.toStdString(), m.data.toStdString());
