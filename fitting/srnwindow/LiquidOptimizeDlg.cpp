@@ -1,5 +1,6 @@
 #include "LiquidOptimizeDlg.h"
 #include "ExpEdit.h"
+#include "GraphButtons.h"
 #include "RefDialogs.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
@@ -61,9 +62,8 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     switchLayout->addWidget(m_constantsChart);
     switchLayout->addWidget(m_srnChart);
     switchLayout->addStretch();
-    auto* formula = new QPushButton(LoadResString(IDS_SRN_FORMULA), this);
-    SetDlgCtrlID(formula, 1047);
-    formula->setToolTip(LoadResString(IDS_SRN_FORMULA));
+    auto* formula = CreateGraphButton(this, 1047, GraphButton::Help, LoadResString(IDS_SRN_FORMULA));
+    formula->setText(LoadResString(IDS_SRN_FORMULA));
     connect(formula, &QPushButton::clicked, this, [this] {
         CRefFuncDlg dlg(this);
         dlg.DoModal();
