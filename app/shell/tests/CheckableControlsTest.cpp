@@ -1,11 +1,11 @@
 // Every check box and radio button of every job's windows and dialogs acts
 // the same whether it is toggled through the accessibility interface (the
-// toggle action a screen reader or the AT-SPI tree sends) or clicked with the
-// mouse. Each control is toggled on one freshly opened window and clicked on
-// another; both windows must then show the same picture on the screen (what
-// was painted since, not a fresh render: a handler that never ran leaves its
-// drawing stale), have raised the same messages and, after their own store
-// (OK), keep or write the same data.
+// toggle action a screen reader or the AT-SPI tree sends), pressed with Space
+// or clicked with the mouse. Each control is clicked on one freshly opened
+// window, and toggled and pressed each on another; the windows must then show
+// the same picture on the screen (what was painted since, not a fresh render:
+// a handler that never ran leaves its drawing stale), have raised the same
+// messages and, after their own store (OK), keep or write the same data.
 //
 // A new window is covered by adding it to Windows().
 #include "AppFolder.h"
@@ -355,7 +355,7 @@ QPoint IndicatorCentre(QAbstractButton* b)
         .center();
 }
 
-enum class Way { Accessibility, Mouse };
+enum class Way { Accessibility, Keyboard, Mouse };
 
 struct Outcome {
     QString control;
@@ -405,6 +405,8 @@ Outcome Act(const WindowCase& c, size_t index, Way way)
                 << out.control.toStdString();
             actions->doAction(QAccessibleActionInterface::toggleAction());
         }
+    } else if (way == Way::Keyboard) {
+        QTest::keyClick(b, Qt::Key_Space);  // the focused control, as a user presses Space
     } else {
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, IndicatorCentre(b));
     }
@@ -454,24 +456,27 @@ TEST_P(CheckableControls, AccessibilityToggleActsAsTheMouseClick)
         SaveScreenshot(first.window.get(), u"checkables"_s, QString::fromLatin1(c.name) + u".png"_s);
     }
     for (size_t i = 0; i < count; ++i) {
-        const Outcome a = Act(c, i, Way::Accessibility);
         const Outcome m = Act(c, i, Way::Mouse);
         SCOPED_TRACE(std::string(c.name) + ": " + m.control.toStdString());
-        ASSERT_EQ(a.control, m.control);
-        EXPECT_EQ(a.checkedBefore, m.checkedBefore);
-        EXPECT_EQ(a.checkedAfter, m.checkedAfter);
-        // Both ways really changed the control: a check box flips, a radio
+        // The mouse really changed the control: a check box flips, a radio
         // becomes checked (a checked one stays so); a disabled one stays.
         const bool expected = !m.enabled ? m.checkedBefore : m.radio ? true : !m.checkedBefore;
         EXPECT_EQ(m.checkedAfter, expected);
-        EXPECT_EQ(a.messages.join(u" | "_s).toStdString(), m.messages.join(u" | "_s).toStdString());
-        // What the windows kept, as text (the host's files are CP932: compared as bytes all the same).
-        EXPECT_EQ(a.data.toStdString(), m.data.toStdString());
-        const bool same = a.screen == m.screen;
-        EXPECT_TRUE(same) << "the windows look different; see " << ShotPath(c.name, i, "toggle").toStdString();
-        if (!same) {
-            a.screen.save(ShotPath(c.name, i, "toggle"));
-            m.screen.save(ShotPath(c.name, i, "mouse"));
+        for (const auto& [way, wayName] : {std::pair{Way::Accessibility, "toggle"}, std::pair{Way::Keyboard, "space"}}) {
+            const Outcome a = Act(c, i, way);
+            SCOPED_TRACE(wayName);
+            ASSERT_EQ(a.control, m.control);
+            EXPECT_EQ(a.checkedBefore, m.checkedBefore);
+            EXPECT_EQ(a.checkedAfter, m.checkedAfter);
+            EXPECT_EQ(a.messages.join(u" | "_s).toStdString(), m.messages.join(u" | "_s).toStdString());
+            // What the windows kept, as text (the host's files are CP932: compared as bytes all the same).
+            EXPECT_EQ(a.data.toStdString(), m.data.toStdString());
+            const bool same = a.screen == m.screen;
+            EXPECT_TRUE(same) << "the windows look different; see " << ShotPath(c.name, i, wayName).toStdString();
+            if (!same) {
+                a.screen.save(ShotPath(c.name, i, wayName));
+                m.screen.save(ShotPath(c.name, i, "mouse"));
+            }
         }
     }
 }
