@@ -16,12 +16,14 @@
 #include "RefOptimizeGheDlg.h"
 #include "ReportFixture.h"
 #include "ResWaveDlg.h"
+#include "ResWavePage.h"
 #include "SetColorDlg.h"
 #include "SetColorWaveDlg.h"
 #include "SrnFormDlg.h"
 #include "StrainFormDlg.h"
 #include "UiLocale.h"
 #include "WidgetTestSupport.h"
+#include "WindowHelpers.h"
 #include "ZelkGHEModel.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
@@ -152,10 +154,11 @@ Opener StrainWindow()
 }
 
 // The waveform editor on the bundled sample in method 0 or 1, on the page of
-// the step button (-1: the page it opens on).
-Opener ResWaveWindow(int method, int step)
+// the step button (-1: the page it opens on), the radio button of that id
+// on that page (if any) then pressed as a user does.
+Opener ResWaveWindow(int method, int step, int radioId = 0)
 {
-    return [method, step] {
+    return [method, step, radioId] {
         auto s = std::make_shared<Scratch>();
         QByteArray host = ProgramSample(VANTREL_RESWAVE_SAMPLE, *s);
         if (method == 1) // "# 波形作成方法" 0 -> 1
@@ -176,6 +179,11 @@ Opener ResWaveWindow(int method, int step)
         dlg->show();
         if (step >= 0)
             dlg->OnStep(step);
+        if (radioId)
+            if (auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(dlg->Page(dlg->CurrentSlot()), radioId)))
+                radio->click();
+            else
+                ADD_FAILURE() << "no radio " << radioId << " on the page";
         ResWaveDlg* d = dlg.get();
         return OpenedWindow{s, std::move(dlg), [s, d] {
                                 d->OnClickedOk();
@@ -313,6 +321,7 @@ std::vector<WindowCase> Windows()
         {"reswave-layers", ResWaveWindow(1, 6)},
         {"reswave-conditions", ResWaveWindow(1, 7)},
         {"reswave-pullback", ResWaveWindow(1, 8)},
+        {"reswave-pullback-observation", ResWaveWindow(1, 8, 1183)},  // the boxes of the pulled-back wave enabled
         {"reswave-graph-settings-time", WaveGraphSettings(0)},
         {"reswave-graph-settings-spectrum", WaveGraphSettings(1)},
         {"ghe-parameters", GheParameters()},
