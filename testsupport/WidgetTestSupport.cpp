@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
 #include <QTest>
 
 QByteArray ReadBytes(const QString& path)
@@ -39,6 +42,38 @@ void SaveScreenshot(QWidget* w, const QString& subfolder, const QString& name)
     const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/") + subfolder;
     QDir().mkpath(dir);
     w->grab().save(dir + QLatin1Char('/') + name);
+}
+
+void SaveEnlargedScreenshot(const std::vector<QWidget*>& widgets, const QString& subfolder, const QString& name,
+                            int factor)
+{
+    int width = 0, height = 0;
+    for (QWidget* w : widgets) {
+        width += w->width() * factor + 8;
+        height = std::max(height, w->height() * factor);
+    }
+    QImage sheet(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    int x = 0;
+    for (QWidget* w : widgets) {
+        p.drawImage(QPoint(x, 0), w->grab().toImage().scaled(w->size() * factor));
+        x += w->width() * factor + 8;
+    }
+    p.end();
+    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/") + subfolder;
+    QDir().mkpath(dir);
+    sheet.save(dir + QLatin1Char('/') + name);
+}
+
+int DarkPixels(QWidget* w, int margin)
+{
+    const QImage image = w->grab().toImage();
+    int n = 0;
+    for (int y = margin; y < image.height() - margin; ++y)
+        for (int x = margin; x < image.width() - margin; ++x)
+            n += QColor(image.pixel(x, y)).lightness() < 128;
+    return n;
 }
 
 void ProgramFolderTest::SetUp()

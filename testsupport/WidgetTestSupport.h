@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 class CSpread7;
 class QWidget;
@@ -23,6 +24,14 @@ void TypeIntoCell(CSpread7* grid, int col, int row, const QString& text);
 // Saves the widget's picture as name under screenshots/<subfolder> of the
 // build folder (VANTREL_BUILD_DIR).
 void SaveScreenshot(QWidget* w, const QString& subfolder, const QString& name);
+// Saves the widgets' pictures side by side, each enlarged factor times
+// (small buttons, to be looked at), as SaveScreenshot does.
+void SaveEnlargedScreenshot(const std::vector<QWidget*>& widgets, const QString& subfolder, const QString& name,
+                            int factor);
+// The pixels of the widget's picture darker than mid grey, margin pixels in
+// from its edges: the strokes of a drawing or picture inside a button's
+// frame, not its grey or light face.
+int DarkPixels(QWidget* w, int margin);
 
 // Each test in a scratch program folder of its own, with the Japanese
 // interface and no recorded message boxes; afterwards the program folder is

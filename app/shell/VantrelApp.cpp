@@ -5,6 +5,7 @@
 #include "NumberText.h"
 #include "ResourceIds.h"
 #include "TextFile.h"
+#include "QtTranslations.h"
 #include "UiLocale.h"
 #include "VantrelError.h"
 
@@ -105,6 +106,7 @@ BOOL CVantrelApp::InitInstance()
         return FALSE;
 
     SetUiLocale(m_nLanguage == 0 ? LOCALE_JAPANESE : LOCALE_ENGLISH);
+    InstallQtTranslations(GetUiLocale());  // without the catalogue Qt's own texts stay English
 
     const int result = RunJobCatching([this] { return RunJob(); });
 

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace {
@@ -69,7 +70,7 @@ void CSetColorDlgBase::BuildControls()
     const bool srn = m_variant == Variant::Srn;
     m_auto = new QCheckBox(this);
     SetDlgCtrlID(m_auto, m_variant == Variant::SrnLiquid ? CSetColorSrnLiquidDlg::IDC_AUTO : CSetColorSrnDlg::IDC_AUTO);
-    connect(m_auto, &QCheckBox::clicked, this, [this] { OnAutoAdjust(); });
+    connect(m_auto, &QCheckBox::toggled, this, [this] { OnAutoAdjust(); });
 
     m_rangeGrid = new CSpread7(this);
     SetDlgCtrlID(m_rangeGrid, srn ? CSetColorSrnDlg::IDC_RANGE
@@ -287,7 +288,10 @@ void CSetColorDlgBase::FillRangeCells()
 void CSetColorDlgBase::FillControls()
 {
     const bool ja = m_language == LOCALE_JAPANESE;
-    m_auto->setChecked(m_curves->autoRange);
+    {
+        const QSignalBlocker filling(m_auto);  // the curve set's value shown, no user action
+        m_auto->setChecked(m_curves->autoRange);
+    }
     if (m_variant == Variant::Srn && m_curves->xMin == 0)
         m_curves->xMin = 1; // the X axis is logarithmic
     FillRangeCells();

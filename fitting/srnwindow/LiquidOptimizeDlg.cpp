@@ -1,5 +1,6 @@
 #include "LiquidOptimizeDlg.h"
 #include "ExpEdit.h"
+#include "GraphButtons.h"
 #include "RefDialogs.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QSignalBlocker>
 
 namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -60,9 +62,8 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     switchLayout->addWidget(m_constantsChart);
     switchLayout->addWidget(m_srnChart);
     switchLayout->addStretch();
-    auto* formula = new QPushButton(LoadResString(IDS_SRN_FORMULA), this);
-    SetDlgCtrlID(formula, 1047);
-    formula->setToolTip(LoadResString(IDS_SRN_FORMULA));
+    auto* formula = CreateGraphButton(this, 1047, GraphButton::Help, LoadResString(IDS_SRN_FORMULA));
+    formula->setText(LoadResString(IDS_SRN_FORMULA));
     connect(formula, &QPushButton::clicked, this, [this] {
         CRefFuncDlg dlg(this);
         dlg.DoModal();
@@ -125,14 +126,15 @@ CLiquidOptimizeDlg::CLiquidOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     layout->addLayout(m_row.layout);
 
     connect(m_row.start, &QPushButton::clicked, this, &CLiquidOptimizeDlg::OnStartOptimization);
-    connect(m_row.random, &QCheckBox::clicked, this, &CLiquidOptimizeDlg::UpdateControls);
+    connect(m_row.random, &QCheckBox::toggled, this, &CLiquidOptimizeDlg::UpdateControls);
     connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusMaxTrials);
     connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CLiquidOptimizeDlg::OnKillFocusTolerance);
     connect(m_initialGrid, &CSpread7::ComboSelChange, this, &CLiquidOptimizeDlg::OnFunctionChange);
     connect(m_initialGrid, &CSpread7::Change, this, &CLiquidOptimizeDlg::OnInitialChange);
     connect(m_initialGrid, &CSpread7::KeyDown, this, &CLiquidOptimizeDlg::OnInitialKeyDown);
-    connect(m_constantsChart, &QRadioButton::clicked, this, [this] { SelectChart(0); });
-    connect(m_srnChart, &QRadioButton::clicked, this, [this] { SelectChart(1); });
+    // The chart follows the radio that became checked, however it was checked.
+    connect(m_constantsChart, &QRadioButton::toggled, this, [this](bool on) { if (on) RepaintChart(); });
+    connect(m_srnChart, &QRadioButton::toggled, this, [this](bool on) { if (on) RepaintChart(); });
 }
 
 CLiquidOptimizeDlg::~CLiquidOptimizeDlg() = default;
@@ -321,6 +323,7 @@ bool CLiquidOptimizeDlg::IsSrnChartShown() const { return m_srnChart->isChecked(
 
 void CLiquidOptimizeDlg::SelectChart(int chart)
 {
+    const QSignalBlocker constants(m_constantsChart), srn(m_srnChart);  // repainted once, below
     m_constantsChart->setChecked(chart == 0);
     m_srnChart->setChecked(chart == 1);
     RepaintChart();

@@ -3,6 +3,7 @@
 #include "CommandFile.h"
 #include "EnglishMessageBox.h"
 #include "ExpButton.h"
+#include "GraphButtons.h"
 #include "SetColorDlg.h"
 #include "LiquidOptimizeDlg.h"
 #include "MessageBox.h"
@@ -60,16 +61,13 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
     top->addWidget(m_stratumLabel);
     top->addWidget(m_stratumNumber);
     top->addWidget(m_stratumName, 1);
-    m_zoomIn = new QPushButton(this);
-    m_zoomOut = new QPushButton(this);
-    m_copyChart = new QPushButton(this);
-    m_drawingSettings = new QPushButton(this);
+    // The graph buttons show pictures; their texts name them for the accessibility tree.
+    m_zoomIn = CreateGraphButton(this, 1078, GraphButton::ZoomIn, LoadResString(IDS_SRN_ZOOM_IN));
+    m_zoomOut = CreateGraphButton(this, 1090, GraphButton::ZoomReset, LoadResString(IDS_SRN_ZOOM_OUT));
+    m_copyChart = CreateGraphButton(this, 1076, GraphButton::Copy, LoadResString(IDS_SRN_COPY_GRAPH));
+    m_drawingSettings = CreateGraphButton(this, 1048, GraphButton::Settings, LoadResString(IDS_SRN_DRAWING_SETUP));
     m_enlarge = new QPushButton(this);
-    SetDlgCtrlID(m_drawingSettings, 1048);
     SetDlgCtrlID(m_enlarge, 1077);
-    SetDlgCtrlID(m_zoomIn, 1078);
-    SetDlgCtrlID(m_zoomOut, 1090);
-    SetDlgCtrlID(m_copyChart, 1076);
     for (QPushButton* b : {m_zoomIn, m_zoomOut, m_copyChart, m_drawingSettings, m_enlarge}) {
         b->setAutoDefault(false);
         top->addWidget(b);

@@ -2,6 +2,7 @@
 #include "AppFolder.h"
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
+#include "GraphButtons.h"
 #include "RefDialogs.h"
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
@@ -138,15 +139,11 @@ CSrnInputDataDlg::CSrnInputDataDlg(QWidget* parent) : SrnChartPage(parent)
     m_grid->setMinimumHeight(200);
     row->addWidget(m_grid);
     auto* side = new QVBoxLayout;
-    m_copy = new QPushButton(QStringLiteral("CP"), this);
-    SetDlgCtrlID(m_copy, 1040);
-    m_copy->setToolTip(LoadResString(IDS_SRN_COPY));
-    m_copy->setAccessibleName(LoadResString(IDS_SRN_COPY));
+    m_copy = CreateGraphButton(this, 1040, GraphButton::CopyTable, LoadResString(IDS_SRN_COPY));
+    m_copy->setText(QStringLiteral("CP"));
     side->addWidget(m_copy);
-    auto* help = new QPushButton(QStringLiteral("?"), this);
-    SetDlgCtrlID(help, 1047);
-    help->setToolTip(LoadResString(IDS_SRN_GRAPH_HELP));
-    help->setAccessibleName(LoadResString(IDS_SRN_GRAPH_HELP));
+    auto* help = CreateGraphButton(this, 1047, GraphButton::Help, LoadResString(IDS_SRN_GRAPH_HELP));
+    help->setText(QStringLiteral("?"));
     connect(help, &QPushButton::clicked, this, [this] {
         CRefGraphDlg dlg(this);
         dlg.DoModal();

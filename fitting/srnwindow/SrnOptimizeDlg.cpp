@@ -85,7 +85,7 @@ CSrnOptimizeDlg::CSrnOptimizeDlg(QWidget* parent, CurveFitter* fitter)
     layout->addLayout(m_row.layout);
 
     connect(m_row.start, &QPushButton::clicked, this, &CSrnOptimizeDlg::OnStartOptimization);
-    connect(m_row.random, &QCheckBox::clicked, this, &CSrnOptimizeDlg::UpdateStartButton);
+    connect(m_row.random, &QCheckBox::toggled, this, &CSrnOptimizeDlg::UpdateStartButton);
     connect(m_row.maxTrials, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusMaxTrials);
     connect(m_row.tolerance, &CExpEdit::KillFocus, this, &CSrnOptimizeDlg::OnKillFocusTolerance);
     connect(m_resultGrid, &CSpread7::ButtonClicked, this, &CSrnOptimizeDlg::OnResultButtonClicked);

@@ -4,6 +4,7 @@
 #include "DrawPrimitives.h"
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
+#include "GraphButtons.h"
 #include "GridCells.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -142,8 +144,8 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     auto* expHead = new QHBoxLayout;
     m_experimentTitle = new QLabel(this);
     SetDlgCtrlID(m_experimentTitle, 1045);
-    m_copyData = new QPushButton(QStringLiteral("CP"), this);
-    SetDlgCtrlID(m_copyData, IDC_COPY_DATA);
+    m_copyData = CreateGraphButton(this, IDC_COPY_DATA, GraphButton::CopyTable, LoadResString(IDS_SRN_COPY));
+    m_copyData->setText(QStringLiteral("CP"));
     expHead->addWidget(m_experimentTitle);
     expHead->addStretch();
     expHead->addWidget(m_copyData);
@@ -161,16 +163,12 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
 
     auto* right = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
-    m_zoomIn = new QPushButton(this);
-    SetDlgCtrlID(m_zoomIn, IDC_ZOOM_IN);
-    m_zoomReset = new QPushButton(this);
-    SetDlgCtrlID(m_zoomReset, IDC_ZOOM_RESET);
-    m_copyChart = new QPushButton(this);
-    SetDlgCtrlID(m_copyChart, IDC_COPY_CHART);
-    m_drawing = new QPushButton(this);
-    SetDlgCtrlID(m_drawing, IDC_DRAWING);
-    m_formula = new QPushButton(this);
-    SetDlgCtrlID(m_formula, IDC_FORMULA);
+    // The small buttons show pictures; their texts name them for the accessibility tree.
+    m_zoomIn = CreateGraphButton(this, IDC_ZOOM_IN, GraphButton::ZoomIn, LoadResString(IDS_SRN_ZOOM_IN));
+    m_zoomReset = CreateGraphButton(this, IDC_ZOOM_RESET, GraphButton::ZoomReset, LoadResString(IDS_SRN_ZOOM_OUT));
+    m_copyChart = CreateGraphButton(this, IDC_COPY_CHART, GraphButton::Copy, LoadResString(IDS_SRN_COPY_GRAPH));
+    m_drawing = CreateGraphButton(this, IDC_DRAWING, GraphButton::Settings, LoadResString(IDS_SRN_DRAWING_SETUP));
+    m_formula = CreateGraphButton(this, IDC_FORMULA, GraphButton::Help, LoadResString(IDS_SRN_FORMULA));
     m_enlarge = new QPushButton(this);
     SetDlgCtrlID(m_enlarge, IDC_ENLARGE);
     buttons->addStretch();
@@ -279,7 +277,7 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     outer->addWidget(m_bottomBand);
 
     connect(m_start, &QPushButton::clicked, this, &CStrainFormDlg::OnStartOptimization);
-    connect(m_random, &QCheckBox::clicked, this, &CStrainFormDlg::OnRandomClicked);
+    connect(m_random, &QCheckBox::toggled, this, &CStrainFormDlg::OnRandomClicked);
     connect(m_maxTrials, &CExpEdit::KillFocus, this, &CStrainFormDlg::OnKillFocusTrials);
     connect(m_tolerance, &CExpEdit::KillFocus, this, &CStrainFormDlg::OnKillFocusTolerance);
     connect(m_copyData, &QPushButton::clicked, this, &CStrainFormDlg::OnCopyExperimentData);
@@ -448,7 +446,10 @@ std::vector<XYPoint> CStrainFormDlg::FittedCurvePoints() const
 
 void CStrainFormDlg::DataToControls()
 {
-    m_random->setChecked(m_data.randomRestarts != 0);
+    {
+        const QSignalBlocker loading(m_random);  // the data shown, not a change of the user's
+        m_random->setChecked(m_data.randomRestarts != 0);
+    }
     m_maxTrials->SetInt(m_data.maxTrials);
     m_tolerance->SetText(FormatExponent(ToleranceInForce(), 3));
     m_optimizer->DataToTables();

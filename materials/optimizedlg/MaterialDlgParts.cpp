@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "RefColorDlgs.h"
 #include "RefRefValueDlg.h"
+#include "GraphButtons.h"
 #include "GraphScale.h"
 #include "GridCells.h"
 #include "Spread7.h"
@@ -189,61 +190,6 @@ void MaterialGraphFrame::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = CreateContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
-}
-
-QPixmap GraphButtonPicture(GraphButton kind, const QSize& size, bool pushed)
-{
-    QPixmap pixmap(size);
-    pixmap.fill(pushed ? QColor(200, 200, 200) : QColor(240, 240, 240));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int off = pushed ? 1 : 0;
-    const double s = std::min(size.width(), size.height());
-    p.translate((size.width() - s) / 2 + off, (size.height() - s) / 2 + off);
-    QPen pen(QColor(30, 60, 120), std::max(1.0, s / 10));
-    p.setPen(pen);
-    switch (kind) {
-    case GraphButton::ZoomIn:
-    case GraphButton::ZoomReset: {
-        const QRectF lens(s * 0.12, s * 0.12, s * 0.5, s * 0.5);
-        p.drawEllipse(lens);
-        p.drawLine(QPointF(s * 0.55, s * 0.55), QPointF(s * 0.88, s * 0.88));
-        const QPointF c = lens.center();
-        p.drawLine(QPointF(c.x() - s * 0.14, c.y()), QPointF(c.x() + s * 0.14, c.y()));
-        if (kind == GraphButton::ZoomIn)
-            p.drawLine(QPointF(c.x(), c.y() - s * 0.14), QPointF(c.x(), c.y() + s * 0.14));
-        break;
-    }
-    case GraphButton::Copy:
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(s * 0.15, s * 0.12, s * 0.45, s * 0.55));
-        p.drawRect(QRectF(s * 0.38, s * 0.32, s * 0.45, s * 0.55));
-        break;
-    case GraphButton::Settings: {
-        p.setBrush(QColor(255, 230, 160));
-        p.drawEllipse(QRectF(s * 0.1, s * 0.15, s * 0.8, s * 0.7));
-        const QColor dots[] = {Qt::red, QColor(0, 150, 0), Qt::blue};
-        p.setPen(Qt::NoPen);
-        for (int i = 0; i < 3; ++i) {
-            p.setBrush(dots[i]);
-            p.drawEllipse(QRectF(s * (0.22 + 0.2 * i), s * 0.32, s * 0.15, s * 0.15));
-        }
-        break;
-    }
-    }
-    return pixmap;
-}
-
-CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const QString& tip)
-{
-    auto* b = new CExpButton(parent);
-    SetDlgCtrlID(b, id);
-    const QSize size = MapDialogRect(parent, QRect(0, 0, 14, 13)).size().expandedTo(QSize(22, 20));
-    b->setFixedSize(size);
-    b->SetBitmaps(GraphButtonPicture(kind, size - QSize(4, 4), false), GraphButtonPicture(kind, size - QSize(4, 4), true));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-    return b;
 }
 
 int HeaderTextWidth(const QFontMetrics& fm, const QString& text)

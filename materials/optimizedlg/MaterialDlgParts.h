@@ -4,6 +4,7 @@
 // buttons over it, the dialog base that holds the two, the laboratory grid's operations and the keys of the
 // material dialogs.
 #include "DcTypes.h"
+#include "GraphButtons.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -84,15 +85,6 @@ private:
     int m_lastY = 0;
     bool m_dragging = false;
 };
-
-// The pictures of the four buttons over the graph (zoom in, zoom reset, copy,
-// drawing settings), painted at run time; pushed ones are shifted and darker.
-enum class GraphButton { ZoomIn, ZoomReset, Copy, Settings };
-QPixmap GraphButtonPicture(GraphButton kind, const QSize& size, bool pushed);
-
-// A picture button over the graph, with its tooltip as accessible name.
-class CExpButton;
-CExpButton* CreateGraphButton(QWidget* parent, int id, GraphButton kind, const QString& tip);
 
 // A material dialog with a graph: the four buttons over the frame, zoom in
 // (1078, enabled while the zoom is below kMaxZoom), zoom reset (1090), copy

@@ -90,7 +90,7 @@ void CRefOptimizeGheDlg::BuildControls()
     // Optimisation settings.
     m_random = new QCheckBox(QStringLiteral("初期値を乱数発生(2回目以降)"), this);
     SetDlgCtrlID(m_random, IDC_RANDOM);
-    connect(m_random, &QCheckBox::clicked, this, &CRefOptimizeGheDlg::OnRandomCheck);
+    connect(m_random, &QCheckBox::toggled, this, &CRefOptimizeGheDlg::OnRandomCheck);
     m_trialsLabel = new QLabel(QStringLiteral("最大トライアル回数"), this);
     m_trials = new CExpEdit(this);
     SetDlgCtrlID(m_trials, IDC_TRIALS);

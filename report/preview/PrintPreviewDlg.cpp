@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -110,7 +111,7 @@ CPrintPreviewDlg::CPrintPreviewDlg(QWidget* parent) : QDialog(parent)
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreviewDlg::OnZoomOut);
     connect(m_next, &QPushButton::clicked, this, &CPrintPreviewDlg::OnNextPage);
     connect(m_prev, &QPushButton::clicked, this, &CPrintPreviewDlg::OnPrevPage);
-    connect(m_pageNumbers, &QCheckBox::clicked, this, &CPrintPreviewDlg::OnPageNumbers);
+    connect(m_pageNumbers, &QCheckBox::toggled, this, &CPrintPreviewDlg::OnPageNumbers);
     connect(m_pageEdit, &CExpEdit::KillFocus, this, &CPrintPreviewDlg::OnPageEditDone);
     connect(m_close, &QPushButton::clicked, this, &CPrintPreviewDlg::reject);
 }
@@ -136,7 +137,10 @@ bool CPrintPreviewDlg::OnInitDialog()
     m_layout->SetSoejiFlag(1);
     m_layout->SetPrintPageNum(0);
     m_report->m_PageNumbers = true;
-    m_pageNumbers->setChecked(true);
+    {
+        const QSignalBlocker loading(m_pageNumbers);  // set to the report's value, no user action
+        m_pageNumbers->setChecked(true);
+    }
     if (!BeginPrinting(*m_layout)) {
         AfxMessageBox(u"Failed to Print."_s, MB_OK);
         Finish();

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 CResWaveAnaCondDlg::CResWaveAnaCondDlg(QWidget* parent) : ResWavePage(parent)
 {
@@ -91,10 +92,12 @@ CResWaveAnaCondDlg::CResWaveAnaCondDlg(QWidget* parent) : ResWavePage(parent)
     m_tolerance->SetRealInput(5, 1, 0.1, 100, NO_VALUE);
     label(RwLayerText::PercentUnit, QRect(484, 129, 20, 10));
 
-    connect(m_auto, &QRadioButton::clicked, this, &CResWaveAnaCondDlg::OnAutoMesh);
-    connect(m_typed, &QRadioButton::clicked, this, &CResWaveAnaCondDlg::OnTypedMesh);
-    connect(m_complex, &QRadioButton::clicked, this, &CResWaveAnaCondDlg::UpdateEnables);
-    connect(m_equivalent, &QRadioButton::clicked, this, &CResWaveAnaCondDlg::UpdateEnables);
+    // On the radio that became checked: once per change, from the mouse, the
+    // keyboard and the accessibility tree alike.
+    connect(m_auto, &QRadioButton::toggled, this, [this](bool on) { if (on) OnAutoMesh(); });
+    connect(m_typed, &QRadioButton::toggled, this, [this](bool on) { if (on) OnTypedMesh(); });
+    connect(m_complex, &QRadioButton::toggled, this, [this](bool on) { if (on) UpdateEnables(); });
+    connect(m_equivalent, &QRadioButton::toggled, this, [this](bool on) { if (on) UpdateEnables(); });
     connect(m_maxFrequency, &CExpEdit::KillFocus, this, &CResWaveAnaCondDlg::OnMaxFrequencyLeft);
     connect(m_meshWidth, &CExpEdit::KillFocus, this, &CResWaveAnaCondDlg::OnMeshWidthLeft);
 }
@@ -121,6 +124,8 @@ void CResWaveAnaCondDlg::Refresh()
         s.m_maxFrequency = 1.0 / m_data->m_ResWave.m_TimeStep / 2.0;
     m_maxFrequency->SetDouble(s.m_maxFrequency);
     m_timeStep->SetDouble(m_data->m_ResWave.m_TimeStep);
+    const QSignalBlocker autoBlocker(m_auto), typedBlocker(m_typed), complexBlocker(m_complex),
+        equivalentBlocker(m_equivalent);  // the settings shown, no user action
     (s.m_autoMeshWidth ? m_auto : m_typed)->setChecked(true);
     m_meshWidth->SetDouble(s.m_autoMeshWidth ? s.AutoMeshWidth() : s.m_meshWidth);
     m_nodeCount->SetInt(s.GetNodeCount());

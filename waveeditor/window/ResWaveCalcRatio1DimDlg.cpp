@@ -124,7 +124,9 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
         m_inputRadios[i] = new QRadioButton(ResWaveLayerText(inputTexts[i]), inputGroup);
         SetDlgCtrlID(m_inputRadios[i], 1158 + i);
         m_inputRadios[i]->setGeometry(MapDialogRect(this, QRect(8 + 80 * i, 9, i == 0 ? 72 : 115, 11)));
-        connect(m_inputRadios[i], &QRadioButton::clicked, this, &CResWaveCalcRatio1DimDlg::OnMethodRadio);
+        // On the radio that became checked: once per change, from the mouse,
+        // the keyboard and the accessibility tree alike.
+        connect(m_inputRadios[i], &QRadioButton::toggled, this, [this](bool on) { if (on) OnMethodRadio(); });
     }
     m_layerHelp = MakeSmallButton(this, 2, ResWaveLayerText(RwLayerText::ModelFigure));
     SetDlgCtrlID(m_layerHelp, 1219);
@@ -191,7 +193,7 @@ CResWaveCalcRatio1DimDlg::CResWaveCalcRatio1DimDlg(QWidget* parent) : ResWavePag
         m_g0Radios[i] = new QRadioButton(ResWaveLayerText(g0Texts[i]), g0Group);
         SetDlgCtrlID(m_g0Radios[i], 1154 + i);
         m_g0Radios[i]->setGeometry(MapDialogRect(this, QRect(g0X[i], 9, g0W[i], 11)));
-        connect(m_g0Radios[i], &QRadioButton::clicked, this, &CResWaveCalcRatio1DimDlg::OnMethodRadio);
+        connect(m_g0Radios[i], &QRadioButton::toggled, this, [this](bool on) { if (on) OnMethodRadio(); });
     }
     QLabel* constantsLabel = MakeLabel(this, ResWaveLayerText(RwLayerText::ConstantsLabel), QRect(430, 122, 50, 10));
     SetDlgCtrlID(constantsLabel, 1200);
@@ -512,6 +514,8 @@ void CResWaveCalcRatio1DimDlg::Store()
 
 void CResWaveCalcRatio1DimDlg::OnMethodRadio()
 {
+    if (m_filling)
+        return;  // the page showing the settings, no user action
     UpdateLocks();
     Store();
     RefreshPage();

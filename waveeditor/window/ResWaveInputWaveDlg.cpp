@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -80,7 +81,7 @@ CResWaveInputWaveDlg::CResWaveInputWaveDlg(QWidget* parent) : ResWavePage(parent
 
     MakeGraphKindGroup(this, QRect(152, 7, 380, 29), m_kinds);
     for (int k = 0; k < 3; ++k) {
-        connect(m_kinds[k], &QRadioButton::clicked, this, [this] { m_graph->repaint(); });
+        connect(m_kinds[k], &QRadioButton::toggled, this, [this](bool on) { if (on) m_graph->repaint(); });
     }
     m_caption = MakeLabel(this, ResWaveText(RwText::WaveData), QRect(152, 55, 100, 10));
     SetDlgCtrlID(m_caption, 1128);
@@ -142,6 +143,7 @@ int CResWaveInputWaveDlg::GetGraphKind() const
 
 void CResWaveInputWaveDlg::SetGraphKind(int kind)
 {
+    const QSignalBlocker b0(m_kinds[0]), b1(m_kinds[1]), b2(m_kinds[2]);  // the page's own choice
     for (int k = 0; k < 3; ++k)
         m_kinds[k]->setChecked(k == kind);
     m_graph->update();

@@ -34,45 +34,6 @@ constexpr COLORREF kOutline = 0x646464;
 constexpr COLORREF kScaleColour = 0xFF7878;
 constexpr int kDrawingBottomGap = 53;  // pixels below the drawing
 
-// The pictures of the zoom buttons: 0 zoom in, 1 zoom out, 2 the whole embankment.
-QPixmap ZoomPicture(int kind, bool pushed)
-{
-    QPixmap pm(24, 24);
-    pm.fill(pushed ? QColor(200, 215, 240) : QColor(240, 240, 240));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 40, 90), 1));
-    p.drawRect(0, 0, 23, 23);
-    if (kind == 2) {
-        QPolygonF bank;
-        bank << QPointF(3, 18) << QPointF(8, 8) << QPointF(16, 8) << QPointF(21, 18);
-        p.setBrush(QColor(150, 200, 120));
-        p.drawPolygon(bank);
-        p.drawLine(2, 18, 22, 18);
-        return pm;
-    }
-    p.setPen(QPen(QColor(40, 40, 90), 2));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(10, 10), 6, 6);
-    p.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
-    p.drawLine(QPointF(7, 10), QPointF(13, 10));
-    if (kind == 0)
-        p.drawLine(QPointF(10, 7), QPointF(10, 13));
-    return pm;
-}
-
-CExpButton* MakeZoomButton(QWidget* parent, int id, int kind, const QString& name, const QString& tip)
-{
-    auto* b = new CExpButton(parent);
-    SetDlgCtrlID(b, id);
-    b->SetBitmaps(ZoomPicture(kind, false), ZoomPicture(kind, true));
-    b->setToolTip(tip);
-    b->setAccessibleName(name);
-    b->setAutoDefault(false);
-    b->resize(26, 26);
-    return b;
-}
-
 CExpEdit* MakeMetreEdit(QWidget* page, int id, int y, const QString& caption, const QString& symbol)
 {
     MakeLabel(page, caption, QRect(7, y + 1, 48, 10));

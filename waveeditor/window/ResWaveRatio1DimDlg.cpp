@@ -125,18 +125,17 @@ CResWaveRatio1DimDlg::CResWaveRatio1DimDlg(QWidget* parent) : ResWavePage(parent
     m_run->setGeometry(at(7, 312, 160, 16));
     connect(m_run, &QPushButton::clicked, this, &CResWaveRatio1DimDlg::OnCalcRatio);
 
-    auto button = [this, &at](int id, unsigned text, unsigned tip, int x) {
-        auto* b = new CExpButton(this);
-        SetDlgCtrlID(b, id);
+    // Picture buttons: the picture painted as on the position page, the text
+    // their accessible name, the tooltip what they do.
+    auto button = [this, &at](int id, int picture, unsigned text, unsigned tip, int x) {
+        CExpButton* b = MakeZoomButton(this, id, picture, LoadResString(text), LoadResString(tip));
         b->setText(LoadResString(text));
-        b->setToolTip(LoadResString(tip));
-        b->setAutoDefault(false);
-        b->setGeometry(at(x, 6, 40, 14));
+        b->move(at(x, 6, 40, 14).topLeft());
         return b;
     };
-    m_fit = button(1079, IDS_ONEDIM_FIT, IDS_ONEDIM_FIT_TIP, 433);
-    m_zoomIn = button(1078, IDS_ONEDIM_ZOOM_IN, IDS_ONEDIM_ZOOM_IN_TIP, 472);
-    m_zoomOut = button(1090, IDS_ONEDIM_ZOOM_OUT, IDS_ONEDIM_ZOOM_OUT_TIP, 511);
+    m_fit = button(1079, 2, IDS_ONEDIM_FIT, IDS_ONEDIM_FIT_TIP, 433);
+    m_zoomIn = button(1078, 0, IDS_ONEDIM_ZOOM_IN, IDS_ONEDIM_ZOOM_IN_TIP, 472);
+    m_zoomOut = button(1090, 1, IDS_ONEDIM_ZOOM_OUT, IDS_ONEDIM_ZOOM_OUT_TIP, 511);
     connect(m_zoomIn, &QPushButton::clicked, this, &CResWaveRatio1DimDlg::OnZoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &CResWaveRatio1DimDlg::OnZoomOut);
     connect(m_fit, &QPushButton::clicked, this, &CResWaveRatio1DimDlg::OnFit);

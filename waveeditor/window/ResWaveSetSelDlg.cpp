@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -62,7 +63,8 @@ CResWaveSetSelDlg::CResWaveSetSelDlg(QWidget* parent) : ResWavePage(parent)
     for (int k = 0; k < 2; ++k) {
         m_radios[k] = new QRadioButton(ResWaveText(names[k]), this);
         SetDlgCtrlID(m_radios[k], 1203 + k);
-        connect(m_radios[k], &QRadioButton::clicked, this, [this, k] { OnRadio(k); });
+        // The radio that became checked acts, once per change, however it was checked.
+        connect(m_radios[k], &QRadioButton::toggled, this, [this, k](bool on) { if (on) OnRadio(k); });
         m_pictures[k] = new MethodPictureItem(this, k);
         SetDlgCtrlID(m_pictures[k], 1160 + k);
         CSpread7* g = new CSpread7(this);
@@ -111,6 +113,7 @@ void CResWaveSetSelDlg::SetModel(int method, clsKoResData* data, ResponseAnalysi
 
 void CResWaveSetSelDlg::ApplyStartMethod()
 {
+    const QSignalBlocker b0(m_radios[0]), b1(m_radios[1]);  // the method read, no switch
     m_radios[0]->setChecked(m_start == 0);
     m_radios[1]->setChecked(m_start == 1);
     m_current = m_start;
@@ -147,6 +150,7 @@ void CResWaveSetSelDlg::OnPicture(int k)
 {
     if (k == m_current || !Confirm())
         return;
+    const QSignalBlocker b0(m_radios[0]), b1(m_radios[1]);  // confirmed here already
     m_radios[k]->setChecked(true);
     m_radios[1 - k]->setChecked(false);
     Switch(k);

@@ -88,10 +88,10 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
         Refresh();
         m_graph->repaint();
     });
-    m_outcropHelp = new CExpButton(this);
+    // The help picture of the other pages' explanation buttons; "！" names it.
+    m_outcropHelp = MakeSmallButton(this, 2, LoadResString(IDS_PULLBACK_OUTCROP_HELP));
     m_outcropHelp->setText(QStringLiteral(u"！"));
-    m_outcropHelp->setToolTip(LoadResString(IDS_PULLBACK_OUTCROP_HELP));
-    m_outcropHelp->setAutoDefault(false);
+    m_outcropHelp->setAccessibleName(QString());
     SetDlgCtrlID(m_outcropHelp, 1187);
     m_outcropHelp->setGeometry(at(140, 66, 15, 14));
     connect(m_outcropHelp, &QPushButton::clicked, this, &CResWaveWaveBackDlg::OnOutcropHelp);
@@ -126,10 +126,8 @@ CResWaveWaveBackDlg::CResWaveWaveBackDlg(QWidget* parent) : ResWavePage(parent)
     connect(m_save, &QPushButton::clicked, this, [this] { OnSaveWave(); });
 
     // The template's zoom buttons; the graph here has no zoom.
-    m_zoomIn = MakeSmallButton(this, 2, LoadResString(IDS_ONEDIM_ZOOM_IN_TIP));
-    m_zoomOut = MakeSmallButton(this, 2, LoadResString(IDS_ONEDIM_ZOOM_OUT_TIP));
-    SetDlgCtrlID(m_zoomIn, 1078);
-    SetDlgCtrlID(m_zoomOut, 1090);
+    m_zoomIn = MakeZoomButton(this, 1078, 0, LoadResString(IDS_ONEDIM_ZOOM_IN), LoadResString(IDS_ONEDIM_ZOOM_IN_TIP));
+    m_zoomOut = MakeZoomButton(this, 1090, 1, LoadResString(IDS_ONEDIM_ZOOM_OUT), LoadResString(IDS_ONEDIM_ZOOM_OUT_TIP));
     m_zoomIn->hide();
     m_zoomOut->hide();
     m_copy = MakeSmallButton(this, 0, ResWaveText(RwText::CopyGraph));

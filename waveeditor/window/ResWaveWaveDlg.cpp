@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 namespace {
@@ -86,7 +87,9 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
 
     MakeGraphKindGroup(this, QRect(151, 13, 380, 29), m_kinds);
     for (int k = 0; k < 3; ++k) {
-        connect(m_kinds[k], &QRadioButton::clicked, this, [this] {
+        connect(m_kinds[k], &QRadioButton::toggled, this, [this](bool on) {
+            if (!on)
+                return;  // the radio that became checked acts
             Refresh();
             m_graph->update();
         });
@@ -179,6 +182,7 @@ int CResWaveWaveDlg::GraphKind() const
 
 void CResWaveWaveDlg::SetGraphKind(int kind)
 {
+    const QSignalBlocker b0(m_kinds[0]), b1(m_kinds[1]), b2(m_kinds[2]);  // the page's own choice
     for (int k = 0; k < 3; ++k)
         m_kinds[k]->setChecked(k == kind);
     m_graph->update();

@@ -1,9 +1,11 @@
 #pragma once
 // Small pieces shared by the waveform pages: the two grid colours, the small
-// picture buttons (copy the graph, drawing settings), a label helper, the
+// picture buttons (copy the graph, drawing settings, help) and the zoom
+// buttons, a label helper, the
 // graph-kind group and the peak table.
 #include "WinTypes.h"
 
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +20,12 @@ constexpr COLORREF kResWaveGridColour2 = 0xCFFFFF;
 
 // A small button showing a picture painted here: 0 copy, 1 settings, 2 help.
 CExpButton* MakeSmallButton(QWidget* parent, int picture, const QString& tip);
+// The pictures of the zoom buttons over a drawing (24 x 24 pixels): 0 zoom
+// in, 1 zoom out, 2 the whole embankment.
+QPixmap ZoomPicture(int kind, bool pushed);
+// A zoom button (26 x 26 pixels) of the control id with that picture, its
+// accessible name and tooltip.
+CExpButton* MakeZoomButton(QWidget* parent, int id, int kind, const QString& name, const QString& tip);
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& dialogUnits);
 // A grid that shows numbers and text only (locked, no editing).
 void SetUpDisplayGrid(CSpread7* grid, int cols, int rows);

@@ -1,4 +1,5 @@
 #include "Pos.h"
+#include "QtTranslations.h"
 #include "ShellFixture.h"
 #include "UiLocale.h"
 #include "VantrelApp.h"
@@ -22,7 +23,12 @@ TEST_F(InitInstanceTest, LanguageFlagChoosesTheUiLocale)
         CVantrelApp app;
         EXPECT_EQ(app.InitInstance(), FALSE);
         EXPECT_EQ(GetUiLocale(), c.lcid) << c.line3;
+        // Qt's own texts follow (Qt's Japanese catalogue).
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                  c.lcid == LOCALE_JAPANESE ? QStringLiteral("キャンセル") : QStringLiteral("Cancel"))
+            << c.line3;
     }
+    InstallQtTranslations(LOCALE_ENGLISH);
     SetUiLocale(LOCALE_JAPANESE);
 }
 

@@ -49,7 +49,8 @@ def scratch(sample):
 
 def run_print(sample, display, save, folder=None):
     """One print job: the preview, "印刷", then Save (or Cancel) in the PDF
-    dialog. Returns the folder, the exit code and the PDF written (or None)."""
+    dialog, whose buttons read in Japanese as the sample's interface does.
+    Returns the folder, the exit code and the PDF written (or None)."""
     folder = folder or scratch(sample)
     proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
                             env=a11y.window_env(display))
@@ -59,7 +60,7 @@ def run_print(sample, display, save, folder=None):
         time.sleep(0.5)
         a11y.screenshot(display, os.path.join(SHOTS, "e2e-%s-preview.png" % sample))
         a11y.press(app, "印刷")
-        button = "Save" if save else "Cancel"
+        button = "保存(S)" if save else "キャンセル"
         a11y.wait_for(lambda: a11y.find(app, "push button", button), "the PDF dialog's " + button)
         time.sleep(0.3)
         a11y.press(app, button)

@@ -582,3 +582,35 @@ TEST_F(SrnWindow, LiquefactionResidualEqualToTheToleranceAsksNothing)
         QueuedAnswers().clear();
     }
 }
+
+// The small buttons show pictures painted at run time (the magnifiers, the
+// two sheets, the palette, the table, the question mark), not their texts,
+// and tell what they are in their tooltips.
+TEST_F(SrnWindow, SmallButtonsArePicturesWithTooltips)
+{
+    auto dlg = Open(SampleBytes());
+    ASSERT_TRUE(dlg);
+    dlg->OnLiquefactionPage();
+    QApplication::processEvents();
+    const struct {
+        QWidget* owner;
+        int id;
+        const char* tip;
+    } cases[] = {
+        {dlg.get(), 1078, "拡大"},          {dlg.get(), 1090, "縮小"},
+        {dlg.get(), 1076, "グラフのコピー"}, {dlg.get(), 1048, "描画設定"},
+        {dlg->InputPage(), 1040, "コピー"},  {dlg->InputPage(), 1047, "グラフの説明"},
+        {dlg->LiquefactionPage(), 1047, "式"},
+    };
+    std::vector<QWidget*> buttons;
+    for (const auto& c : cases) {
+        auto* b = qobject_cast<CExpButton*>(GetDlgItem(c.owner, c.id));
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->DrawStyle(), 7) << c.id;  // the picture centred, no text drawn
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.tip)) << c.id;
+        EXPECT_GT(DarkPixels(b, 4), 10) << c.id;
+        buttons.push_back(b);
+    }
+    EXPECT_NE(buttons[0]->grab().toImage(), buttons[1]->grab().toImage());  // plus and minus
+    SaveEnlargedScreenshot(buttons, QStringLiteral("srnwindow"), QStringLiteral("small-buttons.png"), 4);
+}

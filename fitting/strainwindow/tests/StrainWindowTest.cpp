@@ -1,6 +1,7 @@
 // Drives the real strain fitting window on the offscreen platform, with the
 // real fitting library in a scratch program folder.
 #include "AppFolder.h"
+#include "ExpButton.h"
 #include "ExpEdit.h"
 #include "GridCells.h"
 #include "MessageBoxRecorder.h"
@@ -11,6 +12,7 @@
 #include "TextFile.h"
 #include "UiLocale.h"
 #include "WidgetTestSupport.h"
+#include "WindowHelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -461,4 +463,31 @@ TEST_F(StrainWindow, ResidualEqualToTheToleranceIsBlackAndAsksNothing)
         EXPECT_EQ(dlg->result(), QDialog::Accepted) << c.residual;
         QueuedAnswers().clear();
     }
+}
+
+// The small buttons show pictures painted at run time, not their texts, and
+// tell what they are in their tooltips; the enlarged-chart button keeps its text.
+TEST_F(StrainWindow, SmallButtonsArePicturesWithTooltips)
+{
+    auto dlg = Open(Host(kWorkedSection));
+    ASSERT_TRUE(dlg);
+    const struct {
+        int id;
+        const char* tip;
+    } cases[] = {
+        {CStrainFormDlg::IDC_ZOOM_IN, "拡大"},          {CStrainFormDlg::IDC_ZOOM_RESET, "縮小"},
+        {CStrainFormDlg::IDC_COPY_CHART, "グラフのコピー"}, {CStrainFormDlg::IDC_DRAWING, "描画設定"},
+        {CStrainFormDlg::IDC_FORMULA, "式"},            {CStrainFormDlg::IDC_COPY_DATA, "コピー"},
+    };
+    std::vector<QWidget*> buttons;
+    for (const auto& c : cases) {
+        auto* b = qobject_cast<CExpButton*>(GetDlgItem(dlg.get(), c.id));
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->DrawStyle(), 7) << c.id;  // the picture centred, no text drawn
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.tip)) << c.id;
+        EXPECT_GT(DarkPixels(b, 4), 10) << c.id;
+        buttons.push_back(b);
+    }
+    EXPECT_EQ(qobject_cast<CExpButton*>(GetDlgItem(dlg.get(), CStrainFormDlg::IDC_ENLARGE)), nullptr);
+    SaveEnlargedScreenshot(buttons, QStringLiteral("strainwindow"), QStringLiteral("small-buttons.png"), 4);
 }

@@ -6,21 +6,26 @@
 #include "AppFolder.h"
 #include "MessageBox.h"
 #include "PrintReport.h"
+#include "QtTranslations.h"
 #include "RecordingWordOutput.h"
 #include "ReportFixture.h"
 #include "SubWordProgressDlg.h"
+#include "UiLocale.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -238,4 +243,29 @@ TEST_F(WordCommandTest, AMissingTemplateIsReportedAsAFailure)
     EXPECT_EQ(m_messages, (QStringList{u"Wordに印刷帳票を出力します、よろしいですか？"_s, u"Word 出力に失敗しました"_s}));
     EXPECT_FALSE(QFile::exists(m_dir.filePath(u"sheet.docx"_s)));
     EXPECT_EQ(m_report.m_LinesPerPage, CPrintReport::kLinesPerPage);
+}
+
+// With the interface in Japanese, start-up loads Qt's Japanese catalogue: the
+// save dialog's own texts, which the program does not set, are Japanese too
+// (as the catalogue of Qt 6 has them).
+TEST_F(WordCommandTest, TheSaveDialogShowsQtsTextsInJapanese)
+{
+    ASSERT_TRUE(InstallQtTranslations(LOCALE_JAPANESE));
+    QStringList texts;
+    Run(true, [&](QFileDialog& d) {
+        d.grab().save(ShotFolder() + u"/save-docm-japanese.png"_s);
+        if (auto* l = d.findChild<QLabel*>(u"lookInLabel"_s))
+            texts << l->text();
+        for (const char* name : {"backButton", "toParentButton", "newFolderButton", "detailModeButton"})
+            if (auto* b = d.findChild<QToolButton*>(QString::fromLatin1(name)))
+                texts << b->toolTip();
+        if (auto* tree = d.findChild<QTreeView*>(u"treeView"_s))
+            for (int c = 0; c < tree->model()->columnCount(); ++c)
+                texts << tree->model()->headerData(c, Qt::Horizontal).toString();
+        QMetaObject::invokeMethod(&d, "reject", Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(InstallQtTranslations(LOCALE_ENGLISH));
+    ASSERT_TRUE(m_sawDialog);
+    EXPECT_EQ(texts, (QStringList{u"アドレス:"_s, u"戻る"_s, u"親ディレクトリ"_s, u"新しいフォルダの作成"_s, u"詳細表示"_s,
+                                  u"名前"_s, u"サイズ"_s, u"タイプ"_s, u"更新日"_s}));
 }

@@ -18,6 +18,7 @@
 #include "UiLocale.h"
 #include "WaveGraphFrame.h"
 #include "WidgetTestSupport.h"
+#include "WindowHelpers.h"
 #include "ZelkGHEModel.h"
 
 #include <QApplication>
@@ -257,6 +258,35 @@ TEST_F(OneDimPages, CancelEndsALongRunAndLeavesNoRatios)
     EXPECT_TRUE(dlg->isEnabled());
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<CSubCalcProgressDlg*>(w) && w->isVisible()) << "the progress window is gone";
+}
+
+// The figure's three buttons show pictures (the embankment, the magnifiers
+// with plus and minus), not their texts, which name them for the
+// accessibility tree, and tell what they do in their tooltips.
+TEST_F(OneDimPages, TheFigureButtonsArePicturesWithTooltips)
+{
+    auto dlg = Open();
+    ASSERT_TRUE(dlg);
+    dlg->OnStep(4);
+    QApplication::processEvents();
+    const struct {
+        int id;
+        const char* name;
+        const char* tip;
+    } cases[] = {{1079, "堤体", "全体表示"}, {1078, "拡大", "グラフ拡大"}, {1090, "縮小", "グラフ縮小"}};
+    std::vector<QWidget*> buttons;
+    for (const auto& c : cases) {
+        auto* b = qobject_cast<CExpButton*>(GetDlgItem(RatioPage(*dlg), c.id));
+        ASSERT_NE(b, nullptr) << c.id;
+        EXPECT_EQ(b->DrawStyle(), 7) << c.id;  // the picture centred, no text drawn
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(c.tip));
+        EXPECT_GT(DarkPixels(b, 4), 20) << c.id;  // strokes inside the frame
+        buttons.push_back(b);
+    }
+    // Zoom in and zoom out are told apart by their pictures.
+    EXPECT_NE(buttons[1]->grab().toImage(), buttons[2]->grab().toImage());
+    SaveEnlargedScreenshot(buttons, QStringLiteral("reswavewindow"), QStringLiteral("page9-zoom-buttons.png"), 4);
 }
 
 TEST_F(OneDimPages, TheFigureZoomsFromOneToEightAndFits)
