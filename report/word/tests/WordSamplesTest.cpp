@@ -172,6 +172,21 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
             for (const QString& value : {u"0.202068"_s, u"0.353739"_s, u"13.73578"_s, u"4.812662E-7"_s, u"-0.069247"_s, u"-0.039304"_s})
                 EXPECT_TRUE(raw.contains(value)) << value.toStdString();
         }
+        // The legend of the function column ("関数：1 多項式，…") stands under
+        // each of the three coefficient tables (3) to (5), on the table's own
+        // page, never on a page of its own.
+        if (e.document == report) {
+            const QStringList pages = PdfText(pdf).split(u'\f');
+            const QRegularExpression table(u"\\([345]\\)液状化強度－[αβC]\\(DA\\)"_s);
+            const QString legend = Squeezed(u"関数：1 多項式，2 指数関数1，3 指数関数2，4 指数べき乗"_s);
+            int legends = 0;
+            for (int i = 0; i < pages.size(); ++i) {
+                const QString page = Squeezed(pages[i]);
+                EXPECT_EQ(page.count(legend), page.count(table)) << "page " << i + 1;
+                legends += page.count(legend);
+            }
+            EXPECT_EQ(legends, 3);
+        }
         // Pages of an earlier run go first, so that none is left over.
         QDir shotDir(shots);
         for (const QString& old : shotDir.entryList({QFileInfo(e.document).completeBaseName() + u"-*.png"_s}))
