@@ -204,12 +204,13 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
     for (size_t q = 0; q < entries; ++q) {
         // A tridiagonal position is n * diagonal + row (sub, main, super).
         const size_t pos = positions[q];
-        const size_t diagonal = pos / n;
+        const size_t diagonal = pos >= 2 * n ? 2 : pos >= n ? 1 : 0;  // pos / n without a division
         const size_t at = (pos - diagonal * n) * L;
         const double kr = k[q].real(), ki = k[q].imag();
         const double mr = m[q].real(), mi = m[q].imag();
         const double cr = c[q].real(), ci = c[q].imag();
         const double cr0 = cr * 0.0, ci0 = ci * 0.0;
+#pragma GCC unroll 4
         for (size_t h = 0; h < L / W; ++h) {
             const V r = (kr - mr * w2v[h]) + (cr0 - ci * wv[h]);
             const V i = (ki - mi * w2v[h]) + (cr * wv[h] + ci0);
@@ -217,11 +218,18 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
             __builtin_memcpy(im[diagonal] + at + h * W, &i, sizeof(V));
         }
     }
-    for (size_t row = 0; row < n; ++row)
-        for (size_t l = 0; l < L; ++l) {
-            bRe[row * L + l] = rhs[row].real();
-            bIm[row * L + l] = rhs[row].imag();
+    for (size_t row = 0; row < n; ++row) {
+        V r, i;
+        for (size_t l = 0; l < W; ++l) {
+            r[l] = rhs[row].real();
+            i[l] = rhs[row].imag();
         }
+#pragma GCC unroll 4
+        for (size_t h = 0; h < L / W; ++h) {
+            __builtin_memcpy(bRe + row * L + h * W, &r, sizeof(V));
+            __builtin_memcpy(bIm + row * L + h * W, &i, sizeof(V));
+        }
+    }
 }
 
 __attribute__((target("avx2"))) void FillBatchAvx2(const Value* k, const Value* m, const Value* c,
