@@ -1,10 +1,13 @@
 // Response and Fourier spectra of records padded to the lengths the waveform
-// editor meets. Arguments: N, then the thread count (0: one less than the processors).
+// editor meets. Arguments: N, then the thread count (0: one less than the
+// processors, -1: every processor).
+#include "ParallelFor.h"
 #include "Spectra.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -20,19 +23,41 @@ std::vector<double> Record(int n)
     return a;
 }
 
+// The floating-point operations of one oscillator's step, counted by hand
+// from the loop of ComputeResponseSpectrum:
+//   xn = a11 x + a12 v + b11 a[j-1] + b12 a[j]   4 multiplies, 3 additions
+//   vn = a21 x + a22 v + b21 a[j-1] + b22 a[j]   4 multiplies, 3 additions
+//   r  = |2 h w vn + w^2 xn|                     2 multiplies, 1 addition
+// 17 in all; the absolute value and the running maximum are not counted.
+constexpr double kFlopsPerOscillatorStep = 17.0;
+
+// Double-precision operations a core can finish a cycle: two 256-bit
+// multiply-add pipes of four lanes (FMA width 8), two operations each.
+constexpr double kFlopsPerCoreCycle = 8.0 * 2.0;
+
 void BM_ResponseSpectrum(benchmark::State& state)
 {
     const std::vector<double> a = Record(static_cast<int>(state.range(0)));
+    const int asked = static_cast<int>(state.range(1));
+    const int threads = asked > 0    ? asked
+                        : asked == 0 ? DefaultParallelThreadCount()
+                                     : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     std::vector<double> f, s;
     for (auto _ : state) {
-        ComputeResponseSpectrum(f, s, a, 0.01, static_cast<int>(state.range(1)));
+        ComputeResponseSpectrum(f, s, a, 0.01, threads);
         benchmark::DoNotOptimize(s.data());
     }
     const double steps = double(a.size() / 2) * double(a.size() - 1);
     state.counters["osc_steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate);
+    // The share of the flop limit (cores x clock x FMA width x 2) of the cores
+    // the run was given; the clock is the nominal one the system reports.
+    const double limit = threads * benchmark::CPUInfo::Get().cycles_per_second * kFlopsPerCoreCycle;
+    state.counters["flop_share"] = benchmark::Counter(steps * kFlopsPerOscillatorStep / limit,
+                                                      benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["threads"] = threads;
 }
 BENCHMARK(BM_ResponseSpectrum)
-    ->ArgsProduct({{4096, 16384, 32768}, {1, 0}})
+    ->ArgsProduct({{4096, 16384, 32768}, {1, 0, -1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

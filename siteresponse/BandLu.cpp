@@ -140,14 +140,201 @@ void BandLu::TridiagonalBatch::Setup(int order)
     swapped.assign(size, 0.0);
 }
 
+namespace {
+
+// A register of doubles (GCC's vector types: four lanes with AVX2, two
+// otherwise) and the lane masks its comparisons give.
+// The helpers below are always inlined into code built for AVX2, so the note
+// that a 32-byte vector is passed differently without AVX concerns no call.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double Double4 __attribute__((vector_size(32)));
+typedef long long Mask4 __attribute__((vector_size(32)));
+typedef double Double2 __attribute__((vector_size(16)));
+typedef long long Mask2 __attribute__((vector_size(16)));
+
+template <typename V>
+inline __attribute__((always_inline)) V Load(const double* p)
+{
+    V v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename V>
+inline __attribute__((always_inline)) void Store(double* p, V v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+// The lane of t where the mask is set, else the lane of f: the bits are
+// taken whole, so a value is passed on exactly.
+template <typename V, typename M>
+inline __attribute__((always_inline)) V Select(M mask, V t, V f)
+{
+    return (V)((mask & (M)t) | (~mask & (M)f));
+}
+
+template <typename V, typename M>
+inline __attribute__((always_inline)) V Abs(V v)
+{
+    return (V)((M)v & 0x7fffffffffffffffLL);
+}
+
+struct BatchArrays {
+    double *dlr, *dli, *dr, *di, *ur, *ui, *u2r, *u2i, *sw, *ivr, *ivi, *br, *bi;
+};
+
 // The arithmetic of FactoriseTridiagonal and SolveTridiagonal lane by lane,
 // written out in real and imaginary parts in the order in which the complex
 // operations of those functions evaluate them (a product (a + bi)(c + di) as
 // (ac - bd) + (ad + bc)i, the reciprocal as conj(z)/|z|^2), each branch
-// computed for every lane and the lane's own branch selected.
-// The lane loops are written for the vectoriser (no lane depends on another);
-// products are never contracted, so each lane rounds as the one-system code.
-__attribute__((optimize("tree-vectorize", "vect-cost-model=dynamic", "fp-contract=off")))
+// computed for every lane and the lane's own branch selected by a mask, so
+// the loops have no control flow and run in vector registers. Lane-wise
+// vector arithmetic rounds as scalar arithmetic, and products are never
+// contracted (the build's -ffp-contract=off), so each lane gets the digits
+// of the one-system code.
+// The lanes of one register width W at a time: the arrays' pointers are
+// moved to the first lane of the run, the rows stay kLanes apart.
+template <typename V, typename M>
+inline __attribute__((always_inline)) void BatchKernel(int n, const BatchArrays& m)
+{
+    constexpr size_t L = BandLu::kLanes;
+    const V zero = {};
+    const V one = zero + 1.0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L, b = a + L;
+        const V d0r = Load<V>(m.dr + a), d0i = Load<V>(m.di + a);
+        const V l0r = Load<V>(m.dlr + a), l0i = Load<V>(m.dli + a);
+        const V u0r = Load<V>(m.ur + a), u0i = Load<V>(m.ui + a);
+        const V d1r = Load<V>(m.dr + b), d1i = Load<V>(m.di + b);
+        const M keep = Abs<V, M>(d0r) + Abs<V, M>(d0i) >= Abs<V, M>(l0r) + Abs<V, M>(l0i);
+        // No interchange: fact = dl / d; d1 -= fact du.
+        const V kq = 1.0 / (d0r * d0r + d0i * d0i);
+        const V kir = d0r * kq, kii = -d0i * kq;
+        const V kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
+        const V kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
+        const M nonzero = (d0r != 0.0) | (d0i != 0.0);
+        // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
+        // du2 = du(i+1); du(i+1) = -fact du(i+1).
+        const V sq = 1.0 / (l0r * l0r + l0i * l0i);
+        const V sir = l0r * sq, sii = -l0i * sq;
+        const V sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
+        const V sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
+        const M swap = ~keep;
+        const M scale = keep & nonzero;
+        Store(m.dlr + a, Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r)));
+        Store(m.dli + a, Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i)));
+        Store(m.dr + a, Select<V, M>(swap, l0r, d0r));
+        Store(m.di + a, Select<V, M>(swap, l0i, d0i));
+        Store(m.ur + a, Select<V, M>(swap, d1r, u0r));
+        Store(m.ui + a, Select<V, M>(swap, d1i, u0i));
+        Store(m.dr + b, Select<V, M>(scale, kd1r, Select<V, M>(swap, sd1r, d1r)));
+        Store(m.di + b, Select<V, M>(scale, kd1i, Select<V, M>(swap, sd1i, d1i)));
+        Store(m.sw + a, Select<V, M>(swap, one, zero));
+        if (i + 2 < n) {
+            const V u1r = Load<V>(m.ur + b), u1i = Load<V>(m.ui + b);
+            const V nfr = -sfr, nfi = -sfi;
+            Store(m.u2r + a, Select<V, M>(swap, u1r, zero));
+            Store(m.u2i + a, Select<V, M>(swap, u1i, zero));
+            Store(m.ur + b, Select<V, M>(swap, nfr * u1r - nfi * u1i, u1r));
+            Store(m.ui + b, Select<V, M>(swap, nfr * u1i + nfi * u1r, u1i));
+        } else {
+            Store(m.u2r + a, zero);
+            Store(m.u2i + a, zero);
+        }
+    }
+    if (n > 0) {
+        const size_t a = static_cast<size_t>(n - 1) * L;
+        Store(m.u2r + a, zero);
+        Store(m.u2i + a, zero);
+        Store(m.sw + a, zero);
+    }
+    for (int i = 0; i < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L;
+        const V zr = Load<V>(m.dr + a), zi = Load<V>(m.di + a);
+        const V q = 1.0 / (zr * zr + zi * zi);
+        Store(m.ivr + a, zr * q);
+        Store(m.ivi + a, -zi * q);
+    }
+    // Forward: the interchanges and L.
+    for (int i = 0; i + 1 < n; ++i) {
+        const size_t a = static_cast<size_t>(i) * L, b = a + L;
+        const M s = Load<V>(m.sw + a) != 0.0;
+        const V ba_r = Load<V>(m.br + a), ba_i = Load<V>(m.bi + a);
+        const V bb_r = Load<V>(m.br + b), bb_i = Load<V>(m.bi + b);
+        const V xr = Select<V, M>(s, bb_r, ba_r), xi = Select<V, M>(s, bb_i, ba_i);
+        const V yr = Select<V, M>(s, ba_r, bb_r), yi = Select<V, M>(s, ba_i, bb_i);
+        const V fr = Load<V>(m.dlr + a), fi = Load<V>(m.dli + a);
+        Store(m.br + a, xr);
+        Store(m.bi + a, xi);
+        Store(m.br + b, yr - (fr * xr - fi * xi));
+        Store(m.bi + b, yi - (fr * xi + fi * xr));
+    }
+    // Back: U with its second super-diagonal.
+    {
+        const size_t a = static_cast<size_t>(n - 1) * L;
+        const V xr = Load<V>(m.br + a), xi = Load<V>(m.bi + a), vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
+        Store(m.br + a, xr * vr - xi * vi);
+        Store(m.bi + a, xr * vi + xi * vr);
+    }
+    if (n > 1) {
+        const size_t a = static_cast<size_t>(n - 2) * L, b = a + L;
+        const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
+        const V bbr = Load<V>(m.br + b), bbi = Load<V>(m.bi + b);
+        const V tr = Load<V>(m.br + a) - (uar * bbr - uai * bbi);
+        const V ti = Load<V>(m.bi + a) - (uar * bbi + uai * bbr);
+        const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
+        Store(m.br + a, tr * vr - ti * vi);
+        Store(m.bi + a, tr * vi + ti * vr);
+    }
+    if (n > 2) {
+        // The two solution rows below row i ride along in registers.
+        V b1r = Load<V>(m.br + static_cast<size_t>(n - 2) * L), b1i = Load<V>(m.bi + static_cast<size_t>(n - 2) * L);
+        V b2r = Load<V>(m.br + static_cast<size_t>(n - 1) * L), b2i = Load<V>(m.bi + static_cast<size_t>(n - 1) * L);
+        for (int i = n - 3; i >= 0; --i) {
+            const size_t a = static_cast<size_t>(i) * L;
+            const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
+            const V u2r = Load<V>(m.u2r + a), u2i = Load<V>(m.u2i + a);
+            const V t1r = Load<V>(m.br + a) - (uar * b1r - uai * b1i);
+            const V t1i = Load<V>(m.bi + a) - (uar * b1i + uai * b1r);
+            const V tr = t1r - (u2r * b2r - u2i * b2i);
+            const V ti = t1i - (u2r * b2i + u2i * b2r);
+            const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
+            const V xr = tr * vr - ti * vi, xi = tr * vi + ti * vr;
+            Store(m.br + a, xr);
+            Store(m.bi + a, xi);
+            b2r = b1r;
+            b2i = b1i;
+            b1r = xr;
+            b1i = xi;
+        }
+    }
+}
+
+// The kernel compiled once more for AVX2 (no fused multiply-add): chosen at
+// run time, with identical digits.
+static_assert(BandLu::kLanes % 4 == 0);
+
+BatchArrays Moved(const BatchArrays& m, size_t lane)
+{
+    return {m.dlr + lane, m.dli + lane, m.dr + lane, m.di + lane, m.ur + lane,  m.ui + lane, m.u2r + lane,
+            m.u2i + lane, m.sw + lane,  m.ivr + lane, m.ivi + lane, m.br + lane, m.bi + lane};
+}
+
+__attribute__((target("avx2"))) void BatchKernelAvx2(int n, const BatchArrays& m)
+{
+    for (size_t lane = 0; lane < BandLu::kLanes; lane += 4)
+        BatchKernel<Double4, Mask4>(n, Moved(m, lane));
+}
+
+void BatchKernelBaseline(int n, const BatchArrays& m)
+{
+    for (size_t lane = 0; lane < BandLu::kLanes; lane += 2)
+        BatchKernel<Double2, Mask2>(n, Moved(m, lane));
+}
+
+} // namespace
+
 void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
 {
     constexpr int L = kLanes;
@@ -156,121 +343,22 @@ void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
         status[l] = 0;
     if (n == 0)
         return;
-    double* __restrict dlr = dlRe.data();
-    double* __restrict dli = dlIm.data();
-    double* __restrict dr = dRe.data();
-    double* __restrict di = dIm.data();
-    double* __restrict ur = duRe.data();
-    double* __restrict ui = duIm.data();
-    double* __restrict u2r = du2Re.data();
-    double* __restrict u2i = du2Im.data();
-    double* __restrict sw = swapped.data();
-    std::fill(du2Re.begin(), du2Re.end(), 0.0);
-    std::fill(du2Im.begin(), du2Im.end(), 0.0);
-    std::fill(swapped.begin(), swapped.end(), 0.0);
-    for (int i = 0; i + 1 < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L, b = a + L;
-        const bool third = i + 2 < n;
-        for (int l = 0; l < L; ++l) {
-            const double d0r = dr[a + l], d0i = di[a + l];
-            const double l0r = dlr[a + l], l0i = dli[a + l];
-            const double u0r = ur[a + l], u0i = ui[a + l];
-            const double d1r = dr[b + l], d1i = di[b + l];
-            const bool keep = std::fabs(d0r) + std::fabs(d0i) >= std::fabs(l0r) + std::fabs(l0i);
-            // No interchange: fact = dl / d; d1 -= fact du.
-            const double kq = 1.0 / (d0r * d0r + d0i * d0i);
-            const double kir = d0r * kq, kii = -d0i * kq;
-            const double kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
-            const double kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
-            const bool nonzero = (d0r != 0.0) | (d0i != 0.0);
-            // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
-            // du2 = du(i+1); du(i+1) = -fact du(i+1).
-            const double sq = 1.0 / (l0r * l0r + l0i * l0i);
-            const double sir = l0r * sq, sii = -l0i * sq;
-            const double sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
-            const double sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
-            const bool swap = !keep;
-            const bool scale = keep & nonzero;
-            const double u1r = ur[b + l], u1i = ui[b + l];
-            const double nfr = -sfr, nfi = -sfi;
-            const bool carry = swap & third;
-            dlr[a + l] = scale ? kfr : swap ? sfr : l0r;
-            dli[a + l] = scale ? kfi : swap ? sfi : l0i;
-            dr[a + l] = swap ? l0r : d0r;
-            di[a + l] = swap ? l0i : d0i;
-            ur[a + l] = swap ? d1r : u0r;
-            ui[a + l] = swap ? d1i : u0i;
-            dr[b + l] = scale ? kd1r : swap ? sd1r : d1r;
-            di[b + l] = scale ? kd1i : swap ? sd1i : d1i;
-            u2r[a + l] = carry ? u1r : 0.0;
-            u2i[a + l] = carry ? u1i : 0.0;
-            ur[b + l] = carry ? nfr * u1r - nfi * u1i : u1r;
-            ui[b + l] = carry ? nfr * u1i + nfi * u1r : u1i;
-            sw[a + l] = swap ? 1.0 : 0.0;
-        }
-    }
-    double* __restrict ivr = invRe.data();
-    double* __restrict ivi = invIm.data();
-    for (int i = 0; i < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L;
-        for (int l = 0; l < L; ++l) {
-            const double zr = dr[a + l], zi = di[a + l];
-            const double q = 1.0 / (zr * zr + zi * zi);
-            ivr[a + l] = zr * q;
-            ivi[a + l] = -zi * q;
-        }
-    }
+    const BatchArrays m{dlRe.data(),  dlIm.data(),
+                        dRe.data(),   dIm.data(),
+                        duRe.data(),  duIm.data(),
+                        du2Re.data(), du2Im.data(),
+                        swapped.data(), invRe.data(),
+                        invIm.data(), bRe.data(),
+                        bIm.data()};
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        BatchKernelAvx2(n, m);
+    else
+        BatchKernelBaseline(n, m);
     for (int l = 0; l < lanes; ++l)
         for (int i = 0; i < n && status[l] == 0; ++i)
-            if (dr[static_cast<size_t>(i) * L + l] == 0.0 && di[static_cast<size_t>(i) * L + l] == 0.0)
+            if (m.dr[static_cast<size_t>(i) * L + l] == 0.0 && m.di[static_cast<size_t>(i) * L + l] == 0.0)
                 status[l] = i + 1;
-    // Forward: the interchanges and L.
-    double* __restrict br = bRe.data();
-    double* __restrict bi = bIm.data();
-    for (int i = 0; i + 1 < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L, b = a + L;
-        for (int l = 0; l < L; ++l) {
-            const bool s = sw[a + l] != 0.0;
-            const double xr = s ? br[b + l] : br[a + l], xi = s ? bi[b + l] : bi[a + l];
-            const double yr = s ? br[a + l] : br[b + l], yi = s ? bi[a + l] : bi[b + l];
-            const double fr = dlr[a + l], fi = dli[a + l];
-            br[a + l] = xr;
-            bi[a + l] = xi;
-            br[b + l] = yr - (fr * xr - fi * xi);
-            bi[b + l] = yi - (fr * xi + fi * xr);
-        }
-    }
-    // Back: U with its second super-diagonal.
-    {
-        const size_t a = static_cast<size_t>(n - 1) * L;
-        for (int l = 0; l < L; ++l) {
-            const double xr = br[a + l], xi = bi[a + l], vr = ivr[a + l], vi = ivi[a + l];
-            br[a + l] = xr * vr - xi * vi;
-            bi[a + l] = xr * vi + xi * vr;
-        }
-    }
-    if (n > 1) {
-        const size_t a = static_cast<size_t>(n - 2) * L, b = a + L;
-        for (int l = 0; l < L; ++l) {
-            const double tr = br[a + l] - (ur[a + l] * br[b + l] - ui[a + l] * bi[b + l]);
-            const double ti = bi[a + l] - (ur[a + l] * bi[b + l] + ui[a + l] * br[b + l]);
-            const double vr = ivr[a + l], vi = ivi[a + l];
-            br[a + l] = tr * vr - ti * vi;
-            bi[a + l] = tr * vi + ti * vr;
-        }
-    }
-    for (int i = n - 3; i >= 0; --i) {
-        const size_t a = static_cast<size_t>(i) * L, b = a + L, c = b + L;
-        for (int l = 0; l < L; ++l) {
-            const double t1r = br[a + l] - (ur[a + l] * br[b + l] - ui[a + l] * bi[b + l]);
-            const double t1i = bi[a + l] - (ur[a + l] * bi[b + l] + ui[a + l] * br[b + l]);
-            const double tr = t1r - (u2r[a + l] * br[c + l] - u2i[a + l] * bi[c + l]);
-            const double ti = t1i - (u2r[a + l] * bi[c + l] + u2i[a + l] * br[c + l]);
-            const double vr = ivr[a + l], vi = ivi[a + l];
-            br[a + l] = tr * vr - ti * vi;
-            bi[a + l] = tr * vi + ti * vr;
-        }
-    }
 }
 
 int BandLu::FactoriseBand()

@@ -236,7 +236,17 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                     failure.Record(status[l]);
                     return;
                 }
+            // Each node's responses lie far from the next node's: the lines a
+            // few nodes ahead are asked for while this node's are written.
+            constexpr int kAhead = 6;
             for (int i = 0; i < nodeCount; ++i) {
+                if (i + kAhead < nodeCount) {
+                    const auto& ahead = model.nodes[static_cast<size_t>(i + kAhead)].Horizontal();
+                    if (static_cast<size_t>(first + count) <= ahead.size()) {
+                        __builtin_prefetch(ahead.data() + first, 1);
+                        __builtin_prefetch(ahead.data() + first + count - 1, 1);
+                    }
+                }
                 const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
                 const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
                 for (int l = 0; l < count; ++l) {

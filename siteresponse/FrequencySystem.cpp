@@ -173,6 +173,86 @@ int FrequencySystem::SolveBanded(BandLu& band, double omega, const std::vector<V
     return 0;
 }
 
+namespace {
+
+// The side-by-side systems' entries, (K - M w^2) + C (i w) part by part as the
+// one-frequency solve forms them, lane l of row r at r * kLanes + l, and the
+// right-hand side repeated in every lane. The lanes run in GCC vector types
+// (four a register with AVX2, two otherwise); each lane's arithmetic is the
+// scalar one in the same order, so the digits are those of one frequency.
+// -Wpsabi: the vector helpers are inlined, no call passes a vector.
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef double Double4 __attribute__((vector_size(32)));
+typedef double Double2 __attribute__((vector_size(16)));
+using Value = std::complex<double>;
+
+template <typename V>
+inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const Value* m, const Value* c,
+                                                          const size_t* positions, size_t entries, size_t n,
+                                                          double* const* re, double* const* im, const double* w,
+                                                          const double* w2, const Value* rhs, double* bRe,
+                                                          double* bIm)
+{
+    constexpr size_t L = BandLu::kLanes;
+    constexpr size_t W = sizeof(V) / sizeof(double);
+    static_assert(L % W == 0);
+    V wv[L / W], w2v[L / W];
+    for (size_t h = 0; h < L / W; ++h) {
+        __builtin_memcpy(&wv[h], w + h * W, sizeof(V));
+        __builtin_memcpy(&w2v[h], w2 + h * W, sizeof(V));
+    }
+    for (size_t q = 0; q < entries; ++q) {
+        // A tridiagonal position is n * diagonal + row (sub, main, super).
+        const size_t pos = positions[q];
+        const size_t diagonal = pos >= 2 * n ? 2 : pos >= n ? 1 : 0;  // pos / n without a division
+        const size_t at = (pos - diagonal * n) * L;
+        const double kr = k[q].real(), ki = k[q].imag();
+        const double mr = m[q].real(), mi = m[q].imag();
+        const double cr = c[q].real(), ci = c[q].imag();
+        const double cr0 = cr * 0.0, ci0 = ci * 0.0;
+#pragma GCC unroll 4
+        for (size_t h = 0; h < L / W; ++h) {
+            const V r = (kr - mr * w2v[h]) + (cr0 - ci * wv[h]);
+            const V i = (ki - mi * w2v[h]) + (cr * wv[h] + ci0);
+            __builtin_memcpy(re[diagonal] + at + h * W, &r, sizeof(V));
+            __builtin_memcpy(im[diagonal] + at + h * W, &i, sizeof(V));
+        }
+    }
+    for (size_t row = 0; row < n; ++row) {
+        V r, i;
+        for (size_t l = 0; l < W; ++l) {
+            r[l] = rhs[row].real();
+            i[l] = rhs[row].imag();
+        }
+#pragma GCC unroll 4
+        for (size_t h = 0; h < L / W; ++h) {
+            __builtin_memcpy(bRe + row * L + h * W, &r, sizeof(V));
+            __builtin_memcpy(bIm + row * L + h * W, &i, sizeof(V));
+        }
+    }
+}
+
+__attribute__((target("avx2"))) void FillBatchAvx2(const Value* k, const Value* m, const Value* c,
+                                                   const size_t* positions, size_t entries, size_t n,
+                                                   double* const* re, double* const* im, const double* w,
+                                                   const double* w2, const Value* rhs, double* bRe, double* bIm)
+{
+    FillBatchLanes<Double4>(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
+}
+
+void FillBatch(const Value* k, const Value* m, const Value* c, const size_t* positions, size_t entries, size_t n,
+               double* const* re, double* const* im, const double* w, const double* w2, const Value* rhs,
+               double* bRe, double* bIm)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        FillBatchAvx2(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
+    else
+        FillBatchLanes<Double2>(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
+}
+
+} // namespace
+
 void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas, int count,
                                    const std::vector<Value>& rhs, std::vector<Value>* x, int* status) const
 {
@@ -203,25 +283,8 @@ void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas
             w[l] = omegas[std::min(l, count - 1)];
             w2[l] = w[l] * w[l];
         }
-        for (size_t q = 0; q < p->k.size(); ++q) {
-            const size_t pos = p->bandPositions[q];
-            const size_t diagonal = pos / un;
-            const size_t at = (pos - diagonal * un) * L;
-            double* __restrict r = re[diagonal] + at;
-            double* __restrict i = im[diagonal] + at;
-            const double kr = p->k[q].real(), ki = p->k[q].imag();
-            const double mr = p->m[q].real(), mi = p->m[q].imag();
-            const double cr = p->c[q].real(), ci = p->c[q].imag();
-            for (int l = 0; l < L; ++l) {
-                r[l] = (kr - mr * w2[l]) + (cr * 0.0 - ci * w[l]);
-                i[l] = (ki - mi * w2[l]) + (cr * w[l] + ci * 0.0);
-            }
-        }
-        for (size_t row = 0; row < un; ++row)
-            for (int l = 0; l < L; ++l) {
-                b.bRe[row * L + l] = rhs[row].real();
-                b.bIm[row * L + l] = rhs[row].imag();
-            }
+        FillBatch(p->k.data(), p->m.data(), p->c.data(), p->bandPositions.data(), p->k.size(), un, re, im, w, w2,
+                  rhs.data(), b.bRe.data(), b.bIm.data());
         int pivots[L];
         b.FactoriseAndSolve(count, pivots);
         for (int l = 0; l < count; ++l) {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <sched.h>
 
 // The loops run on threads of their own that end with the loop: no thread
 // waits busily between loops, so a short loop never slows what runs beside it.
@@ -11,10 +12,27 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+// The processors this process may run on: those of its affinity mask (a run
+// confined to some cores by its starter gets threads for those), else all.
+int UsableProcessors()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) == 0) {
+        const int count = CPU_COUNT(&mask);
+        if (count > 0)
+            return count;
+    }
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+} // namespace
+
 int DefaultParallelThreadCount()
 {
-    const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    return std::max(1, processors - 1);
+    return std::max(1, UsableProcessors() - 1);
 }
 
 int ThreadsForWork(double work, double workPerThread, int threadCount)

@@ -6,8 +6,9 @@
 // indices and is rethrown on the calling thread.
 #include <functional>
 
-// The thread count of the parallel loops: one less than the processors, at
-// least 1, so that the user-interface thread keeps a core.
+// The thread count of the parallel loops: one less than the processors the
+// calling thread may run on (its affinity mask), at least 1, so that the
+// user-interface thread keeps a core.
 int DefaultParallelThreadCount();
 
 void ParallelFor(int count, int threadCount, const std::function<void(int index, int thread)>& body);

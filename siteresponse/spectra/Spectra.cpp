@@ -92,64 +92,85 @@ OscillatorStep MakeStep(double f, double dt)
     return st;
 }
 
-// Frequencies are stepped in groups: the oscillators of one group are
-// independent, so the compiler can run them side by side in vector registers,
-// and each keeps exactly the arithmetic of its own scalar recurrence.
+// Frequencies are stepped in groups of kGroup: the oscillators of one group
+// are independent, so they run side by side in the lanes of vector registers
+// (GCC's vector types), and each lane keeps exactly the arithmetic of its own
+// scalar recurrence, in the same order, so no digit depends on the grouping.
+// The state of a group (displacement, velocity, peak) stays in registers for
+// the whole record: only the coefficients and the record are read in the time
+// loop, and nothing is written until the end. Several vectors a group give the
+// multiplier pipes independent work while one step's chain of a multiply and
+// three additions is in flight.
 constexpr int kGroup = 16;
 
-template <int Group>
+template <typename V, typename Bits, int Lanes>
 inline __attribute__((always_inline)) void PeakResponsesOfGroup(const OscillatorStep* steps, int count,
                                                                  const double* a, int n, double dt, double* peaks)
 {
-    double a11[Group], a12[Group], a21[Group], a22[Group];
-    double b11[Group], b12[Group], b21[Group], b22[Group];
-    double c1[Group], c2[Group];
-    double x[Group], v[Group], peak[Group];
-    for (int g = 0; g < Group; ++g) {
-        // Unused lanes repeat the last oscillator and are dropped at the end.
-        const OscillatorStep& st = steps[std::min(g, count - 1)];
-        a11[g] = st.a11;
-        a12[g] = st.a12;
-        a21[g] = st.a21;
-        a22[g] = st.a22;
-        b11[g] = st.b11;
-        b12[g] = st.b12;
-        b21[g] = st.b21;
-        b22[g] = st.b22;
-        c1[g] = st.twoHOmega;
-        c2[g] = st.omega2;
-        x[g] = 0.0;
-        v[g] = -a[0] * dt;
-        peak[g] = 0.0;
+    static_assert(kGroup % Lanes == 0);
+    constexpr int Vectors = kGroup / Lanes;
+    V a11[Vectors], a12[Vectors], a21[Vectors], a22[Vectors];
+    V b11[Vectors], b12[Vectors], b21[Vectors], b22[Vectors];
+    V c1[Vectors], c2[Vectors];
+    V x[Vectors], v[Vectors], peak[Vectors];
+    for (int k = 0; k < Vectors; ++k) {
+        for (int l = 0; l < Lanes; ++l) {
+            // Unused lanes repeat the last oscillator and are dropped at the end.
+            const OscillatorStep& st = steps[std::min(k * Lanes + l, count - 1)];
+            a11[k][l] = st.a11;
+            a12[k][l] = st.a12;
+            a21[k][l] = st.a21;
+            a22[k][l] = st.a22;
+            b11[k][l] = st.b11;
+            b12[k][l] = st.b12;
+            b21[k][l] = st.b21;
+            b22[k][l] = st.b22;
+            c1[k][l] = st.twoHOmega;
+            c2[k][l] = st.omega2;
+            x[k][l] = 0.0;
+            v[k][l] = -a[0] * dt;
+            peak[k][l] = 0.0;
+        }
     }
+    // Clears the sign bit: the lane-wise std::fabs.
+    Bits magnitude;
+    for (int l = 0; l < Lanes; ++l)
+        magnitude[l] = 0x7fffffffffffffffLL;
     for (int j = 1; j < n; ++j) {
         const double prev = a[j - 1];
         const double cur = a[j];
-        for (int g = 0; g < Group; ++g) {
-            const double xn = a11[g] * x[g] + a12[g] * v[g] + b11[g] * prev + b12[g] * cur;
-            const double vn = a21[g] * x[g] + a22[g] * v[g] + b21[g] * prev + b22[g] * cur;
-            const double r = std::fabs(c1[g] * vn + c2[g] * xn);
-            peak[g] = std::max(peak[g], r);
-            x[g] = xn;
-            v[g] = vn;
+#pragma GCC unroll 16
+        for (int k = 0; k < Vectors; ++k) {
+            const V xn = a11[k] * x[k] + a12[k] * v[k] + b11[k] * prev + b12[k] * cur;
+            const V vn = a21[k] * x[k] + a22[k] * v[k] + b21[k] * prev + b22[k] * cur;
+            const V r = (V)((Bits)(c1[k] * vn + c2[k] * xn) & magnitude);
+            // std::max(peak, r), lane by lane.
+            peak[k] = peak[k] < r ? r : peak[k];
+            x[k] = xn;
+            v[k] = vn;
         }
     }
     for (int g = 0; g < count; ++g)
-        peaks[g] = peak[g];
+        peaks[g] = peak[g / Lanes][g % Lanes];
 }
 
-// The same loop compiled once more for AVX2 (four lanes a register, no fused
+typedef double Double4 __attribute__((vector_size(32)));
+typedef long long Bits4 __attribute__((vector_size(32)));
+typedef double Double2 __attribute__((vector_size(16)));
+typedef long long Bits2 __attribute__((vector_size(16)));
+
+// The loop compiled once more for AVX2 (four lanes a register, no fused
 // multiply-add): chosen at run time, with identical digits.
 __attribute__((target("avx2"))) void PeakResponsesAvx2(const OscillatorStep* steps, int count, const double* a,
                                                        int n, double dt, double* peaks)
 {
-    PeakResponsesOfGroup<kGroup>(steps, count, a, n, dt, peaks);
+    PeakResponsesOfGroup<Double4, Bits4, 4>(steps, count, a, n, dt, peaks);
 }
 
 void PeakResponsesBaseline(const OscillatorStep* steps, int count, const double* a, int n, double dt,
                            double* peaks)
 {
-    PeakResponsesOfGroup<kGroup>(steps, count, a, n, dt, peaks);
+    PeakResponsesOfGroup<Double2, Bits2, 2>(steps, count, a, n, dt, peaks);
 }
 
 void PeakResponses(const OscillatorStep* steps, int count, const double* a, int n, double dt, double* peaks)

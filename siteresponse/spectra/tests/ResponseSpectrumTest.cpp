@@ -9,6 +9,7 @@
 #include <atomic>
 #include <stdexcept>
 #include <thread>
+#include <sched.h>
 
 namespace {
 
@@ -184,4 +185,30 @@ TEST(ParallelFor, ThreadsSizedToTheWork)
     for (const Case& c : cases)
         EXPECT_EQ(ThreadsForWork(c.work, c.perThread, c.most), c.threads) << c.work << " " << c.most;
     EXPECT_EQ(ThreadsForWork(1e12, 1, 0), DefaultParallelThreadCount());
+}
+
+TEST(ParallelFor, DefaultThreadsFollowTheAffinityMask)
+{
+    // A thread confined to three processors gets two loop threads, one to one
+    // processor gets one; the whole mask comes back afterwards.
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE && cpus.size() < 3; ++c)
+        if (CPU_ISSET(c, &all))
+            cpus.push_back(c);
+    for (size_t take : {size_t(1), size_t(3)}) {
+        if (take > cpus.size())
+            continue;
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < take; ++i)
+            CPU_SET(cpus[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        const int threads = DefaultParallelThreadCount();
+        ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+        EXPECT_EQ(threads, take == 1 ? 1 : 2) << take;
+    }
+    EXPECT_EQ(DefaultParallelThreadCount(), std::max(1, CPU_COUNT(&all) - 1));
 }
