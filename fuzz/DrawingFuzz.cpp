@@ -1,6 +1,6 @@
 // The drawings of outside data, through the recording device context: the
-// pages of both print reports with every figure frame (slope stability,
-// response wave, fitting) as the preview and the printer paint them, and the
+// pages of both print reports that hold a figure frame (slope stability,
+// response wave, fitting), as the preview and the printer paint them, and the
 // SR-N window's charts (data sets with their fitted curves, and the
 // liquefaction constants) on screen, on paper and enlarged. Drawing anything
 // the readers accept must not overflow a coordinate or fail otherwise.
@@ -70,7 +70,9 @@ void PaintPages(CPrintReport& report, CInsAll3& layout, int kind)
     painter.Refresh();
     for (int page = 1; page <= layout.pageCount; ++page) {
         const CInsPage* p = layout.GetPage(page);
-        if (!p)
+        // Pages without a figure frame draw forms and texts only, which the
+        // layout library's own tests cover; left out here for speed.
+        if (!p || p->GraphFrames().empty())
             continue;
         const CSize paper = p->PaperTwips();
         for (ReportTarget target : {ReportTarget::Preview, ReportTarget::Printer}) {
