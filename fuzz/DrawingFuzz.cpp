@@ -11,6 +11,7 @@
 #include "DC.h"
 #include "DcRecord.h"
 #include "FuzzScratch.h"
+#include "PrintJobFiles.h"
 #include "GraphColorSet.h"
 #include "InsAll3.h"
 #include "PrintReport.h"
@@ -19,20 +20,12 @@
 #include "ReportPainter.h"
 #include "SrnChartDrawing.h"
 #include "SrnSections.h"
-#include "VantrelError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
-#include <iterator>
-
 namespace {
-
-const char* const kResultFiles[] = {
-    "slip_initial.txt", "slip_critical.txt", "detail_fs.txt", "detail_khy.txt",
-    "detail_init.txt", "detail_slip.txt", "slice.txt",
-};
 
 // The text metrics of the device context need a GUI application; the
 // offscreen platform needs no screen.
@@ -92,12 +85,8 @@ template <class Read, class Build>
 void ReadBuildAndPaint(Read read, Build build, int kind)
 {
     CPrintReport report;
-    report.SetMessageHandler([](const QString&) {});
-    try {
-        (report.*read)();
-    } catch (const VantrelError&) {
-        return;  // the message of data that cannot be read
-    }
+    if (!ReadPrintJob(report, read))
+        return;
     CInsAll3 layout;
     layout.SetSpace(0, 0);
     layout.SetSoejiFlag(1);
@@ -152,10 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareProgramFolder();
     (void)prepared;
-    const std::vector<QByteArray> parts = SplitFuzzParts(data, size, 2 + std::size(kResultFiles));
-    WriteFuzzFile(QStringLiteral("temp.txt"), parts[0]);
-    for (size_t i = 0; i < std::size(kResultFiles); ++i)
-        WriteFuzzFile(QString::fromLatin1(kResultFiles[i]), parts[i + 1]);
+    const std::vector<QByteArray> parts = SplitFuzzParts(data, size, kPrintJobFileCount + 1);
+    WritePrintJobFiles(parts);
     ReadBuildAndPaint(&CPrintReport::ReadPrintData, &CPrintReport::BuildAnalysisReport, REPORT_ANALYSIS);
     ReadBuildAndPaint(&CPrintReport::ReadMaterialData, &CPrintReport::BuildMaterialSheet, REPORT_MATERIAL);
     DrawSrnCharts(WriteFuzzFile(QStringLiteral("srn.txt"), parts.back()));
