@@ -10,6 +10,7 @@
 #include <QString>
 
 class CElidedLabel : public QLabel {
+    Q_OBJECT
 public:
     static constexpr int kLaidOutChars = 1024;
     // The widest the label asks to be, in average character widths.
