@@ -254,8 +254,9 @@ int RunDalvesk(const QString& folder, const std::string& procRoot, const ProcRea
                                    [&](const QString& process) { return CountEqual(names, process) > 0; });
 
     const QString answerPath = found ? ngPath : okPath;
+    // Written beside and renamed: the answer file holds its answer or does not exist.
     CTextFile answer;
-    bool written = answer.Open(answerPath, CTextFile::modeWrite);
+    bool written = answer.Open(answerPath, CTextFile::modeReplace);
     if (written) {
         answer.WriteString(found ? QStringLiteral("NG\n") : QStringLiteral("OK\n"));
         written = answer.Close();

@@ -7,20 +7,13 @@
 // the names the bundled sample gives them (found in the current folder).
 #include "AppFolder.h"
 #include "FuzzScratch.h"
+#include "PrintJobFiles.h"
 #include "PrintReport.h"
 #include "ReportForms.h"
-#include "VantrelError.h"
 
 #include <QDir>
 
-#include <iterator>
-
 namespace {
-
-const char* const kResultFiles[] = {
-    "slip_initial.txt", "slip_critical.txt", "detail_fs.txt", "detail_khy.txt",
-    "detail_init.txt", "detail_slip.txt", "slice.txt",
-};
 
 // Takes the calls of a build and drops them; no page, so no picture frames.
 class DiscardingLayout final : public CReportLayout {
@@ -55,12 +48,8 @@ template <class Read, class Build>
 void ReadAndBuild(Read read, Build build)
 {
     CPrintReport report;
-    report.SetMessageHandler([](const QString&) {});
-    try {
-        (report.*read)();
-    } catch (const VantrelError&) {
-        return;  // the message of data that cannot be read
-    }
+    if (!ReadPrintJob(report, read))
+        return;
     DiscardingLayout layout;
     report.AttachLayout(&layout);
     (report.*build)();
@@ -73,10 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const bool prepared = PrepareProgramFolder();
     (void)prepared;
-    const std::vector<QByteArray> parts = SplitFuzzParts(data, size, 1 + std::size(kResultFiles));
-    WriteFuzzFile(QStringLiteral("temp.txt"), parts[0]);
-    for (size_t i = 0; i < std::size(kResultFiles); ++i)
-        WriteFuzzFile(QString::fromLatin1(kResultFiles[i]), parts[i + 1]);
+    WritePrintJobFiles(SplitFuzzParts(data, size, kPrintJobFileCount));
     ReadAndBuild(&CPrintReport::ReadPrintData, &CPrintReport::BuildAnalysisReport);
     ReadAndBuild(&CPrintReport::ReadMaterialData, &CPrintReport::BuildMaterialSheet);
     return 0;

@@ -124,8 +124,10 @@ CPoint GraphContext::WorldToDevice(double x, double y) const
         w = SaturateToInt(w * zoom);
         h = SaturateToInt(h * zoom);
     }
-    return CPoint(SaturateToInt(c.x + std::trunc(w * (fx - 0.5))),
-        SaturateToInt(c.y + std::trunc(h * (fy - 0.5))));
+    // Kept within the device-coordinate range, so the offsets a figure adds
+    // to a mapped point (marks, labels, pan) cannot overflow.
+    return CPoint(SaturateToDeviceCoord(c.x + std::trunc(w * (fx - 0.5))),
+        SaturateToDeviceCoord(c.y + std::trunc(h * (fy - 0.5))));
 }
 
 int GraphContext::LengthToDevice(double length) const

@@ -1,6 +1,7 @@
 // Reader of "[NodeCol]": the node points of a polyline and their bounds.
 #include "KoNodeCol.h"
 
+#include "NoValue.h"
 #include "NumberText.h"
 #include "StringSplit.h"
 
@@ -60,6 +61,8 @@ void clsKoNodeCol::UpdateBounds() const
     m_minX = m_minY = DBL_MAX;
     m_maxX = m_maxY = -DBL_MAX;
     for (const NodePoint& p : m_points) {
+        if (!IsDrawable(p.x) || !IsDrawable(p.y))
+            continue;
         if (p.x < m_minX)
             m_minX = p.x;
         if (p.x > m_maxX)

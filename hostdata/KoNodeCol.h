@@ -31,8 +31,9 @@ public:
     const NodePoint& GetAt(int i) const { return m_points[static_cast<size_t>(i)]; }
     void Add(const NodePoint& p);
 
-    // Bounds of the points; an empty list gives the largest double as each
-    // minimum and its negative as each maximum.
+    // Bounds of the points that have both coordinates (set and finite), the
+    // drawing window of the section; a list without such a point gives the
+    // largest double as each minimum and its negative as each maximum.
     double GetMinX() const;
     double GetMaxX() const;
     double GetMinY() const;

@@ -5,6 +5,8 @@
 constexpr unsigned IDS_JOB_NOT_AVAILABLE = 60001;
 constexpr unsigned IDS_WRITEBACK_FAILED = 60002;
 constexpr unsigned IDS_JOB_FAILED = 60003;
+constexpr unsigned IDS_WRITEBACK_FOLDER_READ_ONLY = 60004;
+constexpr unsigned IDS_ALREADY_RUNNING = 60005;
 
 // Charts of the fitting jobs and their dialogs (strings/chart.tsv)
 constexpr unsigned IDS_CHART_STRESS_RATIO_SR = 10005;

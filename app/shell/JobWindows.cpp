@@ -31,6 +31,10 @@ int RunPrintJob(CVantrelApp& app, int mode)
     {
         CPrintPreviewDlg preview;
         preview.SetReport(&report, kind);
+        // The answer is "OK" whatever the printer or the Word export then do;
+        // it goes back before the window closes, so a failed write-back keeps
+        // the preview open to try again or to close it.
+        preview.m_beforeOutput = [](int) { return WriteAnswerOrSay(QString::fromLatin1(RESULT_OK)); };
         result = preview.DoModal();
         choice = preview.m_nOutputChoice;
     }

@@ -1,5 +1,7 @@
 #include "VantrelApp.h"
 #include "AppFolder.h"
+#include "HostAnswer.h"
+#include "InstanceLock.h"
 #include "JobWindows.h"
 #include "MessageBox.h"
 #include "NumberText.h"
@@ -9,7 +11,7 @@
 #include "UiLocale.h"
 #include "VantrelError.h"
 
-#include <QFile>
+#include <QDir>
 #include <exception>
 
 CVantrelApp theApp;
@@ -108,14 +110,28 @@ BOOL CVantrelApp::InitInstance()
     SetUiLocale(m_nLanguage == 0 ? LOCALE_JAPANESE : LOCALE_ENGLISH);
     InstallQtTranslations(GetUiLocale());  // without the catalogue Qt's own texts stay English
 
+    // Every job exchanges the same files in the program folder: a second
+    // instance there is refused before it touches any of them. A folder where
+    // the lock file cannot be made is read-only; the job runs and its
+    // write-back says why nothing can be answered.
+    ProgramFolderLock lock;
+    if (lock.Acquire(GetAppFolder()) == ProgramFolderLock::Status::HeldElsewhere) {
+        AfxMessageBox(LoadResString(IDS_ALREADY_RUNNING).arg(QDir::toNativeSeparators(GetAppFolder())),
+                      MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+
     const int result = RunJobCatching([this] { return RunJob(); });
 
-    if (result == IDOK && (m_nMode == MODE_PRINT || m_nMode == MODE_PRINT_MAT))
-        WriteResultHeader(QString::fromLatin1(RESULT_OK));
-    else if (result == IDCANCEL)
-        WriteResultHeader(QString::fromLatin1(RESULT_CANCEL));
+    // IDOK: the job's window (or the print preview before it closed) has
+    // written the answer. "writed" only follows an answer in place: while
+    // "temp.txt" holds the command the host must keep waiting.
+    bool answered = result == IDOK;
+    if (result == IDCANCEL)
+        answered = WriteResultHeader(QString::fromLatin1(RESULT_CANCEL));
 
-    CreateWritedMarker();
+    if (answered)
+        CreateWritedMarker();
     return FALSE;
 }
 
@@ -136,22 +152,22 @@ int CVantrelApp::ExitInstance()
     return 0;
 }
 
-void CVantrelApp::WriteResultHeader(const QString& text)
+bool CVantrelApp::WriteResultHeader(const QString& text)
 {
-    // Replaced through a sibling file, so the host never reads a half-written answer.
-    CTextFile file;
-    bool ok = file.Open(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), CTextFile::modeReplace);
-    if (ok) {
-        file.WriteString(text);
-        ok = file.Close();
-    }
-    if (!ok)
-        AfxMessageBox(LoadResString(IDS_WRITEBACK_FAILED), MB_OK | MB_ICONSTOP);
+    return WriteAnswerOrSay(text);
 }
 
 void CVantrelApp::CreateWritedMarker()
 {
-    QFile f(GetAppFolder() + QLatin1String(MARKER_FILE_NAME));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.close();
+    ::CreateWritedMarker(GetAppFolder());
+}
+
+bool WriteAnswerOrSay(const QString& text)
+{
+    // Replaced through a sibling file, so the host never reads a half-written answer.
+    const QString folder = GetAppFolder();
+    if (WriteHostAnswer(folder, text))
+        return true;
+    AfxMessageBox(WriteBackFailedMessage(folder), MB_OK | MB_ICONSTOP);
+    return false;
 }

@@ -39,7 +39,7 @@ public:
 
 private:
     int RunJob();
-    void WriteResultHeader(const QString& text);
+    bool WriteResultHeader(const QString& text);
     void CreateWritedMarker();
 };
 
@@ -49,3 +49,8 @@ extern CVantrelApp theApp;
 // job-failed message with the exception's text (a VantrelError's UTF-8 text as
 // it stands), and the job counts as cancelled: IDCANCEL.
 int RunJobCatching(const std::function<int()>& job);
+
+// Writes the whole answer text into "temp.txt"; on failure shows the
+// write-back message (the read-only one for a folder that cannot be written)
+// and returns false.
+bool WriteAnswerOrSay(const QString& text);

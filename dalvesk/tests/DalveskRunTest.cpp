@@ -1,6 +1,7 @@
 // The failures of a run, which a real system does not show on demand: the run is
 // driven in-process on a fake /proc tree.
 #include "Dalvesk.h"
+#include "FolderFaults.h"
 #include "TestFiles.h"
 
 #include <QDir>
@@ -44,6 +45,27 @@ TEST_F(DalveskRunTest, AnAnswerThatCannotBeWrittenFails)
     EXPECT_EQ(RunDalvesk(m_folder + "missing/", ProcRoot()), 1);
     EXPECT_EQ(RunDalvesk(m_folder, ProcRoot()), 0);
     EXPECT_EQ(ReadBytes(File("OK.txt")), QByteArray("OK\r\n"));
+}
+
+// On a full disk neither answer may exist: an empty "OK.txt" would read as no
+// answer at best; the folder holds nothing but the list afterwards.
+TEST_F(DalveskRunTest, AFullDiskLeavesNoAnswerFile)
+{
+    for (const char* list : {"alpha\r\n", "beta\r\n"}) {
+        WriteBytes(File("Dalvesk.txt"), list);
+        WriteBytes(File("OK.txt"), "OK\r\n");
+        int rc = 0;
+        {
+            ScopedFullDisk full;
+            ASSERT_TRUE(full.Active());
+            rc = RunDalvesk(m_folder, ProcRoot());
+        }
+        EXPECT_EQ(rc, 1) << list;
+        EXPECT_EQ(QDir(m_folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Dalvesk.txt")})
+            << list;
+        EXPECT_EQ(RunDalvesk(m_folder, ProcRoot()), 0) << "with space again it answers";
+        EXPECT_TRUE(QFile::exists(File(list[0] == 'a' ? "NG.txt" : "OK.txt")));
+    }
 }
 
 TEST_F(DalveskRunTest, AnOldAnswerThatCannotBeDeletedFailsButTheAnswerIsWritten)

@@ -26,11 +26,38 @@ const COLORREF kBlack = RGB(0, 0, 0);
 // step (an unset bound, a step of almost nothing) stops here.
 constexpr int kMaxTicks = 2000;
 
-// The nearest integer, halves upward (RoundToStepBiased with step 0),
-// saturated at the int range.
+// The nearest integer, halves upward (RoundToStepBiased with step 0), kept
+// within the device-coordinate range so that a marker's radius or a text
+// offset added to it stays an int.
 int RoundCoord(double v)
 {
-    return SaturateToInt(RoundToStepBiased(v, 0));
+    return SaturateToDeviceCoord(RoundToStepBiased(v, 0));
+}
+
+bool IsDrawablePoint(const CDPoint& p)
+{
+    return IsDrawable(p.x) && IsDrawable(p.y);
+}
+
+// Draws the polyline of the curve's drawable points, broken where a point has
+// no value; a run of a single point draws nothing.
+template <class MapPoint>
+void PolylineOfDrawable(CDC& dc, const GraphCurve& curve, const MapPoint& map)
+{
+    std::vector<CPoint> line;
+    line.reserve(curve.points.size());
+    auto flush = [&] {
+        if (line.size() > 1)
+            dc.Polyline(line.data(), static_cast<int>(line.size()));
+        line.clear();
+    };
+    for (const auto& pt : curve.points) {
+        if (IsDrawablePoint(*pt))
+            line.push_back(map(*pt));
+        else
+            flush();
+    }
+    flush();
 }
 
 bool IsDecadeValue(double v)
@@ -539,11 +566,9 @@ void LiquefactionGraph::DrawSeriesLinear(CDC& dc, Pass& pass, int j)
     ClipToPlot(dc, m_plot);
     if (HasValue(set.xMin) && HasValue(set.xMax) && HasValue(set.yMin) && HasValue(set.yMax)
         && curve->GetPointCount() > 1) {
-        std::vector<CPoint> line;
-        line.reserve(curve->points.size());
-        for (const auto& pt : curve->points)
-            line.emplace_back(map.ClampX(map.LinearX(pt->x)), RoundCoord(map.Y(pt->y)));
-        dc.Polyline(line.data(), static_cast<int>(line.size()));
+        PolylineOfDrawable(dc, *curve, [&map](const CDPoint& p) {
+            return CPoint(map.ClampX(map.LinearX(p.x)), RoundCoord(map.Y(p.y)));
+        });
     }
     EndPlotClip(dc);
 
@@ -577,6 +602,8 @@ void LiquefactionGraph::DrawPointsLinear(CDC& dc, Pass& pass, int k)
 
     ClipToPlot(dc, m_plot);
     for (const auto& pt : curve.points) {
+        if (!IsDrawablePoint(*pt))
+            continue;
         const int x = RoundCoord(map.LinearX(pt->x));
         const int y = RoundCoord(map.Y(pt->y));
         dc.Ellipse(x - r, y - r, x + r, y + r);
@@ -610,11 +637,9 @@ bool LiquefactionGraph::DrawSeriesLog(CDC& dc, Pass& pass, int j)
 
     ClipToPlot(dc, m_plot);
     if (curve->GetPointCount() > 1) {
-        std::vector<CPoint> line;
-        line.reserve(curve->points.size());
-        for (const auto& pt : curve->points)
-            line.emplace_back(RoundCoord(map.LogX(LogOf(pt->x))), RoundCoord(map.Y(pt->y)));
-        dc.Polyline(line.data(), static_cast<int>(line.size()));
+        PolylineOfDrawable(dc, *curve, [&map](const CDPoint& p) {
+            return CPoint(RoundCoord(map.LogX(LogOf(p.x))), RoundCoord(map.Y(p.y)));
+        });
     }
     EndPlotClip(dc);
 
@@ -667,6 +692,8 @@ void LiquefactionGraph::DrawPointsLog(CDC& dc, Pass& pass, int k)
 
     ClipToPlot(dc, m_plot);
     for (const auto& pt : curve.points) {
+        if (!IsDrawablePoint(*pt))
+            continue;
         const int x = RoundCoord(map.LogX(LogOf(pt->x)));
         const int y = RoundCoord(map.Y(pt->y));
         dc.Ellipse(x - r, y - r, x + r, y + r);

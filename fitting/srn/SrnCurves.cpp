@@ -1,4 +1,5 @@
 #include "SrnCurves.h"
+#include "NoValue.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ bool SrnAutoRange(const std::vector<SrnDataSet>& sets, AutoRange& range)
     double xmin = 0, xmax = 0, ymax = 0;
     for (const SrnDataSet& s : sets)
         for (const XYPoint& p : s.points) {
+            if (!IsDrawable(p.x) || !IsDrawable(p.y))
+                continue;  // a point without a value is left out of the chart
             if (!any) {
                 xmin = xmax = p.x;
                 ymax = p.y;

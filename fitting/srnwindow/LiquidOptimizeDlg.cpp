@@ -6,6 +6,7 @@
 #include "GraphCurve.h"
 #include "GridCells.h"
 #include "MessageBox.h"
+#include "NoValue.h"
 #include "NumberText.h"
 #include "SrnChartDrawing.h"
 #include "SrnStrings.h"
@@ -343,6 +344,8 @@ SrnChartInput CLiquidOptimizeDlg::ChartInput() const
         bool any = false;
         for (const auto& pts : m_data->constantPoints)
             for (const XYPoint& p : pts) {
+                if (!IsDrawable(p.x) || !IsDrawable(p.y))
+                    continue;  // left out of the chart
                 ymax = any ? std::max(ymax, p.y) : p.y;
                 any = true;
             }

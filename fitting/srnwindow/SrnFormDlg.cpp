@@ -1,6 +1,8 @@
 #include "SrnFormDlg.h"
 #include "AppFolder.h"
 #include "CommandFile.h"
+#include "HostAnswer.h"
+#include "ElidedLabel.h"
 #include "EnglishMessageBox.h"
 #include "ExpButton.h"
 #include "GraphButtons.h"
@@ -48,12 +50,12 @@ CSrnFormDlg::CSrnFormDlg(QWidget* parent, CurveFitter* fitter) : QDialog(parent)
     auto* top = new QHBoxLayout;
     m_stratumLabel = new QLabel(this);
     SetDlgCtrlID(m_stratumLabel, 1039);
-    m_stratumNumber = new QLabel(this);
+    m_stratumNumber = new CElidedLabel(QString(), this);
     SetDlgCtrlID(m_stratumNumber, 1038);
     m_stratumNumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_stratumName = new QLabel(QStringLiteral("地層名"), this);
+    m_stratumName = new CElidedLabel(QStringLiteral("地層名"), this);
     SetDlgCtrlID(m_stratumName, 1000);
-    for (QLabel* l : {m_stratumLabel, m_stratumNumber, m_stratumName}) {
+    for (QLabel* l : std::initializer_list<QLabel*>{m_stratumLabel, m_stratumNumber, m_stratumName}) {
         QFont f = l->font();
         f.setPointSize(10);
         l->setFont(f);
@@ -199,10 +201,10 @@ bool CSrnFormDlg::InitWindow()
     CStringSplit split;
     const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters());
     if (tokens.size() >= 2) {
-        m_stratumNumber->setText(tokens[0]);
-        m_stratumName->setText(tokens[1]);
+        m_stratumNumber->SetFullText(tokens[0]);
+        m_stratumName->SetFullText(tokens[1]);
     } else {
-        m_stratumName->setText(m_hostText);
+        m_stratumName->SetFullText(m_hostText);
     }
     SetControlTexts();
     resize(sizeHint().expandedTo(QSize(1300, 900)));
@@ -371,19 +373,16 @@ void CSrnFormDlg::OnOK()
     if (!CheckBeforeWrite(false))
         return;
     const QString folder = GetAppFolder();
-    CTextFile file;
-    bool written = file.Open(folder + QLatin1String(COMMAND_FILE_NAME), CTextFile::modeReplace);
-    if (written) {
-        file.WriteString(QStringLiteral("%1\n%2\n").arg(QLatin1String(RESULT_HEADER), QLatin1String(RESULT_WORD_OK)) +
-                         SrnSectionsText(m_data));
-        written = file.Close();
+    const QString answer =
+        QStringLiteral("%1\n%2\n").arg(QLatin1String(RESULT_HEADER), QLatin1String(RESULT_WORD_OK)) + SrnSectionsText(m_data);
+    if (!WriteHostAnswer(folder, answer)) {
+        // Without its answer the host must not be told anything: the window
+        // stays, to try again once there is room, or to cancel.
+        AfxMessageBox(WriteBackFailedMessage(folder), MB_OK | MB_ICONSTOP);
+        return;
     }
-    if (!written)
-        AfxMessageBox(LoadResString(IDS_WRITEBACK_FAILED), MB_OK | MB_ICONSTOP);
     m_colors.WriteFile();  // the colours are kept when they can be; no message
-    QFile marker(folder + QLatin1String(MARKER_FILE_NAME));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.close();
+    CreateWritedMarker(folder);
     done(QDialog::Accepted);
 }
 

@@ -18,6 +18,7 @@ class CSrnInputDataDlg;
 class CSrnOptimizeDlg;
 class CurveFitter;
 class QLabel;
+class CElidedLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -84,8 +85,8 @@ private:
     int m_currentPage = 0;
 
     QLabel* m_stratumLabel;
-    QLabel* m_stratumNumber;
-    QLabel* m_stratumName;
+    CElidedLabel* m_stratumNumber;
+    CElidedLabel* m_stratumName;  // the host's label, elided to its place
     QPushButton* m_zoomIn;
     QPushButton* m_zoomOut;
     QPushButton* m_copyChart;

@@ -1,7 +1,9 @@
 #include "StrainFormDlg.h"
 #include "AppFolder.h"
 #include "CommandFile.h"
+#include "HostAnswer.h"
 #include "DrawPrimitives.h"
+#include "ElidedLabel.h"
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
 #include "GraphButtons.h"
@@ -117,11 +119,11 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     auto* top = new QHBoxLayout(m_topBand);
     m_stratumLabel = new QLabel(m_topBand);
     SetDlgCtrlID(m_stratumLabel, 1039);
-    m_stratumNumber = new QLabel(m_topBand);
+    m_stratumNumber = new CElidedLabel(QString(), m_topBand);
     SetDlgCtrlID(m_stratumNumber, 1038);
-    m_stratumName = new QLabel(QStringLiteral("地層名"), m_topBand);
+    m_stratumName = new CElidedLabel(QStringLiteral("地層名"), m_topBand);
     SetDlgCtrlID(m_stratumName, 1000);
-    for (QLabel* l : {m_stratumLabel, m_stratumNumber, m_stratumName}) {
+    for (QLabel* l : std::initializer_list<QLabel*>{m_stratumLabel, m_stratumNumber, m_stratumName}) {
         QFont f = l->font();
         f.setPointSize(10);
         l->setFont(f);
@@ -326,10 +328,10 @@ bool CStrainFormDlg::InitWindow()
     CStringSplit split;
     const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters());
     if (tokens.size() >= 2) {
-        m_stratumNumber->setText(tokens[0]);
-        m_stratumName->setText(tokens[1]);
+        m_stratumNumber->SetFullText(tokens[0]);
+        m_stratumName->SetFullText(tokens[1]);
     } else {
-        m_stratumName->setText(m_stratumText);
+        m_stratumName->SetFullText(m_stratumText);
     }
     m_model->addItems(StrainModelNames(IsKvt()));
     m_model->setCurrentIndex(0);
@@ -667,14 +669,9 @@ void CStrainFormDlg::OnInitialKeyDown(int* key, int)
 
 bool CStrainFormDlg::WriteBack()
 {
-    CTextFile file;
-    bool written = file.Open(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), CTextFile::modeReplace);
-    if (written) {
-        file.WriteString(QStringLiteral("%1\n%2\n").arg(QLatin1String(RESULT_HEADER), QLatin1String(RESULT_WORD_OK)) +
-                         StrainSectionText(m_data, IsKvt()));
-        written = file.Close();
-    }
-    return written;
+    return WriteHostAnswer(GetAppFolder(),
+        QStringLiteral("%1\n%2\n").arg(QLatin1String(RESULT_HEADER), QLatin1String(RESULT_WORD_OK)) +
+            StrainSectionText(m_data, IsKvt()));
 }
 
 void CStrainFormDlg::OnOK()
@@ -694,8 +691,11 @@ void CStrainFormDlg::OnOK()
             return;
     }
     ControlsToData();  // what the grids show is what goes back
-    if (!WriteBack())
-        AfxMessageBox(LoadResString(IDS_WRITEBACK_FAILED), MB_OK | MB_ICONSTOP);
+    if (!WriteBack()) {
+        // The window stays, to try again once there is room, or to cancel.
+        AfxMessageBox(WriteBackFailedMessage(GetAppFolder()), MB_OK | MB_ICONSTOP);
+        return;
+    }
     m_colors.WriteFile();  // the colours are kept when they can be; no message
     done(QDialog::Accepted);
 }

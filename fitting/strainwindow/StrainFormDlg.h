@@ -24,6 +24,7 @@ class CurveFitter;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class CElidedLabel;
 class QPushButton;
 class StrainChartPane;
 
@@ -122,8 +123,8 @@ private:
     int m_listFlag = 1;
 
     QLabel* m_stratumLabel;
-    QLabel* m_stratumNumber;
-    QLabel* m_stratumName;
+    CElidedLabel* m_stratumNumber;
+    CElidedLabel* m_stratumName;  // the host's label, elided to its place
     QLabel* m_modelLabel;
     QComboBox* m_model;
     QLabel* m_experimentTitle;

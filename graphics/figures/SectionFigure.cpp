@@ -1,6 +1,7 @@
 #include "SectionFigure.h"
 
 #include "FigureSupport.h"
+#include "NoValue.h"
 #include "NumberText.h"
 #include "Pos.h"
 
@@ -158,7 +159,7 @@ struct SectionScaleLabels : SectionScale {
     int w0 = 0, h0 = 0;
 };
 
-bool Blank(double v) { return IsNoValue(v); }
+bool Blank(double v) { return !IsDrawable(v); }
 
 void Marker(CDC* dc, const CPoint& p, int r) { dc->Ellipse(p.x - r, p.y - r, p.x + r, p.y + r); }
 
@@ -278,6 +279,8 @@ void DrawEmbankmentMarks(GraphContext& ctx, const clsKoResData& data, int panX, 
     const Mark marks[] = {{w.m_ToeLeft, w.m_BaseY, u"法尻", true}, {w.m_CrestLeft, w.m_CrestY, u"法肩", true},
         {w.m_ToeRight, w.m_BaseY, u"法尻", false}, {w.m_CrestRight, w.m_CrestY, u"法肩", false}};
     for (const Mark& m : marks) {
+        if (!IsDrawable(m.x) || !IsDrawable(m.y))
+            continue;
         const CPoint p = ctx.WorldToDevice(m.x, m.y);
         dc->MoveTo(p.x, p.y + h0 * s);
         dc->LineTo(p.x, p.y - (h0 / 2) * s);
@@ -302,10 +305,10 @@ void DrawSectionLayers(GraphContext& ctx, const clsKoResData& data, const clsLay
         for (int k = 0; k < layer.GetNodeCount() && complete; ++k) {
             NodePoint p;
             complete = NodeOfNumber(data.m_Nodes, layer.GetNodeNo(k), p);
-            if (complete)
-                pts.push_back(ctx.WorldToDevice(p.x, p.y));
+            if (complete && IsDrawable(p.x) && IsDrawable(p.y))
+                pts.push_back(ctx.WorldToDevice(p.x, p.y));  // a node without a value is left out
         }
-        if (!complete)
+        if (!complete || pts.size() < 2)
             continue;
         CBrush brush(CyclicColor(colours, i, kWhite));
         dc->SelectObject(&brush);
@@ -332,7 +335,10 @@ void DrawSectionPolygons(GraphContext& ctx, const Q::Vector<Q::PolygonAry<double
                 continue;
             pts.clear();
             for (int k = 0; k < piece.GetCount(); ++k)
-                pts.push_back(ctx.WorldToDevice(piece.At(k).x, piece.At(k).y));
+                if (IsDrawable(piece.At(k).x) && IsDrawable(piece.At(k).y))
+                    pts.push_back(ctx.WorldToDevice(piece.At(k).x, piece.At(k).y));
+            if (pts.size() < 2)
+                continue;
             dc->SelectObject(&brush);
             dc->Polygon(pts.data(), static_cast<int>(pts.size()));
         }
@@ -348,12 +354,20 @@ void DrawSectionWaterLevel(GraphContext& ctx, const clsKoResData& data)
     CPen pen(PS_SOLID, 1, RGB(170, 170, 255));
     SelectionGuard guard(dc);
     dc->SelectObject(&pen);
+    // A point without a value breaks the line; the rest is drawn.
+    bool started = false;
     for (int i = 0; i < data.m_Water.GetCount(); ++i) {
-        const CPoint p = ctx.WorldToDevice(data.m_Water.GetAt(i).x, data.m_Water.GetAt(i).y);
-        if (i == 0)
+        const double x = data.m_Water.GetAt(i).x, y = data.m_Water.GetAt(i).y;
+        if (!IsDrawable(x) || !IsDrawable(y)) {
+            started = false;
+            continue;
+        }
+        const CPoint p = ctx.WorldToDevice(x, y);
+        if (!started)
             dc->MoveTo(p);
         else
             dc->LineTo(p);
+        started = true;
     }
 }
 

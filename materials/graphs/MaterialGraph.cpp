@@ -47,7 +47,9 @@ void MeasureZero(CDC* dc, int& cx, int& cy)
     cy = size.cy;
 }
 
-int Round(double v) { return SaturateToInt(RoundToStepBiased(v, 1.0)); }
+// Within the device-coordinate range, so the marks and labels added to a
+// mapped point cannot overflow.
+int Round(double v) { return SaturateToDeviceCoord(RoundToStepBiased(v, 1.0)); }
 
 PlotRect ToPlotRect(const CRect& r) { return PlotRect{r.left, r.top, r.right, r.bottom}; }
 

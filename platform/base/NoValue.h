@@ -10,3 +10,7 @@ constexpr bool IsNoValue(double v) { return v == NO_VALUE; }
 constexpr bool IsNoValue(int v) { return v == NO_VALUE_INT; }
 constexpr bool HasValue(double v) { return v != NO_VALUE; }
 constexpr bool HasValue(int v) { return v != NO_VALUE_INT; }
+
+// A value a drawing can place: set and finite. A point without one is left out
+// of a drawing, and the rest is drawn.
+constexpr bool IsDrawable(double v) { return v != NO_VALUE && v - v == 0; }

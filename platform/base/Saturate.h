@@ -26,3 +26,21 @@ constexpr long long SaturateToInt64(double v)
         return LLONG_MIN;
     return static_cast<long long>(v);
 }
+
+// The bound of device coordinates: GDI itself works within +-2^27. A coordinate
+// kept inside it leaves room for every offset a drawing adds to it (a marker's
+// radius, a text height, a pen width, a window origin) without overflowing int.
+constexpr int DEVICE_COORD_LIMIT = 1 << 27;
+
+// Double to a device coordinate: truncated toward zero as SaturateToInt, but
+// clamped to +-DEVICE_COORD_LIMIT. NaN gives 0.
+constexpr int SaturateToDeviceCoord(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= DEVICE_COORD_LIMIT)
+        return DEVICE_COORD_LIMIT;
+    if (v <= -DEVICE_COORD_LIMIT)
+        return -DEVICE_COORD_LIMIT;
+    return static_cast<int>(v);
+}

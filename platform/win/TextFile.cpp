@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -182,21 +183,24 @@ bool CTextFile::ReadString(QString& line)
     line.clear();
     if (!m_file || m_mode != modeRead)
         return false;
-    QByteArray bytes;
-    int c;
-    bool any = false;
-    while ((c = std::fgetc(m_file)) != EOF) {
-        any = true;
-        if (c == '\n')
-            break;
-        bytes.append(static_cast<char>(c));
-    }
-    if (!any)
+    // One call per line however long it is: a line of megabytes costs what
+    // reading its bytes costs.
+    char* buffer = nullptr;
+    size_t capacity = 0;
+    const ssize_t n = ::getline(&buffer, &capacity, m_file);
+    if (n <= 0) {
+        std::free(buffer);
         return false;
+    }
     ++m_linesRead;
-    if (c == '\n' && bytes.endsWith('\r'))
-        bytes.chop(1);
-    line = DecodeCp932(bytes);
+    qsizetype length = n;
+    if (buffer[length - 1] == '\n') {
+        --length;
+        if (length > 0 && buffer[length - 1] == '\r')
+            --length;
+    }
+    line = DecodeCp932(QByteArray::fromRawData(buffer, length));
+    std::free(buffer);
     return true;
 }
 

@@ -99,14 +99,14 @@ CPrintPreviewDlg::CPrintPreviewDlg(QWidget* parent) : QDialog(parent)
     m_preview->installEventFilter(this);
     resize(MapDialogRect(this, QRect(0, 0, 519, 401)).size());
 
-    connect(m_print, &QPushButton::clicked, this, [this] {
-        m_nOutputChoice = 0;
+    auto output = [this](int choice) {
+        if (m_beforeOutput && !m_beforeOutput(choice))
+            return;
+        m_nOutputChoice = choice;
         accept();
-    });
-    connect(m_word, &QPushButton::clicked, this, [this] {
-        m_nOutputChoice = 1;
-        accept();
-    });
+    };
+    connect(m_print, &QPushButton::clicked, this, [output] { output(0); });
+    connect(m_word, &QPushButton::clicked, this, [output] { output(1); });
     connect(m_zoomIn, &QPushButton::clicked, this, &CPrintPreviewDlg::OnZoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &CPrintPreviewDlg::OnZoomOut);
     connect(m_next, &QPushButton::clicked, this, &CPrintPreviewDlg::OnNextPage);

@@ -22,6 +22,8 @@
 #include "ReportPainter.h"
 
 #include <QDialog>
+
+#include <functional>
 #include <QImage>
 #include <QPoint>
 
@@ -70,6 +72,10 @@ public:
     QPoint Pan() const { return m_pan; }
 
     int m_nOutputChoice = 0;  // 0 print, 1 Word output
+    // Asked with the choice before "印刷" or "Word出力" closes the window (the
+    // job writes its answer to the host here); false keeps the window open.
+    // Unset: the window closes.
+    std::function<bool(int choice)> m_beforeOutput;
 
 protected:
     // Starts printing on the dialog's layout object.

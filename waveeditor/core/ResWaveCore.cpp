@@ -1,4 +1,5 @@
 #include "ResWaveCore.h"
+#include "HostAnswer.h"
 #include "CommandFile.h"
 #include "NoValue.h"
 #include "NumberText.h"
@@ -132,6 +133,13 @@ QString InputWaveText(const std::vector<double>& wave)
 
 QString WriteBackResult::Message() const
 {
+    // A program folder that cannot be written at all: neither the answer nor
+    // "writed" can be made there, which the message says.
+    if (status == WriteBackStatus::TempNotWritten && !path.isEmpty()) {
+        const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+        if (!IsFolderWritable(folder))
+            return WriteBackFailedMessage(folder);
+    }
     switch (status) {
     case WriteBackStatus::Ok: return QString();
     case WriteBackStatus::InputWaveNotWritten: return LoadResString(IDS_RESWAVE_INPUT_WAVE_NOT_WRITTEN).arg(path);

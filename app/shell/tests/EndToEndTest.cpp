@@ -88,11 +88,13 @@ TEST_F(EndToEnd, EveryKeywordRunsAndEndsCancelled)
         EXPECT_EQ(answer, QByteArray("ToOrvad\r\nCANCEL")) << keyword;
         EXPECT_EQ(answer.size(), 15);
         EXPECT_EQ(Read(QStringLiteral("writed")), QByteArray()) << keyword;
-        // Only the two files; no sibling of the replacement is left behind.
+        // Only the two files and the empty lock file of the folder; no sibling
+        // of the replacement is left behind.
         QStringList files = QDir(dir.path()).entryList(QDir::Files);
         files.removeAll(QStringLiteral("vantrel"));
         files.sort();
-        EXPECT_EQ(files, (QStringList{"temp.txt", "writed"})) << keyword;
+        EXPECT_EQ(files, (QStringList{"temp.txt", "vantrel.lock", "writed"})) << keyword;
+        EXPECT_EQ(Read(QStringLiteral("vantrel.lock")), QByteArray()) << keyword;
     }
 }
 

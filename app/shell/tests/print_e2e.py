@@ -3,7 +3,8 @@
 (the program, its "PrnFiles" and the sample), on a virtual X screen without
 printers, and drives the print preview through the accessibility tree by the
 buttons' names: "印刷", then the PDF save dialog; and "Word出力", "はい", the
-document's name typed into the save dialog, "保存" and the result's "OK".
+document's name typed into the save dialog, "保存" and the result's "OK";
+and "印刷" while the answer cannot be written (the preview stays).
 Checks the answer bytes in "temp.txt", "writed", the PDF's page count and
 page sizes (pdfinfo) and the Word documents' packages, and keeps the preview
 and the PDF's pages as pictures. It runs itself inside a
@@ -110,6 +111,48 @@ def run_word(sample, display, name, folder=None):
     return folder, proc.returncode, os.path.join(folder, docs[0]) if docs else None, message
 
 
+def run_print_unwritable(sample, display, failures):
+    """"印刷" while "temp.txt" is a folder (its answer cannot be written): the
+    message, the preview stays and no "writed"; with the folder gone, "印刷"
+    again answers "OK" (the PDF dialog then cancelled)."""
+    folder = scratch(sample)
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
+                            env=a11y.window_env(display))
+    temp = os.path.join(folder, "temp.txt")
+    try:
+        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
+        a11y.wait_for(lambda: a11y.find(app, "push button", "印刷"), "the print button")
+        os.remove(temp)
+        os.mkdir(temp)
+        a11y.press(app, "印刷")
+        a11y.wait_for(lambda: a11y.find_prefix(app, "label", "結果を temp.txt に書き込めませんでした"),
+                      "the write-back message")
+        a11y.press(app, "OK")
+        time.sleep(0.5)
+        if proc.poll() is not None:
+            failures.append("unwritable: the program ended after the failed write-back")
+            return
+        if not a11y.find(app, "push button", "印刷"):
+            failures.append("unwritable: the preview closed")
+        if a11y.read(os.path.join(folder, "writed")) is not None:
+            failures.append("unwritable: writed was created")
+        os.rmdir(temp)
+        a11y.press(app, "印刷")
+        a11y.wait_for(lambda: a11y.find(app, "push button", "Cancel"), "the PDF dialog's Cancel")
+        time.sleep(0.3)
+        a11y.press(app, "Cancel")
+        proc.wait(timeout=TIMEOUT)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    if a11y.read(temp) != b"ToOrvad\r\nOK\r\n":
+        failures.append("unwritable, then mended: temp.txt is %r" % a11y.read(temp))
+    if a11y.read(os.path.join(folder, "writed")) != b"":
+        failures.append("unwritable, then mended: no empty writed")
+    shutil.rmtree(folder)
+
+
 def pdf_pages(pdf):
     """Page count and the set of page sizes in points (pdfinfo)."""
     out = subprocess.run(["pdfinfo", "-f", "1", "-l", "9999", pdf], capture_output=True, text=True,
@@ -196,6 +239,7 @@ def main():
             if doc:
                 print("%s: %s" % (sample, os.path.basename(doc)))
             shutil.rmtree(folder)
+        run_print_unwritable("printmat", display, failures)
         # A cancelled PDF dialog prints nothing, and the host still gets "OK".
         folder, rc, pdf = run_print("printmat", display, save=False)
         if a11y.read(os.path.join(folder, "temp.txt")) != b"ToOrvad\r\nOK\r\n":

@@ -553,3 +553,87 @@ TEST(ChartScreen, DrawsThroughABitmapIntoTheFrame)
     EXPECT_NEAR(left.device[1].y, 197.8, 0.6);
     EXPECT_TRUE(dc.HasClip()) << "the frame's context is clipped to the frame";
 }
+
+namespace {
+
+const double kNaN = std::nan("");
+const double kInf = HUGE_VAL;
+
+// The data-point markers: drawn clipped to the plot (the legend's are not).
+std::vector<DcCall> PlotMarkers(const DcRecord& r)
+{
+    std::vector<DcCall> out;
+    for (const DcCall& c : r.Calls("Ellipse"))
+        if (c.clipped)
+            out.push_back(c);
+    return out;
+}
+
+} // namespace
+
+// A point without a value (the no-value marker, or to be safe a non-finite
+// value, in x or in y) is left out; every other point and curve is drawn where
+// it would be without it, a curve broken at the point. The linear mapping of
+// kPlot: x -> 2000 + 60 x, y -> 1000 + 400 y.
+TEST(ChartPoints, PointWithoutValueIsSkippedAndTheRestDrawn)
+{
+    const struct {
+        double x, y;
+    } bad[] = {{NO_VALUE, 4}, {15, NO_VALUE}, {kNaN, 4}, {15, kNaN}, {kInf, 4}, {15, -kInf}};
+    for (const auto& b : bad) {
+        Chart t(LiquefactionGraph::kindConstants);
+        t.set.xMin = 0, t.set.xMax = 100, t.set.xStep = 20;
+        t.set.yMin = 0, t.set.yMax = 10, t.set.yStep = 2;
+        t.AddSeries(Q("α"), false, {{0, 1}, {25, 2}, {b.x, b.y}, {50, 5}, {100, 2}});
+        t.AddDataSet(Q("α"), {{10, 3}, {b.x, b.y}, {20, 4}});
+        t.DrawOnPaper();
+        const auto markers = PlotMarkers(t.record);
+        ASSERT_EQ(markers.size(), 2u) << b.x << "," << b.y;
+        EXPECT_EQ(markers[0].points[0], CPoint(2600 - 42, 2200 - 42));
+        EXPECT_EQ(markers[1].points[0], CPoint(3200 - 42, 2600 - 42));
+        const auto lines = t.record.Calls("Polyline");
+        ASSERT_EQ(lines.size(), 2u) << b.x << "," << b.y;
+        EXPECT_EQ(lines[0].points, (std::vector<CPoint>{CPoint(2000, 1400), CPoint(3500, 1800)}));
+        EXPECT_EQ(lines[1].points, (std::vector<CPoint>{CPoint(5000, 3000), CPoint(8000, 1800)}));
+    }
+    // The logarithmic chart alike: one marker of two, the curve's other points.
+    Chart t(LiquefactionGraph::kindSrn);
+    t.set.xMin = 1, t.set.xMax = 1000, t.set.yMin = 0, t.set.yMax = 1;
+    t.AddSeries(Q("fit"), true, {{1, 0.5}, {kNaN, 0.4}, {10, 0.4}, {100, 0.3}});
+    t.AddDataSet(Q("2"), {{10, kInf}, {100, 0.5}});
+    t.DrawOnPaper();
+    const auto markers = PlotMarkers(t.record);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0].points[0].x, LogX(100, 1, 1000) - 42);
+    const auto lines = t.record.Calls("Polyline");
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].points.size(), 2u);
+    EXPECT_EQ(lines[0].points[0].x, LogX(10, 1, 1000));
+}
+
+// Points far outside the axes map to the edge of the device range (GDI's own
+// +-2^27), so a marker's radius added to them stays an int and the marker
+// keeps its size.
+TEST(ChartPoints, FarPointsStayWithinTheDeviceRange)
+{
+    const struct {
+        double x, y;
+        CPoint centre;
+    } cases[] = {
+        {1e8, 5, CPoint(1 << 27, 3000)},
+        {-1e10, 5, CPoint(-(1 << 27), 3000)},
+        {50, 1e308, CPoint(5000, 1 << 27)},
+        {50, -1e10, CPoint(5000, -(1 << 27))},
+    };
+    for (const auto& c : cases) {
+        Chart t(LiquefactionGraph::kindConstants);
+        t.set.xMin = 0, t.set.xMax = 100, t.set.xStep = 20;
+        t.set.yMin = 0, t.set.yMax = 10, t.set.yStep = 2;
+        t.AddDataSet(Q("α"), {{c.x, c.y}});
+        t.DrawOnPaper();
+        const auto markers = PlotMarkers(t.record);
+        ASSERT_EQ(markers.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(markers[0].points[0], CPoint(c.centre.x - 42, c.centre.y - 42));
+        EXPECT_EQ(markers[0].points[1], CPoint(c.centre.x + 42, c.centre.y + 42));
+    }
+}

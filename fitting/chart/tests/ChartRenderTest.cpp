@@ -8,6 +8,7 @@
 #include "ColorRef.h"
 #include "DC.h"
 #include "GraphContext.h"
+#include "NoValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -149,6 +152,54 @@ TEST(ChartRender, ScreenFrameAndEnlargedEveryKind)
             // Nothing outside the frame was painted.
             EXPECT_EQ(ToColorRef(QColor(image.pixel(frame.right + 5 < image.width() ? frame.right + 5 : 0, 5))), RGB(255, 255, 255));
         }
+    }
+}
+
+// One point without a value in every curve and data set of the SR-N chart
+// (the no-value marker, NaN, infinity): every curve still has its ink in the
+// plot, about as much as without the bad points, none where the curve is not,
+// and nothing leaves the plot.
+TEST(ChartRender, APointWithoutAValueBlanksNothing)
+{
+    const CRect frame(20, 20, 580, 260);
+    auto draw = [&](bool withBadPoints, ChartSample& s) {
+        s.chart.language = 1041;
+        FillKind(s, LiquefactionGraph::kindSrn);
+        if (withBadPoints) {
+            const double bad[] = {NO_VALUE, std::nan(""), HUGE_VAL};
+            for (size_t j = 0; j < s.series.size(); ++j)
+                s.series[j]->GetPoint(50).y = bad[j % 3];
+            for (int k = 0; k < s.set.GetCurveCount(); ++k)
+                s.set.GetCurve(k).GetPoint(2).x = bad[k % 3];
+        }
+        QImage image = White(600, 280);
+        {
+            CDC dc(&image);
+            s.chart.Draw(dc, frame, LiquefactionGraph::modeFrame);
+        }
+        return image;
+    };
+    ChartSample clean, broken;
+    const QImage plain = draw(false, clean);
+    const QImage image = draw(true, broken);
+    ASSERT_TRUE(image.save(OutputDir() + QStringLiteral("/srn-points-without-value.png")));
+    const QRect plot = DevicePlot(broken.chart, frame, LiquefactionGraph::modeFrame);
+    for (size_t j = 0; j < broken.series.size(); ++j) {
+        if (!Distinct(broken.series[j]->color))
+            continue;
+        const ColourSpread with = Spread(image, broken.series[j]->color, plot);
+        const ColourSpread without = Spread(plain, clean.series[j]->color, plot);
+        EXPECT_EQ(with.outsidePlot, 0) << "series " << j;
+        EXPECT_GT(with.inPlot, without.inPlot * 8 / 10) << "series " << j;
+        // No stroke to where a missing value would map: no ink the curve
+        // does not have without the bad point.
+        int extra = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (ToColorRef(QColor(image.pixel(x, y))) == broken.series[j]->color
+                    && ToColorRef(QColor(plain.pixel(x, y))) != clean.series[j]->color)
+                    ++extra;
+        EXPECT_LE(extra, 10) << "series " << j;  // the ends at the break; a stroke is hundreds
     }
 }
 

@@ -1,6 +1,9 @@
 #include "SrnCurves.h"
+#include "NoValue.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +35,24 @@ TEST(SrnCurves, AutoRangeUpToTheNextDecade)
     ASSERT_TRUE(SrnAutoRange({a, b}, r));
     EXPECT_DOUBLE_EQ(r.xMax, 10000);
     EXPECT_FALSE(SrnAutoRange({SrnDataSet{}}, r));
+}
+
+// A point without a value (no-value marker, or non-finite) takes no part in
+// the axes: the range is that of the other points; only such points give none.
+TEST(SrnCurves, AutoRangeLeavesOutPointsWithoutAValue)
+{
+    const double bad[] = {NO_VALUE, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double v : bad) {
+        SrnDataSet a;
+        a.points = {{5, 0.3}, {v, 0.9}, {50, v}, {500, 0.25}};
+        AutoRange r;
+        ASSERT_TRUE(SrnAutoRange({a}, r)) << v;
+        EXPECT_DOUBLE_EQ(r.xMin, 5) << v;
+        EXPECT_DOUBLE_EQ(r.xMax, 1000) << v;
+        EXPECT_DOUBLE_EQ(r.yMax, 0.3) << v;
+        a.points = {{v, 0.3}};
+        EXPECT_FALSE(SrnAutoRange({a}, r)) << v;
+    }
 }
 
 TEST(SrnCurves, InterpolatedCurvesAndTheirLegend)

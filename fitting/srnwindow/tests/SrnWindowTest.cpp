@@ -1,8 +1,10 @@
 // Drives the real SR-N window and its pages on the offscreen platform, with
 // the real fitting library in a scratch program folder.
 #include "AppFolder.h"
+#include "ElidedLabel.h"
 #include "ExpButton.h"
 #include "ExpEdit.h"
+#include "FolderFaults.h"
 #include "GridCells.h"
 #include "LiquidOptimizeDlg.h"
 #include "ResizeGraphDlg.h"
@@ -199,14 +201,117 @@ TEST_F(SrnWindow, Fit2HoldsTheSectionsAndAFailedTempWriteIsReported)
     dlg->OnSaveFit2();
     EXPECT_TRUE(RecordedBoxes().empty());
     EXPECT_EQ(ReadBytes(File("result.fit2")), SampleSections());
-    // "temp.txt" cannot be replaced (a folder of that name): the message, then
-    // "writed" all the same.
+    // "temp.txt" cannot be replaced (a folder of that name): the message, the
+    // window stays, and no "writed" tells the host to read.
     QFile::remove(File("temp.txt"));
     QDir().mkdir(File("temp.txt"));
     dlg->OnOK();
     ASSERT_EQ(RecordedBoxes().size(), 1u);
     EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("結果を temp.txt に書き込めませんでした。"));
-    EXPECT_EQ(ReadBytes(File("writed")), QByteArray());
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(QFile::exists(File("writed")));
+}
+
+// Every write-back fault keeps the window open after its message, leaves
+// "temp.txt" holding the host's command and creates no "writed"; once the
+// fault is gone, OK again answers and closes. A folder that cannot be written
+// says so, and that the host keeps waiting.
+TEST_F(SrnWindow, AFailedWriteBackKeepsTheWindowOpenUntilOkCanAnswer)
+{
+    enum Fault { fullDisk, tempIsFolder, readOnlyFolder };
+    for (Fault fault : {fullDisk, tempIsFolder, readOnlyFolder}) {
+        SCOPED_TRACE(fault);
+        ClearRecordedBoxes();
+        const QString folder = m_folder + QStringLiteral("f%1/").arg(int(fault));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        SetAppFolderForTesting(folder);
+        std::unique_ptr<ScopedReadOnlyFolder> readOnly;
+        if (fault == readOnlyFolder) {
+            readOnly = std::make_unique<ScopedReadOnlyFolder>(
+                folder, std::vector<std::pair<QString, QByteArray>>{{QStringLiteral("temp.txt"), SampleBytes()}});
+            if (!readOnly->Active())
+                GTEST_SKIP() << "no read-only folder can be made here";
+        } else {
+            WriteBytes(folder + "temp.txt", SampleBytes());
+        }
+        auto dlg = std::make_unique<CSrnFormDlg>();
+        dlg->SetHostInput(QStringLiteral("3 砂質土"), 1);
+        ASSERT_TRUE(dlg->InitWindow());
+        dlg->show();
+        if (fault == tempIsFolder) {
+            QFile::remove(folder + "temp.txt");
+            QDir().mkdir(folder + "temp.txt");
+        }
+        {
+            std::unique_ptr<ScopedFullDisk> full;
+            if (fault == fullDisk) {
+                full = std::make_unique<ScopedFullDisk>();
+                ASSERT_TRUE(full->Active());
+            }
+            dlg->OnOK();
+        }
+        ASSERT_EQ(RecordedBoxes().size(), 1u);
+        if (fault == readOnlyFolder) {
+            EXPECT_TRUE(RecordedBoxes()[0].text.contains(QStringLiteral("書き込みできない")));
+            EXPECT_TRUE(RecordedBoxes()[0].text.contains(QStringLiteral("writed")));
+            EXPECT_TRUE(RecordedBoxes()[0].text.contains(QStringLiteral("待ち続けます")));
+        } else {
+            EXPECT_EQ(RecordedBoxes()[0].text, QStringLiteral("結果を temp.txt に書き込めませんでした。"));
+        }
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(QFile::exists(folder + "writed"));
+        if (fault != tempIsFolder)
+            EXPECT_EQ(ReadBytes(folder + "temp.txt"), SampleBytes());
+        EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Dirs), QStringList());
+
+        // The fault mended, OK answers.
+        readOnly.reset();
+        if (fault == tempIsFolder)
+            QDir().rmdir(folder + "temp.txt");
+        ClearRecordedBoxes();
+        dlg->OnOK();
+        EXPECT_TRUE(RecordedBoxes().empty());
+        EXPECT_FALSE(dlg->isVisible());
+        if (fault != readOnlyFolder) {
+            EXPECT_EQ(ReadBytes(folder + "temp.txt"), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
+            EXPECT_EQ(ReadBytes(folder + "writed"), QByteArray());
+        }
+    }
+}
+
+// The host's stratum label shows what fits its place, the rest elided: a
+// label of a megabyte opens the window at the size a short one gives, on one
+// line, and the window's answer is the same.
+TEST_F(SrnWindow, AHugeStratumLabelIsElidedToItsPlace)
+{
+    QSize shortSize;
+    for (int length : {3, 1 << 20}) {
+        WriteBytes(File("temp.txt"), SampleBytes());
+        auto dlg = std::make_unique<CSrnFormDlg>();
+        const QString name(length, QLatin1Char('a'));
+        dlg->SetHostInput(QStringLiteral("3 ") + name, 1);
+        ASSERT_TRUE(dlg->InitWindow());
+        dlg->show();
+        QApplication::processEvents();
+        CElidedLabel* label = nullptr;
+        for (CElidedLabel* l : dlg->findChildren<CElidedLabel*>())
+            if (l->FullText() == name)
+                label = l;
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics fm(label->font());
+        EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width());
+        EXPECT_EQ(label->height(), label->sizeHint().height()) << "one line";
+        if (length == 3) {
+            shortSize = dlg->size();
+            EXPECT_EQ(label->text(), name);
+        } else {
+            EXPECT_EQ(dlg->size(), shortSize);
+            EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+            SaveScreenshot(dlg.get(), QStringLiteral("huge-stratum-label.png"));
+        }
+        dlg->OnOK();
+        EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
+    }
 }
 
 TEST_F(SrnWindow, AddTypeStartAndOkWithTheFittingLibrary)

@@ -3,6 +3,7 @@
 #include "AppFolder.h"
 #include "ExpButton.h"
 #include "ExpEdit.h"
+#include "FolderFaults.h"
 #include "GridCells.h"
 #include "MessageBoxRecorder.h"
 #include "ResourceIds.h"
@@ -218,6 +219,65 @@ TEST_F(StrainWindow, UnwritableTempFileIsReported)
     dlg->OnOK();
     ASSERT_EQ(RecordedBoxes().size(), 2u);
     EXPECT_EQ(RecordedBoxes()[1].text, LoadResString(IDS_WRITEBACK_FAILED));
+    EXPECT_TRUE(dlg->isVisible()) << "the window stays, to try again or to cancel";
+    EXPECT_FALSE(QFile::exists(File("writed")));
+}
+
+// A full disk and a folder that cannot be written: the window stays after the
+// message, "temp.txt" still holds the host's command, no "writed"; with the
+// fault gone, OK answers and closes.
+TEST_F(StrainWindow, AFailedWriteBackKeepsTheWindowOpenUntilOkCanAnswer)
+{
+    for (bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder);
+        ClearRecordedBoxes();
+        const QString folder = m_folder + (readOnlyFolder ? QStringLiteral("ro/") : QStringLiteral("full/"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        SetAppFolderForTesting(folder);
+        const QByteArray host = Host(kWorkedSection);
+        std::unique_ptr<ScopedReadOnlyFolder> readOnly;
+        if (readOnlyFolder) {
+            readOnly = std::make_unique<ScopedReadOnlyFolder>(
+                folder, std::vector<std::pair<QString, QByteArray>>{{QStringLiteral("temp.txt"), host}});
+            if (!readOnly->Active())
+                GTEST_SKIP() << "no read-only folder can be made here";
+        } else {
+            WriteBytes(folder + "temp.txt", host);
+        }
+        auto dlg = std::make_unique<CStrainFormDlg>();
+        dlg->SetHostInput(QStringLiteral("3 砂質土"), 1, 1);
+        ASSERT_TRUE(dlg->InitWindow());
+        dlg->show();
+        dlg->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
+        QTest::mouseClick(dlg->RandomBox(), Qt::LeftButton);
+        QueuedAnswers().push_back(IDYES);
+        {
+            std::unique_ptr<ScopedFullDisk> full;
+            if (!readOnlyFolder) {
+                full = std::make_unique<ScopedFullDisk>();
+                ASSERT_TRUE(full->Active());
+            }
+            dlg->OnOK();
+        }
+        ASSERT_EQ(RecordedBoxes().size(), 2u);
+        if (readOnlyFolder)
+            EXPECT_EQ(RecordedBoxes()[1].text,
+                      LoadResString(IDS_WRITEBACK_FOLDER_READ_ONLY).arg(QDir::toNativeSeparators(folder)));
+        else
+            EXPECT_EQ(RecordedBoxes()[1].text, LoadResString(IDS_WRITEBACK_FAILED));
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_FALSE(QFile::exists(folder + "writed"));
+        EXPECT_EQ(ReadBytes(folder + "temp.txt"), host);
+
+        readOnly.reset();
+        ClearRecordedBoxes();
+        QueuedAnswers().push_back(IDYES);
+        dlg->OnOK();
+        EXPECT_FALSE(dlg->isVisible());
+        if (!readOnlyFolder)
+            EXPECT_TRUE(ReadBytes(folder + "temp.txt").startsWith("ToOrvad\r\nOK\r\n[SdParameter]"));
+    }
 }
 
 TEST_F(StrainWindow, Fit1SaveWritesTheGridsAsShown)

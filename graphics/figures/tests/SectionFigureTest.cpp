@@ -434,3 +434,103 @@ TEST(EmbankmentMarks, LabelOffsetsByOutput)
         EXPECT_EQ(FindText(r.record, S("天端"))->points[0].y - ctx.WorldToDevice(0, 5).y, c.above) << c.mode;
     }
 }
+
+namespace {
+
+// Every point of the record, logical and device, lies within the device range
+// widened by the offsets a figure adds (labels, marks: well under 1000 units).
+void ExpectWithinDeviceRange(const DcRecord& r, const char* label)
+{
+    const long long limit = (1LL << 27) + 1000;
+    for (const DcCall& c : r.calls)
+        for (const std::vector<CPoint>* pts : {&c.points, &c.device})
+            for (const CPoint& p : *pts) {
+                EXPECT_LE(std::llabs(p.x), limit) << label << " " << c.op;
+                EXPECT_LE(std::llabs(p.y), limit) << label << " " << c.op;
+            }
+}
+
+const double kNaN = std::nan("");
+const double kInf = HUGE_VAL;
+
+} // namespace
+
+// A toe or crest far outside the window maps to the edge of the device range,
+// and the marks' offsets (p.x - 2, p.x + 4, p.y +- h0) are added to it without
+// overflow; a mark without a value is left out and the others are drawn.
+TEST(EmbankmentMarks, FarToeAndCrestStayWithinTheDeviceRange)
+{
+    for (double v : {1e10, -1e10, 1e308, -1e308}) {
+        Recorder r;
+        GraphContext ctx = SectionContext(r.dc, -10, 40, -10, 15, 500, 250);
+        clsKoResData d = Embankment();
+        d.m_ResWave.m_ToeLeft = v;
+        d.m_ResWave.m_CrestRight = v;
+        DrawEmbankmentMarks(ctx, d, 0, 0, false);
+        EXPECT_EQ(r.record.Count("LineTo"), 7) << v;
+        ExpectWithinDeviceRange(r.record, "far mark");
+        // The far toe's label lies beyond its mark on the side the value is.
+        const std::vector<DcCall> toes = [&] {
+            std::vector<DcCall> out;
+            for (const DcCall& c : r.record.Calls("TextOut"))
+                if (c.text == S("法尻"))
+                    out.push_back(c);
+            return out;
+        }();
+        ASSERT_EQ(toes.size(), 2u);
+        EXPECT_EQ(toes[0].points[0].x, (v > 0 ? (1 << 27) : -(1 << 27)) - 2) << v;
+    }
+    for (double bad : {NO_VALUE, kNaN, kInf}) {
+        Recorder r;
+        GraphContext ctx = SectionContext(r.dc, -10, 40, -10, 15, 500, 250);
+        clsKoResData d = Embankment();
+        d.m_ResWave.m_ToeLeft = bad;
+        DrawEmbankmentMarks(ctx, d, 0, 0, false);
+        EXPECT_EQ(r.record.Count("LineTo"), 6) << bad << ": three lines and the three marks with values";
+        EXPECT_EQ(TextList(r.record).size(), 6u) << bad;
+    }
+}
+
+// A node without a value (the no-value marker, or to be safe a non-finite
+// value) is left out of the section's window, of its layer's outline and of
+// the water line; everything else is drawn where it would be without it.
+TEST(SectionLayers, NodeWithoutValueIsLeftOutAndTheRestDrawn)
+{
+    const struct {
+        double x, y;
+    } bad[] = {{NO_VALUE, 5}, {20, NO_VALUE}, {kNaN, 5}, {20, kInf}, {-kInf, 5}};
+    for (const auto& b : bad) {
+        clsKoResData d;
+        // Embankment() with node 3 (20, 5) made bad.
+        const clsKoResData good = Embankment();
+        for (int i = 0; i < good.m_Nodes.GetCount(); ++i)
+            d.m_Nodes.Add(i == 2 ? NodePoint(b.x, b.y) : good.m_Nodes.GetAt(i));
+        d.m_Layers = good.m_Layers;
+        EXPECT_EQ(d.m_Nodes.GetMinX(), -10);
+        EXPECT_EQ(d.m_Nodes.GetMaxX(), 40);
+        EXPECT_EQ(d.m_Nodes.GetMinY(), -10);
+        EXPECT_EQ(d.m_Nodes.GetMaxY(), 5);
+
+        Recorder r;
+        GraphContext ctx = SectionContext(r.dc, -10, 40, -10, 15, 500, 250);
+        clsLayerColor colours;
+        colours.Add(RGB(1, 2, 3));
+        DrawSectionLayers(ctx, d, colours, kBlack);
+        const std::vector<DcCall> polys = r.record.Calls("Polygon");
+        ASSERT_EQ(polys.size(), 2u);
+        EXPECT_EQ(polys[0].points, (std::vector<CPoint>{ctx.WorldToDevice(0, 0), ctx.WorldToDevice(30, 0),
+                                       ctx.WorldToDevice(10, 5)}));
+        EXPECT_EQ(polys[1].points.size(), 6u);
+
+        d.m_Water.Add(NodePoint(-10, -2));
+        d.m_Water.Add(NodePoint(b.x, b.y));
+        d.m_Water.Add(NodePoint(10, -1.5));
+        d.m_Water.Add(NodePoint(40, -1));
+        r.record.Clear();
+        DrawSectionWaterLevel(ctx, d);
+        const std::vector<DcCall> water = r.record.Calls("LineTo");
+        ASSERT_EQ(water.size(), 1u) << "the line restarts after the point without a value";
+        EXPECT_EQ(water[0].points[0], ctx.WorldToDevice(10, -1.5));
+        EXPECT_EQ(water[0].points[1], ctx.WorldToDevice(40, -1));
+    }
+}

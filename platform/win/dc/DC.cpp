@@ -15,10 +15,11 @@
 
 namespace {
 
-// GDI rounds mapped coordinates to the nearest device unit.
+// GDI rounds mapped coordinates to the nearest device unit, within the
+// device-coordinate range.
 int RoundToDevice(double v)
 {
-    return SaturateToInt(std::floor(v + 0.5));
+    return SaturateToDeviceCoord(std::floor(v + 0.5));
 }
 
 double SignOf(double v)

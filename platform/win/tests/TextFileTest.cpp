@@ -108,6 +108,26 @@ TEST_F(TextFileTest, WritesCrLfAndReadsEitherLineEnd)
     EXPECT_TRUE(line.isEmpty());
 }
 
+// A line of megabytes comes back whole, its last character decoded from
+// CP932; a NUL byte is part of its line.
+TEST_F(TextFileTest, LongLinesAndNulBytesAreRead)
+{
+    QByteArray bytes(8 << 20, 'x');
+    bytes += "\x82\xa0\r\nA";
+    bytes += '\0';
+    bytes += "B\r\n";
+    WriteBytes(Path("long.txt"), bytes);
+    CTextFile in;
+    ASSERT_TRUE(in.Open(Path("long.txt"), CTextFile::modeRead));
+    QString line;
+    ASSERT_TRUE(in.ReadString(line));
+    EXPECT_EQ(line.size(), (8 << 20) + 1);
+    EXPECT_EQ(line.back(), QChar(0x3042));  // "あ"
+    ASSERT_TRUE(in.ReadString(line));
+    EXPECT_EQ(line, QString(QStringLiteral("A") + QChar(0) + QStringLiteral("B")));
+    EXPECT_FALSE(in.ReadString(line));
+}
+
 TEST_F(TextFileTest, ReplaceLeavesTargetUntouchedUntilClose)
 {
     WriteBytes(Path("temp.txt"), "old");

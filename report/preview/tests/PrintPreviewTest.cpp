@@ -23,6 +23,8 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -234,6 +236,36 @@ TEST_F(PreviewTest, PrintAndWordEndWithTheirChoiceAndCloseCancels)
         EXPECT_EQ(m_report.Layout(), nullptr) << c.button;
     }
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u" | "_s).toStdString();
+}
+
+// The job's answer goes back before "印刷" or "Word出力" closes the window: when
+// it cannot be written the window stays as it was, and a later press whose
+// answer is written closes it with the choice.
+TEST_F(PreviewTest, OutputWaitsForTheAnswerToBeWritten)
+{
+    UseMaterialSample();
+    for (int button : {CPrintPreviewDlg::IDC_PRINT, CPrintPreviewDlg::IDC_WORD}) {
+        CPrintPreviewDlg dlg;
+        dlg.SetReport(&m_report, REPORT_MATERIAL);
+        ASSERT_TRUE(dlg.OnInitDialog());
+        dlg.show();
+        std::vector<int> asked;
+        bool writable = false;
+        dlg.m_beforeOutput = [&](int choice) {
+            asked.push_back(choice);
+            return writable;
+        };
+        const int choice = button == CPrintPreviewDlg::IDC_PRINT ? 0 : 1;
+        Item(dlg, button)->click();
+        EXPECT_TRUE(dlg.isVisible()) << button;
+        EXPECT_NE(m_report.Layout(), nullptr) << "the pages stay for the next try";
+        writable = true;
+        Item(dlg, button)->click();
+        EXPECT_FALSE(dlg.isVisible()) << button;
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << button;
+        EXPECT_EQ(dlg.m_nOutputChoice, choice);
+        EXPECT_EQ(asked, (std::vector<int>{choice, choice}));
+    }
 }
 
 class FailingStart : public CPrintPreviewDlg {

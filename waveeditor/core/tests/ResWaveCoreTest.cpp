@@ -1,9 +1,12 @@
 // The waveform editor's logic without widgets: the usage window, the OK
 // limits, the bytes of the write-back and its failures, the record files and
 // the graph series.
+#include "FolderFaults.h"
 #include "ResWaveCore.h"
+#include "ResourceIds.h"
 #include "ResponseAnalysisSetting.h"
 #include "TextFile.h"
+#include "UiLocale.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +269,39 @@ TEST_F(WriteBackTest, AFailedFileIsReportedAndNothingOfTheAnswerIsLeft)
     EXPECT_EQ(ReadBytes(SettingsFile()), QByteArray("<missing>"));
     // No replacement file is left behind.
     EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A full disk and a program folder that cannot be written: the host's command
+// stays in "temp.txt", the host is not answered, and for the folder the
+// message says that neither the answer nor "writed" can be made there.
+TEST_F(WriteBackTest, AFullDiskOrAReadOnlyFolderLeavesTheCommand)
+{
+    const QByteArray command("ToResWave\r\nhost command\r\n");
+    data.m_WaveMethod = 1;
+    for (bool readOnlyFolder : {false, true}) {
+        SCOPED_TRACE(readOnlyFolder);
+        WriteBackResult r;
+        if (readOnlyFolder) {
+            QTemporaryDir ro;
+            ScopedReadOnlyFolder folder(ro.path(), {{QStringLiteral("temp.txt"), command}});
+            if (!folder.Active())
+                GTEST_SKIP() << "no read-only folder can be made here";
+            r = WriteResWaveResult(data, settings, ro.path());
+            EXPECT_EQ(ReadBytes(ro.path() + QStringLiteral("/temp.txt")), command);
+            EXPECT_EQ(r.Message(), LoadResString(IDS_WRITEBACK_FOLDER_READ_ONLY)
+                                       .arg(QDir::toNativeSeparators(ro.path() + QLatin1Char('/'))));
+        } else {
+            WriteBytes(Temp(), command);
+            {
+                ScopedFullDisk full;
+                ASSERT_TRUE(full.Active());
+                r = WriteResWaveResult(data, settings, app.path());
+            }
+            EXPECT_EQ(ReadBytes(Temp()), command);
+            EXPECT_EQ(ReadBytes(InputWave()), QByteArray("<missing>"));
+        }
+        EXPECT_FALSE(r.HostAnswered());
+    }
 }
 
 TEST(RecordFiles, LoadCsvAndEqw2AndSaveCsv)
