@@ -34,6 +34,9 @@ if DEMO:
 else:
     VANTREL, EXAMPLES, SHOTS = sys.argv[1], sys.argv[2], sys.argv[3]
 TIMEOUT = a11y.TIMEOUT
+# The PDF file dialog's buttons: Qt's own texts, in Japanese with the Japanese interface.
+SAVE_BUTTON = "保存(S)"
+CANCEL_BUTTON = "キャンセル"
 
 
 def scratch(sample):
@@ -61,7 +64,7 @@ def run_print(sample, display, save, folder=None):
         time.sleep(0.5)
         a11y.screenshot(display, os.path.join(SHOTS, "e2e-%s-preview.png" % sample))
         a11y.press(app, "印刷")
-        button = "保存(S)" if save else "キャンセル"
+        button = SAVE_BUTTON if save else CANCEL_BUTTON
         a11y.wait_for(lambda: a11y.find(app, "push button", button), "the PDF dialog's " + button)
         time.sleep(0.3)
         a11y.press(app, button)
@@ -138,9 +141,9 @@ def run_print_unwritable(sample, display, failures):
             failures.append("unwritable: writed was created")
         os.rmdir(temp)
         a11y.press(app, "印刷")
-        a11y.wait_for(lambda: a11y.find(app, "push button", "Cancel"), "the PDF dialog's Cancel")
+        a11y.wait_for(lambda: a11y.find(app, "push button", CANCEL_BUTTON), "the PDF dialog's " + CANCEL_BUTTON)
         time.sleep(0.3)
-        a11y.press(app, "Cancel")
+        a11y.press(app, CANCEL_BUTTON)
         proc.wait(timeout=TIMEOUT)
     finally:
         if proc.poll() is None:
