@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TIMEOUT = 60
@@ -22,13 +23,44 @@ def in_own_session(timeout=None):
     if os.environ.get("VANTREL_OWN_SESSION") == "1":
         return
     runtime = tempfile.mkdtemp(prefix="vantrel-a11y-")
-    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime)
+    env = dict(os.environ, VANTREL_OWN_SESSION="1", XDG_RUNTIME_DIR=runtime, PYTHONUNBUFFERED="1")
+    proc = subprocess.Popen(["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
+                            env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    # The session's output is passed on, but for what its daemons say on
+    # every start (see _DAEMON_CHATTER), which tells of nothing wrong.
+    relays = [threading.Thread(target=_relay, args=(pipe, out), daemon=True)
+              for pipe, out in ((proc.stdout, sys.stdout), (proc.stderr, sys.stderr))]
+    for r in relays:
+        r.start()
     try:
-        rc = subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(sys.argv[0])] + sys.argv[1:],
-                             env=env, timeout=timeout)
+        rc = proc.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+        print("%s: no end within %d s" % (os.path.basename(sys.argv[0]), timeout), file=sys.stderr)
+        rc = 1
     finally:
+        for r in relays:
+            r.join(timeout=10)
         shutil.rmtree(runtime, ignore_errors=True)
     sys.exit(rc)
+
+
+# The lines the session bus and the accessibility registry write on every
+# start: the registry's greeting, the bus's service activations and its
+# complaint that an unprivileged session may not raise its file limit.
+_DAEMON_CHATTER = (b"SpiRegistry daemon is running with well-known name",
+                   b"Activating service name=", b"Successfully activated service",
+                   b"Failed to set fd limit")
+
+
+def _relay(pipe, out):
+    """Copies the lines of pipe to out, but the daemons' chatter."""
+    for line in iter(pipe.readline, b""):
+        if not any(c in line for c in _DAEMON_CHATTER):
+            out.buffer.write(line)
+            out.buffer.flush()
+    pipe.close()
 
 
 def require_pyatspi():

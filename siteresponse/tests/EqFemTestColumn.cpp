@@ -101,7 +101,10 @@ void WriteColumn(const std::string& folder, const TestColumn& c)
         m += kJapaneseComment + std::to_string(b.code) + "\r\n";
         for (double v : b.values)
             m += "//value\r\n" + Num(v) + "\r\n";
-        m += std::string(40, '/') + "\r\n";
+        // Appended in two steps: GCC 12 at -O2 warns falsely (-Warray-bounds)
+        // on the inlined copy of a short temporary string plus a literal.
+        m.append(40, '/');
+        m += "\r\n";
     }
     WriteText(folder + "ElemConstData_EQFEM_FF.inp", m);
     WriteText(folder + "TwoDNodeNum_FF.inp", "");

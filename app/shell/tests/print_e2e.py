@@ -166,29 +166,46 @@ def pdf_pages(pdf):
 
 
 def demo():
+    """The demo's run: returns the exit status, 1 when any step failed (each
+    failure said on standard error)."""
     xvfb, display = a11y.start_xvfb()
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)
+    failures = []
     try:
         command = a11y.read(os.path.join(sys.argv[2], "temp.txt"))
         folder, rc, pdf = run_print("demo", display, save=True, folder=sys.argv[2])
         print("preview: %s" % os.path.join(SHOTS, "e2e-demo-preview.png"))
-        print("PDF: %s" % pdf)
+        if rc != 0:
+            failures.append("printing: vantrel ended with status %r" % rc)
+        if pdf is None:
+            failures.append("printing: no PDF was written")
+        else:
+            print("PDF: %s (%d pages)" % (pdf, pdf_pages(pdf)[0]))
         # The same job again, written into a Word document.
         with open(os.path.join(sys.argv[2], "temp.txt"), "wb") as f:
             f.write(command)
         ext = ".docx" if b"ToPrintMat" in command else ".docm"
         folder, rc, doc, message = run_word("demo", display, "report" + ext, folder=sys.argv[2])
-        print("Word: %s (%s)" % (doc, message))
+        if rc != 0:
+            failures.append("Word: vantrel ended with status %r" % rc)
+        if doc is None:
+            failures.append("Word: no document was written")
+        else:
+            print("Word: %s (%s)" % (doc, message))
+    except AssertionError as e:
+        failures.append(str(e))
     finally:
         xvfb.terminate()
         xvfb.wait(timeout=10)
+    for f in failures:
+        print("demo: " + f, file=sys.stderr)
+    return 1 if failures else 0
 
 
 def main():
     if DEMO:
-        demo()
-        return
+        sys.exit(demo())
     xvfb, display = a11y.start_xvfb()
     pyatspi.Registry.getDesktop(0)
     os.makedirs(SHOTS, exist_ok=True)

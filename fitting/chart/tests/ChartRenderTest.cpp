@@ -144,8 +144,9 @@ TEST(ChartRender, ScreenFrameAndEnlargedEveryKind)
                 const ColourSpread sp = Spread(image, s.series[j]->color, plot);
                 EXPECT_EQ(sp.outsidePlot, 0) << "series " << j;
                 EXPECT_GT(sp.inPlot, 20) << "series " << j;
-                if (kind != LiquefactionGraph::kindStrain && kind != LiquefactionGraph::kindDamage)
+                if (kind != LiquefactionGraph::kindStrain && kind != LiquefactionGraph::kindDamage) {
                     EXPECT_GT(sp.inLegend, 0) << "series " << j;
+                }
             }
             // The legend starts clear of the plot, and no grid line runs into it.
             EXPECT_LT(GreyRightOf(image, plot.right() + 2), 6);

@@ -83,8 +83,9 @@ void Render(CInsAll3& layout, const QString& name, const FramePainter& painter)
         ASSERT_TRUE(image.save(QStringLiteral("%1/%2-%3.png").arg(dir, name).arg(page, 2, 10, QChar('0'))));
     }
     QString info;
-    if (RunPoppler(QStringLiteral("pdfinfo"), {pdf}, &info))
+    if (RunPoppler(QStringLiteral("pdfinfo"), {pdf}, &info)) {
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(layout.pageCount))));
+    }
 }
 
 

@@ -182,10 +182,11 @@ protected:
         CInsAll3 layout;
         AttachPrinterLayout(layout);
         m_report.m_PrinterOutput = 0;
-        if (kind == REPORT_ANALYSIS)
+        if (kind == REPORT_ANALYSIS) {
             EXPECT_TRUE(m_report.BuildAnalysisReport());
-        else
+        } else {
             EXPECT_TRUE(m_report.BuildMaterialSheet());
+        }
         ReportPagePainter painter(m_report);
         InstallReportFigures(painter);
         bool onPage = false;

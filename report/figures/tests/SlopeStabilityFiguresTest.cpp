@@ -157,8 +157,9 @@ TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
     }
     EXPECT_EQ(drawn.size(), 33);  // every frame of the family
     QString info;
-    if (RunPoppler(u"pdfinfo"_s, {pdf}, &info))
+    if (RunPoppler(u"pdfinfo"_s, {pdf}, &info)) {
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pages.size()))));
+    }
 
     // The printed pages as pictures to look at, when poppler is installed.
     if (!QStandardPaths::findExecutable(u"pdftoppm"_s).isEmpty()) {
@@ -187,10 +188,11 @@ TEST_F(SlopeFiguresTest, EverySlopeFigureOfTheSampleIsDrawnOnItsPage)
                 QPoint(f.rect.right * 110 / 1440, -f.rect.bottom * 110 / 1440));
             // The sample holds two contour results: the frames of the other two stay empty.
             const bool empty = f.name == u"コンター_52"_s || f.name == u"コンター_53"_s;
-            if (empty)
+            if (empty) {
                 EXPECT_EQ(InkInside(image, px), 0) << page << " " << f.name.toStdString();
-            else
+            } else {
                 EXPECT_GT(InkInside(image, px), 0.01) << page << " " << f.name.toStdString();
+            }
         }
         ASSERT_TRUE(image.save(QStringLiteral("%1/page-%2.png").arg(dir).arg(page, 2, 10, QChar('0'))));
     }
@@ -260,10 +262,11 @@ TEST_F(SlopeFiguresTest, EveryWordPictureOfTheFamilyIsDrawnAtItsSize)
     for (const Picture& p : pictures) {
         QImage image(p.width, p.height, QImage::Format_RGB32);
         ASSERT_TRUE(DrawPicture(painter, p.name, image)) << p.name.toStdString();
-        if (p.name == u"コンター_2"_s || p.name == u"コンター_3"_s)
+        if (p.name == u"コンター_2"_s || p.name == u"コンター_3"_s) {
             EXPECT_EQ(InkInside(image, image.rect()), 0) << p.name.toStdString();  // no such result in the sample
-        else
+        } else {
             EXPECT_GT(InkInside(image, image.rect()), 0.01) << p.name.toStdString();
+        }
         // The middle of the left edge: the picture's black border, or white over it.
         EXPECT_EQ(qGray(image.pixel(0, p.height / 2)) > 128, p.whiteBorder) << p.name.toStdString();
         QString file = p.name;

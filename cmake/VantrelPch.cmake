@@ -1,0 +1,57 @@
+# VANTREL_PCH: precompiled headers for the targets that link Qt. Included by
+# the top CMakeLists.txt after every folder has been added. A target uses the
+# header of the richest Qt module in its link closure (Qt Core, Gui or
+# Widgets; with GoogleTest and GoogleMock for the test programs), compiled
+# once per build by a small target of the same kind and reused by every
+# target of that kind (REUSE_FROM). Parsing the Qt headers is most of the
+# compile time of a source that includes them. Off by default: ccache does
+# not cache compilations that use a precompiled header unless told to.
+
+set(_pch_kinds "")
+function(_vantrel_pch_owner kind)
+  set(owner vantrel_pch_${kind})
+  if(TARGET ${owner})
+    return()
+  endif()
+  add_library(${owner} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch/pch.cpp)
+  set_target_properties(${owner} PROPERTIES AUTOMOC OFF)
+  if(kind MATCHES "^widgets")
+    target_link_libraries(${owner} PRIVATE Qt6::Widgets)
+  elseif(kind MATCHES "^gui")
+    target_link_libraries(${owner} PRIVATE Qt6::Gui)
+  else()
+    target_link_libraries(${owner} PRIVATE Qt6::Core)
+  endif()
+  if(kind MATCHES "_test$")
+    target_link_libraries(${owner} PRIVATE GTest::gtest GTest::gmock)
+  endif()
+  target_precompile_headers(${owner} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/${kind}.h)
+endfunction()
+
+foreach(folder IN LISTS VANTREL_FOLDERS)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${folder}/CMakeLists.txt)
+    continue()
+  endif()
+  get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    _vantrel_link_closure(${t} closure)
+    if("Qt6::Widgets" IN_LIST closure)
+      set(kind widgets)
+    elseif("Qt6::Gui" IN_LIST closure)
+      set(kind gui)
+    elseif("Qt6::Core" IN_LIST closure)
+      set(kind core)
+    else()
+      continue()
+    endif()
+    if("GTest::gtest" IN_LIST closure OR "GTest::GTest" IN_LIST closure)
+      string(APPEND kind _test)
+    endif()
+    _vantrel_pch_owner(${kind})
+    target_precompile_headers(${t} REUSE_FROM vantrel_pch_${kind})
+  endforeach()
+endforeach()

@@ -1,0 +1,3 @@
+#pragma once
+#include "gui.h"
+#include "test.h"

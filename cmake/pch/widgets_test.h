@@ -1,0 +1,3 @@
+#pragma once
+#include "widgets.h"
+#include "test.h"
