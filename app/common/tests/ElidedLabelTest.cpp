@@ -34,10 +34,12 @@ TEST(ElidedLabel, ShowsWhatFitsItsPlace)
         EXPECT_LE(fm.horizontalAdvance(label.text()), label.contentsRect().width())
             << c.text.left(20).toStdString();
         EXPECT_FALSE(label.text().contains(QLatin1Char('\n')));
-        if (c.elided && c.text.size() > CElidedLabel::kLaidOutChars)
+        if (c.elided && c.text.size() > CElidedLabel::kLaidOutChars) {
             EXPECT_TRUE(label.text().endsWith(kEllipsis)) << c.text.left(20).toStdString();
-        if (!c.elided)
+        }
+        if (!c.elided) {
             EXPECT_EQ(label.text(), c.text);
+        }
     }
 }
 

@@ -49,10 +49,11 @@ TEST(HostAnswer, AFailedAnswerLeavesTheCommandAndNoSibling)
             written = WriteHostAnswer(folder, QStringLiteral("ToOrvad\nOK\n"));
         }
         EXPECT_EQ(written, fault == none);
-        if (fault == none)
+        if (fault == none) {
             EXPECT_EQ(Bytes(folder + "temp.txt"), QByteArray("ToOrvad\r\nOK\r\n"));
-        else if (fault != tempIsFolder)
+        } else if (fault != tempIsFolder) {
             EXPECT_EQ(Bytes(folder + "temp.txt"), command);
+        }
         EXPECT_EQ(QDir(folder).entryList({QStringLiteral("temp.txt.*")}, QDir::AllEntries | QDir::Hidden),
                   QStringList());
         EXPECT_EQ(IsFolderWritable(folder), fault != readOnlyFolder);

@@ -179,11 +179,12 @@ Opener ResWaveWindow(int method, int step, int radioId = 0)
         dlg->show();
         if (step >= 0)
             dlg->OnStep(step);
-        if (radioId)
+        if (radioId) {
             if (auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(dlg->Page(dlg->CurrentSlot()), radioId)))
                 radio->click();
             else
                 ADD_FAILURE() << "no radio " << radioId << " on the page";
+        }
         ResWaveDlg* d = dlg.get();
         return OpenedWindow{s, std::move(dlg), [s, d] {
                                 d->OnClickedOk();

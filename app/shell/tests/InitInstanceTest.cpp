@@ -81,8 +81,9 @@ TEST_F(InitInstanceTest, AFailedCancelAnswerCreatesNoWrited)
         }
         // The SR-N window refuses data it cannot read, so the job ends cancelled;
         // the sibling of the replacement is where the fault strikes.
-        if (fault == tempIsFolder)
+        if (fault == tempIsFolder) {
             ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("temp.txt.part%1").arg(QCoreApplication::applicationPid())));
+        }
         if (fault == fullDisk)
             full = std::make_unique<ScopedFullDisk>();
         CVantrelApp app;

@@ -260,8 +260,9 @@ TEST_F(SrnWindow, AFailedWriteBackKeepsTheWindowOpenUntilOkCanAnswer)
         }
         EXPECT_TRUE(dlg->isVisible());
         EXPECT_FALSE(QFile::exists(folder + "writed"));
-        if (fault != tempIsFolder)
+        if (fault != tempIsFolder) {
             EXPECT_EQ(ReadBytes(folder + "temp.txt"), SampleBytes());
+        }
         EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.part*")}, QDir::Files | QDir::Dirs), QStringList());
 
         // The fault mended, OK answers.

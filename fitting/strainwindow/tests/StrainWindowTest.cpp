@@ -275,8 +275,9 @@ TEST_F(StrainWindow, AFailedWriteBackKeepsTheWindowOpenUntilOkCanAnswer)
         QueuedAnswers().push_back(IDYES);
         dlg->OnOK();
         EXPECT_FALSE(dlg->isVisible());
-        if (!readOnlyFolder)
+        if (!readOnlyFolder) {
             EXPECT_TRUE(ReadBytes(folder + "temp.txt").startsWith("ToOrvad\r\nOK\r\n[SdParameter]"));
+        }
     }
 }
 

@@ -66,8 +66,9 @@ TEST_F(WordSamplesTest, EveryPictureOfTheSamplesHasInkInsideItsBorder)
             word.MakeAnalysisWordPictures();
         else
             word.MakeMaterialWordPictures();
-        if (pictures > 0)
+        if (pictures > 0) {
             EXPECT_EQ(int(word.m_Pictures.size()), pictures);
+        }
         EXPECT_FALSE(word.m_Pictures.empty());
         for (const auto& [slot, image] : word.m_Pictures) {
             if (noData.contains(slot))
