@@ -38,6 +38,7 @@
 #include "KoProject.h"
 #include "KoResWave.h"
 #include "LayerColor.h"
+#include "ReportItems.h"
 #include "ReportLayout.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"

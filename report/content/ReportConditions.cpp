@@ -41,10 +41,7 @@ void CPrintReport::BreakPage()
 
 void CPrintReport::BuildAnalysisConditions()
 {
-    bool any = false;
-    for (int item = 11; item <= 16; ++item)
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kConditionItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -53,9 +50,7 @@ void CPrintReport::BuildAnalysisConditions()
     int lines = 2;
     int limit = kLinesPerPage;
 
-    bool inputItems = false;
-    for (int item : {3, 4, 6, 7, 8, 9})
-        inputItems = inputItems || IsOn(item);
+    const bool inputItems = AnyItemOn(m_PrintSwitches, kItemsBeforeConditions);
     if (inputItems && m_PageUsed) {
         BreakPage();
         lines = 0;
@@ -64,18 +59,18 @@ void CPrintReport::BuildAnalysisConditions()
         // page; it opens a page of its own after the cover.
         if (m_PageUsed)
             NewPage();
-        AddContentsEntry(2);
+        AddContentsEntry(kItemInputData);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));
     }
-    AddContentsEntry(10);
+    AddContentsEntry(kItemConditions);
     SetField(101, QStringLiteral(u"解析条件"));
     Place(common, Key(1));
 
     const clsKoSurface surface = m_Project.m_Surface;
 
-    if (IsOn(11)) {
-        AddContentsEntry(11);
+    if (IsOn(kItemSearchKind)) {
+        AddContentsEntry(kItemSearchKind);
         SetField(102, QStringLiteral(u"探索種類"));
         Place(common, Key(2));
         SetField(1, SurfaceDrainageText(surface.m_Drainage));
@@ -89,7 +84,7 @@ void CPrintReport::BuildAnalysisConditions()
         m_PageUsed = true;
     }
 
-    if (IsOn(12) && surface.GetNodeCount() > 0) {
+    if (IsOn(kItemSurfacePoints) && surface.GetNodeCount() > 0) {
         if (lines + 6 >= limit) {
             BreakPage();
             lines = 0;
@@ -97,7 +92,7 @@ void CPrintReport::BuildAnalysisConditions()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        AddContentsEntry(12);
+        AddContentsEntry(kItemSurfacePoints);
         SetField(102, QStringLiteral(u"地形(地表)構成点"));
         Place(common, Key(2));
         Place(form, Key(1));
@@ -129,13 +124,13 @@ void CPrintReport::BuildAnalysisConditions()
         m_PageUsed = true;
     }
 
-    if (IsOn(13)) {
+    if (IsOn(kItemSearchConditions)) {
         if (lines != 0) {
             Place(gyokan, Key(0));
             lines += 2;
         }
         if (surface.m_SearchKind == 0) {
-            AddContentsEntry(13);
+            AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり"));
             Place(common, Key(2));
             lines += 2;
@@ -145,7 +140,7 @@ void CPrintReport::BuildAnalysisConditions()
             SetField(13, FormatFixed(surface.m_SearchA[3], 3));
             Place(form, Key(12));
         } else {
-            AddContentsEntry(13);
+            AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり探索条件"));
             Place(common, Key(2));
             lines += 2;
@@ -167,10 +162,10 @@ void CPrintReport::BuildAnalysisConditions()
         m_PageUsed = true;
     }
 
-    if (IsOn(14)) {
-        if (IsOn(15))
+    if (IsOn(kItemDamageSoftening)) {
+        if (IsOn(kItemSofteningTables))
             BuildDamageSofteningPages();
-        if (IsOn(16))
+        if (IsOn(kItemFittingParameters))
             BuildFittingParameterPages();
         m_PageUsed = true;
     }
@@ -241,7 +236,7 @@ void CPrintReport::BuildDamageSofteningPages()
     const QString common = ReportForms::Common();
     const QString form = ReportForms::Damage();
     BreakPage();
-    AddContentsEntry(14);
+    AddContentsEntry(kItemDamageSoftening);
     SetField(102, QStringLiteral(u"損傷依存軟化"));
     Place(common, Key(2));
     int lines = 2;
@@ -480,10 +475,7 @@ void CPrintReport::BuildFittingParameterPages()
 
 void CPrintReport::BuildCalculationSettings()
 {
-    bool any = false;
-    for (int item = 18; item <= 23; ++item)
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kCalculationSettingItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -492,14 +484,12 @@ void CPrintReport::BuildCalculationSettings()
     int lines = 2;
     const int limit = kLinesPerPage;
 
-    bool before = false;
-    for (int item : {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16})
-        before = before || IsOn(item);
+    const bool before = AnyItemOn(m_PrintSwitches, kItemsBeforeCalculationSettings);
     if (!before) {
         // The chapter heading opens a page of its own after the cover.
         if (m_PageUsed)
             NewPage();
-        AddContentsEntry(2);
+        AddContentsEntry(kItemInputData);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));
     } else if (m_PageUsed) {
@@ -508,18 +498,18 @@ void CPrintReport::BuildCalculationSettings()
     } else {
         Place(ReportForms::KindModel(), Key(0));
     }
-    AddContentsEntry(17);
+    AddContentsEntry(kItemCalculationSettings);
     SetField(101, QStringLiteral(u"計算設定"));
     Place(common, Key(1));
     lines += 2;
     m_PageUsed = true;
 
-    if (IsOn(19))
+    if (IsOn(kItemSettingRatio))
         BuildResponseWaveSettingPages();
 
     const clsKoDynpath& dyn = m_Project.m_Dynpath;
-    if (IsOn(18)) {
-        AddContentsEntry(18);
+    if (IsOn(kItemFemData)) {
+        AddContentsEntry(kItemFemData);
         SetField(102, QStringLiteral(u"FEMデータ"));
         Place(common, Key(2));
         SetField(1, FormatFixed(dyn.m_TimeStep, 3));
@@ -531,8 +521,8 @@ void CPrintReport::BuildCalculationSettings()
         lines += 12;
     }
 
-    if (IsOn(22)) {
-        AddContentsEntry(22);
+    if (IsOn(kItemDetailSettings)) {
+        AddContentsEntry(kItemDetailSettings);
         SetField(102, QStringLiteral(u"詳細設定"));
         Place(common, Key(2));
         SetField(10, InputReversalModeText(m_Project.m_ComputeInts[0]));
@@ -552,9 +542,9 @@ void CPrintReport::BuildCalculationSettings()
         lines += 11;
     }
 
-    if (IsOn(23)) {
+    if (IsOn(kItemZeroCross)) {
         const clsKoZerocross& zero = m_Project.m_ZeroCross;
-        AddContentsEntry(23);
+        AddContentsEntry(kItemZeroCross);
         SetField(102, QStringLiteral(u"ゼロクロス設定"));
         Place(common, Key(2));
         Place(form, Key(2));

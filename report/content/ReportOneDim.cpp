@@ -83,25 +83,25 @@ clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>&
 
 void CPrintReport::BuildOneDimRatioDetailChapter()
 {
-    StartRatioDetailChapter(66);
-    if (IsOn(67))
+    StartRatioDetailChapter(kItemOneDimRatioDetails);
+    if (IsOn(kItemOneDimPosition))
         BuildPositionSectionPage();
-    if (IsOn(68) && m_Project.m_ResData.m_WaveMethod == 1)
+    if (IsOn(kItemSoilData) && m_Project.m_ResData.m_WaveMethod == 1)
         BuildSoilDataPages();
-    if (IsOn(71)) {
-        if (IsOn(67) || IsOn(68))
+    if (IsOn(kItemOneDimConditions)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData))
             BreakPage();
         BuildAnalysisConditionPages();
     }
-    if (IsOn(74))
+    if (IsOn(kItemAnalysisWave))
         BuildAnalysisWavePages();
-    if (IsOn(77)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74))
+    if (IsOn(kItemOneDimRatio)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions) || IsOn(kItemAnalysisWave))
             BreakPage();
         BuildOneDimRatioPage();
     }
-    if (IsOn(78)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77))
+    if (IsOn(kItemScaledWaves)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions) || IsOn(kItemAnalysisWave) || IsOn(kItemOneDimRatio))
             BreakPage();
         BuildScaledWavePages();
     }
@@ -116,11 +116,11 @@ void CPrintReport::BuildSoilDataPages()
     const MaterialList& materials = settings.m_materials;
     int line = 30;
     Place(gyokan, Key(0));
-    WaveHeading(68, 2, QStringLiteral(u"土質データ"));
+    WaveHeading(kItemSoilData, 2, QStringLiteral(u"土質データ"));
     line += 2;
 
-    if (IsOn(69)) {
-        WaveHeading(69, 3, QStringLiteral(u"地層構成(二次元)"));
+    if (IsOn(kItemSoilLayers2D)) {
+        WaveHeading(kItemSoilLayers2D, 3, QStringLiteral(u"地層構成(二次元)"));
         line += 2;
         SetField(40, Fx(data.m_Vs0, 1));
         Place(form, Key(0));
@@ -129,17 +129,17 @@ void CPrintReport::BuildSoilDataPages()
         line += 2;
         PlaceSoilRows(form, line);
     }
-    if (!IsOn(70))
+    if (!IsOn(kItemSoilColumn))
         return;
 
     if (line + 8 > kLinesPerPage) {
         BreakPage();
         line = 2;
-    } else if (IsOn(69)) {
+    } else if (IsOn(kItemSoilLayers2D)) {
         Place(gyokan, Key(0));
         line += 2;
     }
-    WaveHeading(70, 3, QStringLiteral(u"堤体軸上の一次元構成モデル"));
+    WaveHeading(kItemSoilColumn, 3, QStringLiteral(u"堤体軸上の一次元構成モデル"));
     line += 2;
     Place(form, Key(4));
     line += 3;
@@ -334,9 +334,9 @@ void CPrintReport::BuildAnalysisConditionPages()
     const QString seismic = ReportForms::SeismicWave();
     const clsKoResData& data = m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
-    WaveHeading(71, 2, QStringLiteral(u"解析条件"));
-    if (IsOn(72)) {
-        WaveHeading(72, 3, QStringLiteral(u"地震波形"));
+    WaveHeading(kItemOneDimConditions, 2, QStringLiteral(u"解析条件"));
+    if (IsOn(kItemOneDimSeismicWave)) {
+        WaveHeading(kItemOneDimSeismicWave, 3, QStringLiteral(u"地震波形"));
         const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
         QString suffix;
         if (pullBack) {
@@ -353,9 +353,9 @@ void CPrintReport::BuildAnalysisConditionPages()
             WavePicture(QStringLiteral(u"地震波形_"), QString::fromUtf16(name) + suffix);
         }
     }
-    if (IsOn(73)) {
+    if (IsOn(kItemOneDimAnalysisConditions)) {
         BreakPage();
-        WaveHeading(73, 3, QStringLiteral(u"解析条件"));
+        WaveHeading(kItemOneDimAnalysisConditions, 3, QStringLiteral(u"解析条件"));
         SetField(70, Fx(settings.m_maxFrequency, 1));
         SetField(72, Fx(settings.m_meshWidth, 3));
         SetField(73, Ix(settings.GetNodeCount()));
@@ -377,13 +377,13 @@ void CPrintReport::BuildAnalysisWavePages()
     const QString gyokan = ReportForms::Gyokan();
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const bool pullBackFlag = settings.m_pullBack;
-    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71)))
+    if (IsOn(kItemAnalysisWaveSettings) && !(IsOn(kItemPulledBackWave) && pullBackFlag) && (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions)))
         BreakPage();
-    if (IsOn(75))
+    if (IsOn(kItemAnalysisWaveSettings))
         Place(gyokan, Key(0));
-    WaveHeading(74, 2, QStringLiteral(u"解析波形"));
-    if (IsOn(75)) {
-        WaveHeading(75, 3, QStringLiteral(u"解析波形の設定"));
+    WaveHeading(kItemAnalysisWave, 2, QStringLiteral(u"解析波形"));
+    if (IsOn(kItemAnalysisWaveSettings)) {
+        WaveHeading(kItemAnalysisWaveSettings, 3, QStringLiteral(u"解析波形の設定"));
         if (!pullBackFlag) {
             Place(form, Key(1));
         } else {
@@ -392,9 +392,9 @@ void CPrintReport::BuildAnalysisWavePages()
             Place(form, Key(0));
         }
     }
-    if (IsOn(76) && pullBackFlag) {
+    if (IsOn(kItemPulledBackWave) && pullBackFlag) {
         BreakPage();
-        WaveHeading(76, 3, QStringLiteral(u"引き戻し波形"));
+        WaveHeading(kItemPulledBackWave, 3, QStringLiteral(u"引き戻し波形"));
         const clsKoResData scratch = FillWaveRecord(kPulledBackWave, settings.m_pulledBackWave);
         SetWaveSummaryFields(scratch, int(settings.m_pulledBackWave.size()));
         Place(form, Key(2));
@@ -454,7 +454,7 @@ void CPrintReport::BuildOneDimRatioPage()
     const int n = int(rows.size());
     const bool corrected = settings.m_heightCorrection;
     int line = 2;
-    WaveHeading(77, 2, QStringLiteral(u"応答倍率"));
+    WaveHeading(kItemOneDimRatio, 2, QStringLiteral(u"応答倍率"));
     line += 2;
 
     SetField(28, Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
@@ -546,7 +546,7 @@ void CPrintReport::BuildScaledWavePages()
     const clsKoResData& data = m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const clsKoResWave& wave = data.m_ResWave;
-    WaveHeading(78, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
+    WaveHeading(kItemScaledWaves, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
 
     const RatioRowAt crestRow = CrestRatioRow(wave);
     const RatioRowAt baseRow = BaseRatioRow(wave);
@@ -575,15 +575,15 @@ void CPrintReport::BuildScaledWavePages()
         Place(form, Key(2));
         WavePicture(QStringLiteral(u"地震波形_"), title);
     };
-    if (IsOn(79))
+    if (IsOn(kItemCrestWave))
         section(79, QStringLiteral(u"天端"), crestHeight, crestRatio, kCrestWave);
-    if (IsOn(80)) {
-        if (IsOn(79))
+    if (IsOn(kItemBaseWave)) {
+        if (IsOn(kItemCrestWave))
             Place(gyokan, Key(1));
         section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
     }
-    if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (IsOn(79) && IsOn(80))
+    if (IsOn(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (IsOn(kItemCrestWave) && IsOn(kItemBaseWave))
             BreakPage();
         section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 kAnalysisBaseWave);

@@ -39,24 +39,24 @@ void CReportWord::WriteOneDimRatioDetailsToWord()
         WordPageBreak();
     Output()->Emit(QStringLiteral(u"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１"));
     m_PageUsed = true;
-    if (on.IsSelected(67))
+    if (on.IsSelected(kItemOneDimPosition))
         WriteCalcPositionToWord();
-    if (on.IsSelected(68) && Report().m_Project.m_ResData.m_WaveMethod == 1)
+    if (on.IsSelected(kItemSoilData) && Report().m_Project.m_ResData.m_WaveMethod == 1)
         WriteSoilDataToWord();
-    if (on.IsSelected(71)) {
-        if (any({67, 68}))
+    if (on.IsSelected(kItemOneDimConditions)) {
+        if (any({kItemOneDimPosition, kItemSoilData}))
             WordPageBreak();
         WriteOneDimConditionsToWord();
     }
-    if (on.IsSelected(74))
+    if (on.IsSelected(kItemAnalysisWave))
         WriteAnalysisWaveToWord();
-    if (on.IsSelected(77)) {
-        if (any({67, 68, 71, 74}))
+    if (on.IsSelected(kItemOneDimRatio)) {
+        if (any({kItemOneDimPosition, kItemSoilData, kItemOneDimConditions, kItemAnalysisWave}))
             WordPageBreak();
         WriteOneDimRatioTableToWord();
     }
-    if (on.IsSelected(78)) {
-        if (any({67, 68, 71, 74, 77}))
+    if (on.IsSelected(kItemScaledWaves)) {
+        if (any({kItemOneDimPosition, kItemSoilData, kItemOneDimConditions, kItemAnalysisWave, kItemOneDimRatio}))
             WordPageBreak();
         WriteRatioWavesToWord();
     }
@@ -75,19 +75,19 @@ void CReportWord::WriteSoilDataToWord()
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２"));
     lines += 2;
 
-    if (on.IsSelected(69)) {
+    if (on.IsSelected(kItemSoilLayers2D)) {
         out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
         out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２＿１"));
         lines += 5 + 2;
         WriteSoilTableToWord(lines);
     }
-    if (!on.IsSelected(70))
+    if (!on.IsSelected(kItemSoilColumn))
         return;
 
     if (lines + 5 >= kLines) {
         WordPageBreak();
         lines = 0;
-    } else if (on.IsSelected(69)) {
+    } else if (on.IsSelected(kItemSoilLayers2D)) {
         out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
         lines += 1;
     }
@@ -292,7 +292,7 @@ void CReportWord::WriteOneDimConditionsToWord()
     const clsKoResData& data = report.m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３"));
-    if (on.IsSelected(72)) {
+    if (on.IsSelected(kItemOneDimSeismicWave)) {
         if (data.m_WaveMethod == 1 && settings.m_pullBack) {
             // The record the user gave before the pull-back replaced it.
             const std::vector<double> source = report.m_ResWaves[CPrintReport::kInputWave].m_Wave;
@@ -307,7 +307,7 @@ void CReportWord::WriteOneDimConditionsToWord()
                        TakeWavePicture(QStringLiteral(u"地震波形_フーリエスペクトル"), 1));
         out.Emit(QStringLiteral(u"ＲＷ＿ＩＮＰＵＴＷＡＶＥ"));
     }
-    if (on.IsSelected(73)) {
+    if (on.IsSelected(kItemOneDimAnalysisConditions)) {
         WordPageBreak();
         out.SetText(QStringLiteral(u"最大周波数"), Fx(settings.m_maxFrequency, 1));
         out.SetText(QStringLiteral(u"時間間隔"), Fx(data.m_ResWave.m_TimeStep, 5));
@@ -334,13 +334,13 @@ void CReportWord::WriteAnalysisWaveToWord()
     const clsKoPrint& on = report.m_PrintSwitches;
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const bool pullBack = settings.m_pullBack;
-    if (on.IsSelected(75) && !(on.IsSelected(76) && pullBack)
-        && (on.IsSelected(67) || on.IsSelected(68) || on.IsSelected(71)))
+    if (on.IsSelected(kItemAnalysisWaveSettings) && !(on.IsSelected(kItemPulledBackWave) && pullBack)
+        && (on.IsSelected(kItemOneDimPosition) || on.IsSelected(kItemSoilData) || on.IsSelected(kItemOneDimConditions)))
         WordPageBreak();
-    else if (on.IsSelected(75))
+    else if (on.IsSelected(kItemAnalysisWaveSettings))
         out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
     out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿０"));
-    if (on.IsSelected(75)) {
+    if (on.IsSelected(kItemAnalysisWaveSettings)) {
         if (!pullBack) {
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿２"));
         } else {
@@ -350,7 +350,7 @@ void CReportWord::WriteAnalysisWaveToWord()
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿１"));
         }
     }
-    if (on.IsSelected(76) && pullBack) {
+    if (on.IsSelected(kItemPulledBackWave) && pullBack) {
         WordPageBreak();
         SetWaveStatisticsToWord(report.FillWaveRecord(CPrintReport::kPulledBackWave, settings.m_pulledBackWave));
         out.SetPicture(QStringLiteral(u"地震波形_時間加速度_2"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 2));
@@ -386,7 +386,7 @@ void CReportWord::WriteOneDimRatioTableToWord()
         largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
     out.SetText(QStringLiteral(u"天端最大倍率"), Fx(largest, 3));
     out.SetText(QStringLiteral(u"補正"), corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
-    if (!(on.IsSelected(21) && data.m_WaveMethod == 1))
+    if (!(on.IsSelected(kItemSettingRatioTable) && data.m_WaveMethod == 1))
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿４"));
     WordPageBreak();
@@ -478,12 +478,12 @@ void CReportWord::WriteRatioWavesToWord()
                        TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), slot));
         out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿") + place);
     };
-    if (on.IsSelected(79))
+    if (on.IsSelected(kItemCrestWave))
         section(QStringLiteral(u"天端"), crestHeight, crestRatio, CPrintReport::kCrestWave, 3);
-    if (on.IsSelected(80))
+    if (on.IsSelected(kItemBaseWave))
         section(QStringLiteral(u"底面"), baseHeight, baseRatio, CPrintReport::kBaseWave, 4);
-    if (on.IsSelected(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (on.IsSelected(79) && on.IsSelected(80))
+    if (on.IsSelected(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (on.IsSelected(kItemCrestWave) && on.IsSelected(kItemBaseWave))
             WordPageBreak();
         section(QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 CPrintReport::kAnalysisBaseWave, 5);
