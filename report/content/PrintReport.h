@@ -42,6 +42,7 @@
 #include "ReportLayout.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"
+#include "SoilDataChapter.h"
 #include "StrengthReductionFit.h"
 #include "WaveSeries.h"
 
@@ -255,9 +256,4 @@ private:
 QString FormatRangeText(const QString& text);
 // The name of a report circle kind (0 to 4); "エラー" for any other.
 QString CircleKindName(int kind);
-// Shear-wave velocity (m/s) from the small-strain shear modulus G0 (MN/m2) and
-// the unit weight (kN/m3), g = 9.80655; -9e32 when either is -9e32 or the
-// unit weight is 0.
-double VsFromG0(double unitWeight, double g0);
-// G0 (MN/m2) from the unit weight (kN/m3) and Vs (m/s); -9e32 when either is -9e32.
-double G0FromVs(double unitWeight, double vs);
+// VsFromG0 and G0FromVs: SoilDataChapter.h.

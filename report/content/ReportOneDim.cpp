@@ -9,9 +9,8 @@
 #include "ReportForms.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
+#include "SoilDataChapter.h"
 #include "TextFile.h"
-#include "ZelkGHEModel.h"
-#include "ZelkLaboDataModel.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -19,9 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The unit weights of the report's densities.
-constexpr double kGravity = 9.80655;
 
 QString Key(int k) { return QString::number(k); }
 QString Fx(double x, int n) { return FormatFixed(x, n); }
@@ -53,23 +49,6 @@ std::vector<double> ReadInputWave(const QString& path)
 }
 
 } // namespace
-
-double VsFromG0(double unitWeight, double g0)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(g0))
-        return NO_VALUE;
-    const double rho = unitWeight / kGravity;
-    if (rho == 0)
-        return NO_VALUE;
-    return std::sqrt(1000 * g0 / rho);
-}
-
-double G0FromVs(double unitWeight, double vs)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(vs))
-        return NO_VALUE;
-    return unitWeight / kGravity * vs * vs / 1000;
-}
 
 clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>& wave)
 {
@@ -111,9 +90,7 @@ void CPrintReport::BuildSoilDataPages()
 {
     const QString form = ReportForms::SoilData();
     const QString gyokan = ReportForms::Gyokan();
-    const clsKoResData& data = m_Project.m_ResData;
-    const ResponseAnalysisSetting& settings = m_ResponseSettings;
-    const MaterialList& materials = settings.m_materials;
+    const SoilDataChapter chapter = MakeSoilDataChapter(m_Project.m_ResData, m_ResponseSettings);
     int line = 30;
     Place(gyokan, Key(0));
     WaveHeading(kItemSoilData, 2, QStringLiteral(u"土質データ"));
@@ -122,7 +99,7 @@ void CPrintReport::BuildSoilDataPages()
     if (IsOn(kItemSoilLayers2D)) {
         WaveHeading(kItemSoilLayers2D, 3, QStringLiteral(u"地層構成(二次元)"));
         line += 2;
-        SetField(40, Fx(data.m_Vs0, 1));
+        SetField(40, chapter.vs0);
         Place(form, Key(0));
         line += 4;
         Place(form, Key(1));
@@ -144,90 +121,48 @@ void CPrintReport::BuildSoilDataPages()
     Place(form, Key(4));
     line += 3;
 
-    // One row a material: the segments that name a soil, in order, then the
-    // analysis base. A segment whose layer names no soil has no material and
-    // no row; the later segments still get theirs.
-    const std::vector<SoilColumnSegment>& segments = settings.m_segments;
-    const clsKoSoilCol& soils = data.m_Soils;
-    struct Row {
-        int segment;  // -1: the analysis base
-        const CMaterialForZelk* material;
-    };
-    std::vector<Row> rows;
-    size_t k = 0;
-    for (size_t i = 0; i < segments.size() && k + 1 < materials.size(); ++i) {
-        const int soil = segments[i].m_Layer - 1;
-        if (soil < 0 || soil >= soils.GetCount())
-            continue;
-        rows.push_back({int(i), materials[k++].get()});
+    // The pages show the segment rows of the materials before the last, then
+    // the last material as the base (the Word table one row a material).
+    std::vector<const SoilColumnRow*> rows;
+    for (size_t k = 0; k + 1 < chapter.rows.size(); ++k) {
+        if (!chapter.rows[k].base)
+            rows.push_back(&chapter.rows[k]);
     }
-    if (!materials.empty())
-        rows.push_back({-1, materials.back().get()});
-
+    if (chapter.hasBaseRow)
+        rows.push_back(&chapter.baseRow);
     for (size_t r = 0; r < rows.size(); ++r) {
         if (line >= kLinesPerPage && r + 1 < rows.size()) {
             BreakPage();
             Place(form, Key(4));
             line = 5;
         }
-        const CMaterialForZelk& m = *rows[r].material;
-        const bool base = rows[r].segment < 0;
-        bool underWater = true;
-        double soilVs = NO_VALUE;
-        if (!base) {
-            const SoilColumnSegment& seg = segments[size_t(rows[r].segment)];
-            const clsKoSoil& soil = soils.GetAt(seg.m_Layer - 1);
-            SetField(1, Ix(seg.m_Layer));
-            SetField(2, soil.m_Name);
-            SetField(3, Fx(seg.m_Top, 3));
-            underWater = seg.m_UnderWater;
-            SetField(4, underWater ? QStringLiteral(u"○") : QString());
-            soilVs = soil.m_Vs;
-        } else {
-            SetField(1, QStringLiteral(u"－"));
-            SetField(2, QStringLiteral(u"解析基盤"));
-            SetField(3, segments.empty() ? QString() : Fx(segments.back().m_Bottom, 3));
-            SetField(4, QStringLiteral(u"○"));
-        }
-        SetField(5, Fx(m.GetSaturatedUnitWeight(), 2));
-        SetField(6, Fx(m.GetUnitWeight(), 2));
-        SetField(7, Fx(m.GetPoissonRatio(), 3));
-        SetField(11, Fx(m.GetInitialDamping(), 2));
-        SetField(10, MaterialTypeName(m));
-        const double gamma = underWater ? m.GetSaturatedUnitWeight() : m.GetUnitWeight();
-        if (settings.m_g0InputMethod == 1 || settings.m_g0InputMethod == 2) {
-            const double vs = settings.m_g0InputMethod == 1 && !base ? soilVs : m.GetShearWaveVelocity();
-            SetField(9, Fx(vs, 3));
-            SetField(8, Fx(G0FromVs(gamma, vs), 2));
-        } else {
-            const double g0 = IsNoValue(m.GetG0()) ? NO_VALUE : m.GetG0() / 1000;
-            SetField(8, Fx(g0, 2));
-            SetField(9, Fx(VsFromG0(gamma, g0), 3));
-        }
-        if (base) {
-            SetField(7, QString());
-            SetField(10, QString());
-        }
+        const SoilColumnRow& row = *rows[r];
+        SetField(1, row.number);
+        SetField(2, row.name);
+        SetField(3, row.top);
+        SetField(4, row.underWater);
+        SetField(5, row.saturatedWeight);
+        SetField(6, row.unitWeight);
+        SetField(7, row.base ? QString() : row.poisson);
+        SetField(8, row.g0);
+        SetField(9, row.vs);
+        SetField(10, row.base ? QString() : row.materialType);
+        SetField(11, row.damping);
         Place(form, Key(5));
         line += 1;
     }
 
     // Damping details of the nonlinear materials.
-    const bool anyNonlinear = std::any_of(materials.begin(), materials.end(), [](const MaterialPtr& m) {
-        return m->GetTypeCode() == 1 || m->GetTypeCode() == 3;
-    });
-    if (!anyNonlinear)
+    if (!chapter.anyNonlinear)
         return;
     Place(gyokan, Key(1));
     SetField(103, QStringLiteral(u"減衰特性の詳細"));
     Place(ReportForms::Common(), Key(3));
     line += 3;
     bool first = true;
-    for (size_t mk = 0; mk < materials.size(); ++mk) {
-        const CMaterialForZelk& m = *materials[mk];
-        SetField(50, Ix(int(mk) + 1));
-        const int type = m.GetTypeCode();
-        if (type != 1 && type != 3)
+    for (const MaterialDampingTexts& m : chapter.materials) {
+        SetField(50, m.number);
+        if (!m.nonlinear)
             continue;
         if (!first) {
             if (line >= 25) {
@@ -238,15 +173,14 @@ void CPrintReport::BuildSoilDataPages()
             }
         }
         first = false;
-        SetField(51, m.GetName());
-        SetField(52, MaterialTypeName(m));
+        SetField(51, m.name);
+        SetField(52, m.typeName);
         Place(form, Key(7));
         line += 3;
 
         // The laboratory points, in one column or two; the right column of a
         // page continues where its left column ends.
-        const std::vector<LabPoint> points = LabPointsOf(m);
-        const int count = int(points.size());
+        const int count = int(m.points.size());
         if (count > 0) {
             Place(form, Key(8));
             bool two = !(line + count + 4 < kLinesPerPage);
@@ -255,11 +189,11 @@ void CPrintReport::BuildSoilDataPages()
             int height = kLinesPerPage - line;
             int start = 0;
             const auto setPoint = [&](int field, int a) {
-                const LabPoint& p = points[size_t(a)];
-                SetField(field, Ix(a + 1));
-                SetField(field + 1, FormatExponent(p.strain, 4));
-                SetField(field + 2, Fx(p.shearModulusRatio, 5));
-                SetField(field + 3, Fx(p.damping, 2));
+                const LabPointTexts& p = m.points[size_t(a)];
+                SetField(field, p.number);
+                SetField(field + 1, p.strain);
+                SetField(field + 2, p.ratio);
+                SetField(field + 3, p.damping);
             };
             for (;;) {
                 const bool twoPage = two;
@@ -294,27 +228,22 @@ void CPrintReport::BuildSoilDataPages()
         }
 
         const QString picture = QStringLiteral(u"減衰特性の詳細_");
-        if (type == 1) {
-            const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
+        if (m.typeCode == 1) {
             if (line + 17 >= kLinesPerPage) {
                 BreakPage();
                 line = 2;
             }
-            SetField(60, Fx(m.GetFrictionAngle(), 2));
-            SetField(61, Fx(m.GetCohesion(), 2));
-            const bool hd = ghe && ghe->IsHDModel();
-            const double curve[6] = {ghe ? ghe->GetAlpha() : NO_VALUE,  ghe ? ghe->GetBeta() : NO_VALUE,
-                                     ghe ? ghe->GetC1Zero() : NO_VALUE, ghe ? ghe->GetC1Inf() : NO_VALUE,
-                                     ghe ? ghe->GetC2Zero() : NO_VALUE, ghe ? ghe->GetC2Inf() : NO_VALUE};
-            SetField(62, Fx(ghe ? ghe->GetStrengthAdjust() : NO_VALUE, 5));
+            SetField(60, m.frictionAngle);
+            SetField(61, m.cohesion);
+            SetField(62, m.strengthAdjust);
             for (int f = 0; f < 6; ++f)
-                SetField(63 + f, hd ? QStringLiteral(u"－  ") : Fx(curve[f], 5));
-            SetField(69, Fx(ghe ? ghe->GetHmax() : NO_VALUE, 5));
-            SetField(70, Fx(ghe ? ghe->GetBetaH() : NO_VALUE, 5));
+                SetField(63 + f, m.curve[size_t(f)]);
+            SetField(69, m.hmax);
+            SetField(70, m.betaH);
             Place(form, Key(14));
             line += 4;
             Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(int(mk)));
+            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(m.index));
             line += 13;
         } else {
             if (line + 13 >= kLinesPerPage) {
@@ -322,7 +251,7 @@ void CPrintReport::BuildSoilDataPages()
                 line = 2;
             }
             Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(int(mk)));
+            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(m.index));
             line += 13;
         }
     }
