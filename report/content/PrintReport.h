@@ -225,6 +225,10 @@ private:
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
     // The soil table rows of the crest/base ratio and soil data pages.
     void PlaceSoilRows(const QString& form, int& line);
+    // The soil data pages: the rows of the column's layer table, and the
+    // laboratory points of a material's damping details in one column or two.
+    void PlaceSoilColumnRows(const SoilDataChapter& chapter, int& line);
+    void PlaceLabPointTable(const MaterialDampingTexts& m, int& line);
     // The simple-method ratio figure (blocks 2 and 3 of form), then its table
     // of rows (blocks 4 and 5, the heading repeated after each page break;
     // with closeEachPage block 6 closes the table before a break and at its end).

@@ -121,6 +121,69 @@ void CPrintReport::BuildSoilDataPages()
     Place(form, Key(4));
     line += 3;
 
+    PlaceSoilColumnRows(chapter, line);
+
+    // Damping details of the nonlinear materials.
+    if (!chapter.anyNonlinear)
+        return;
+    Place(gyokan, Key(1));
+    SetField(103, QStringLiteral(u"減衰特性の詳細"));
+    Place(ReportForms::Common(), Key(3));
+    line += 3;
+    bool first = true;
+    for (const MaterialDampingTexts& m : chapter.materials) {
+        SetField(50, m.number);
+        if (!m.nonlinear)
+            continue;
+        if (!first) {
+            if (line >= 25) {
+                BreakPage();
+                line = 2;
+            } else {
+                Place(gyokan, Key(1));
+            }
+        }
+        first = false;
+        SetField(51, m.name);
+        SetField(52, m.typeName);
+        Place(form, Key(7));
+        line += 3;
+
+        PlaceLabPointTable(m, line);
+
+        const QString picture = QStringLiteral(u"減衰特性の詳細_");
+        if (m.typeCode == 1) {
+            if (line + 17 >= kLinesPerPage) {
+                BreakPage();
+                line = 2;
+            }
+            SetField(60, m.frictionAngle);
+            SetField(61, m.cohesion);
+            SetField(62, m.strengthAdjust);
+            for (int f = 0; f < 6; ++f)
+                SetField(63 + f, m.curve[size_t(f)]);
+            SetField(69, m.hmax);
+            SetField(70, m.betaH);
+            Place(form, Key(14));
+            line += 4;
+            Place(form, Key(15));
+            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(m.index));
+            line += 13;
+        } else {
+            if (line + 13 >= kLinesPerPage) {
+                BreakPage();
+                line = 2;
+            }
+            Place(form, Key(15));
+            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(m.index));
+            line += 13;
+        }
+    }
+}
+
+void CPrintReport::PlaceSoilColumnRows(const SoilDataChapter& chapter, int& line)
+{
+    const QString form = ReportForms::SoilData();
     // The pages show the segment rows of the materials before the last, then
     // the last material as the base (the Word table one row a material).
     std::vector<const SoilColumnRow*> rows;
@@ -151,108 +214,58 @@ void CPrintReport::BuildSoilDataPages()
         Place(form, Key(5));
         line += 1;
     }
+}
 
-    // Damping details of the nonlinear materials.
-    if (!chapter.anyNonlinear)
-        return;
-    Place(gyokan, Key(1));
-    SetField(103, QStringLiteral(u"減衰特性の詳細"));
-    Place(ReportForms::Common(), Key(3));
-    line += 3;
-    bool first = true;
-    for (const MaterialDampingTexts& m : chapter.materials) {
-        SetField(50, m.number);
-        if (!m.nonlinear)
-            continue;
-        if (!first) {
-            if (line >= 25) {
-                BreakPage();
-                line = 2;
-            } else {
-                Place(gyokan, Key(1));
-            }
-        }
-        first = false;
-        SetField(51, m.name);
-        SetField(52, m.typeName);
-        Place(form, Key(7));
-        line += 3;
-
-        // The laboratory points, in one column or two; the right column of a
-        // page continues where its left column ends.
-        const int count = int(m.points.size());
-        if (count > 0) {
-            Place(form, Key(8));
-            bool two = !(line + count + 4 < kLinesPerPage);
-            Place(form, two ? Key(11) : Key(9));
-            line += 4;
-            int height = kLinesPerPage - line;
-            int start = 0;
-            const auto setPoint = [&](int field, int a) {
-                const LabPointTexts& p = m.points[size_t(a)];
-                SetField(field, p.number);
-                SetField(field + 1, p.strain);
-                SetField(field + 2, p.ratio);
-                SetField(field + 3, p.damping);
-            };
-            for (;;) {
-                const bool twoPage = two;
-                const int leftEnd = twoPage ? std::min(start + height, count) : count;
-                int right = 0;
-                int a = start;
-                for (; a < leftEnd && line < kLinesPerPage; ++a) {
-                    setPoint(1, a);
-                    const int b = a + height;
-                    if (two && b < count) {
-                        setPoint(5, b);
-                        Place(form, Key(12));
-                        ++right;
-                        if (b == count - 1)
-                            two = false;
-                    } else {
+// A page holds 50 lines and a continued column 45 rows (a Word page 47 and 42).
+void CPrintReport::PlaceLabPointTable(const MaterialDampingTexts& m, int& line)
+{
+    const QString form = ReportForms::SoilData();
+    // The laboratory points, in one column or two; the right column of a
+    // page continues where its left column ends.
+    const int count = int(m.points.size());
+    if (count > 0) {
+        Place(form, Key(8));
+        bool two = !(line + count + 4 < kLinesPerPage);
+        Place(form, two ? Key(11) : Key(9));
+        line += 4;
+        int height = kLinesPerPage - line;
+        int start = 0;
+        const auto setPoint = [&](int field, int a) {
+            const LabPointTexts& p = m.points[size_t(a)];
+            SetField(field, p.number);
+            SetField(field + 1, p.strain);
+            SetField(field + 2, p.ratio);
+            SetField(field + 3, p.damping);
+        };
+        for (;;) {
+            const bool twoPage = two;
+            const int leftEnd = twoPage ? std::min(start + height, count) : count;
+            int right = 0;
+            int a = start;
+            for (; a < leftEnd && line < kLinesPerPage; ++a) {
+                setPoint(1, a);
+                const int b = a + height;
+                if (two && b < count) {
+                    setPoint(5, b);
+                    Place(form, Key(12));
+                    ++right;
+                    if (b == count - 1)
                         two = false;
-                        Place(form, Key(10));
-                    }
-                    line += 1;
+                } else {
+                    two = false;
+                    Place(form, Key(10));
                 }
-                const int next = right > 0 ? start + height + right : a;
-                if (next >= count)
-                    break;
-                start = next;
-                two = count - next > 50;
-                height = 45;
-                BreakPage();
-                Place(form, two ? Key(11) : Key(9));
-                line = 5;
+                line += 1;
             }
-        }
-
-        const QString picture = QStringLiteral(u"減衰特性の詳細_");
-        if (m.typeCode == 1) {
-            if (line + 17 >= kLinesPerPage) {
-                BreakPage();
-                line = 2;
-            }
-            SetField(60, m.frictionAngle);
-            SetField(61, m.cohesion);
-            SetField(62, m.strengthAdjust);
-            for (int f = 0; f < 6; ++f)
-                SetField(63 + f, m.curve[size_t(f)]);
-            SetField(69, m.hmax);
-            SetField(70, m.betaH);
-            Place(form, Key(14));
-            line += 4;
-            Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(m.index));
-            line += 13;
-        } else {
-            if (line + 13 >= kLinesPerPage) {
-                BreakPage();
-                line = 2;
-            }
-            Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(m.index));
-            line += 13;
+            const int next = right > 0 ? start + height + right : a;
+            if (next >= count)
+                break;
+            start = next;
+            two = count - next > 50;
+            height = 45;
+            BreakPage();
+            Place(form, two ? Key(11) : Key(9));
+            line = 5;
         }
     }
 }

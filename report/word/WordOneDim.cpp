@@ -61,7 +61,6 @@ void CReportWord::WriteSoilDataToWord()
     WordOutput& out = *Output();
     const clsKoPrint& on = Report().m_PrintSwitches;
     const SoilDataChapter chapter = MakeSoilDataChapter(Report().m_Project.m_ResData, Report().m_ResponseSettings);
-    const QString all = QStringLiteral("all");
     int lines = 30;
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２"));
     lines += 2;
@@ -84,6 +83,77 @@ void CReportWord::WriteSoilDataToWord()
     }
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３"));
     lines += 2 + 4;
+    WriteSoilColumnToWord(chapter, lines);
+    if (!chapter.anyNonlinear)
+        return;
+
+    // The damping properties of the nonlinear materials.
+    out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿０"));
+    lines += 2;
+    bool first = true;
+    int k = 0;
+    for (const MaterialDampingTexts& mat : chapter.materials) {
+        out.SetText(QStringLiteral(u"番号"), mat.number);
+        if (mat.typeCode == 0)
+            continue;
+        // A material of another type without damping details still counts as
+        // a detail block before the next one in the Word chapter.
+        if (!mat.nonlinear) {
+            first = false;
+            continue;
+        }
+        if (!first) {
+            if (lines >= 23) {
+                WordPageBreak();
+                lines = 3;
+            } else {
+                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
+            }
+        }
+        out.SetText(QStringLiteral(u"地層名"), mat.name);
+        out.SetText(QStringLiteral(u"材料"), mat.typeName);
+        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿１"));
+        lines += 3;
+
+        if (!mat.points.empty())
+            WriteLabPointsToWord(mat, lines);
+
+        if (mat.typeCode == 1) {
+            if (lines + 17 >= kLines) {
+                WordPageBreak();
+                lines = 0;
+            } else {
+                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿１"));
+            }
+            out.SetText(QStringLiteral(u"内部摩擦角"), mat.frictionAngle);
+            out.SetText(QStringLiteral(u"粘着力"), mat.cohesion);
+            out.SetText(QStringLiteral(u"せん断パラメ"), mat.strengthAdjust);
+            const char16_t* const curve[6] = {u"α", u"β", u"Ｃ１０", u"Ｃ１∞", u"Ｃ２０", u"Ｃ２∞"};
+            for (size_t f = 0; f < 6; ++f)
+                out.SetText(QString::fromUtf16(curve[f]), mat.curve[f]);
+            out.SetText(QStringLiteral(u"ｈｍａｘ"), mat.hmax);
+            out.SetText(QStringLiteral(u"βｈ"), mat.betaH);
+            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿パラメータ"));
+            lines += 4;
+        } else if (lines + 13 >= kLines) {
+            WordPageBreak();
+            lines = 0;
+        }
+        const QString graph = (mat.typeCode == 3 ? QStringLiteral(u"(実験データ)減衰特性の詳細_") : QStringLiteral(u"減衰特性の詳細_"))
+                              + Ix(k) + QLatin1Char(':') + Ix(mat.index);
+        out.SetPicture(QStringLiteral(u"減衰特性の詳細_") + Ix(k), TakeWordPicture(graph));
+        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿グラフ") + ToFullWidth(Ix(k)));
+        lines += 13;
+        ++k;
+        first = false;
+    }
+}
+
+// The layer table of the one-dimensional column: one row a material.
+void CReportWord::WriteSoilColumnToWord(const SoilDataChapter& chapter, int& lines)
+{
+    WordOutput& out = *Output();
+    const QString all = QStringLiteral("all");
     const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３＿１");
     const int method = chapter.g0InputMethod;
     int row = 0;
@@ -129,112 +199,56 @@ void CReportWord::WriteSoilDataToWord()
     }
     out.Emit(block);
     out.SetCell(all, -1, QString());
-    if (!chapter.anyNonlinear)
-        return;
+}
 
-    // The damping properties of the nonlinear materials.
-    out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿０"));
-    lines += 2;
-    bool first = true;
-    int k = 0;
-    for (const MaterialDampingTexts& mat : chapter.materials) {
-        out.SetText(QStringLiteral(u"番号"), mat.number);
-        if (mat.typeCode == 0)
-            continue;
-        // A material of another type without damping details still counts as
-        // a detail block before the next one in the Word chapter.
-        if (!mat.nonlinear) {
-            first = false;
-            continue;
-        }
-        if (!first) {
-            if (lines >= 23) {
-                WordPageBreak();
-                lines = 3;
-            } else {
-                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
-            }
-        }
-        out.SetText(QStringLiteral(u"地層名"), mat.name);
-        out.SetText(QStringLiteral(u"材料"), mat.typeName);
-        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿１"));
-        lines += 3;
-
-        const int p = int(mat.points.size());
-        if (p > 0) {
-            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿０"));
-            const QString header1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ１");
-            const QString row1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表１");
-            const QString header2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ２");
-            const QString row2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表２");
-            bool two = lines + p + 4 >= kLines;
-            out.Emit(two ? header2 : header1);
-            lines += 4;
-            int half = kLines - lines;
-            int e = 0;
-            int right = 0;
-            const auto setPoint = [&](const QString& suffix, int a) {
-                const LabPointTexts none{Ix(a + 1), QString(), QString(), QString()};
-                const LabPointTexts& point = a < p ? mat.points[size_t(a)] : none;
-                out.SetText(QStringLiteral(u"番号") + suffix, point.number);
-                out.SetText(QStringLiteral(u"γ") + suffix, point.strain);
-                out.SetText(QStringLiteral(u"Ｇ／Ｇ０") + suffix, point.ratio);
-                out.SetText(QStringLiteral(u"ｈ") + suffix, point.damping);
-            };
-            while (e < p) {
-                if (lines >= kLines) {
-                    // The right column of the page went on from where the left ends.
-                    e += right;
-                    if (e >= p)
-                        break;
-                    two = p - e > kLines;
-                    half = 42;
-                    right = 0;
-                    WordPageBreak();
-                    out.Emit(two ? header2 : header1);
-                    lines = 5;
-                }
-                setPoint(QString(), e);
-                if (two) {
-                    setPoint(QStringLiteral(u"２"), e + half);
-                    ++right;
-                    if (e + half >= p)
-                        two = false;  // this row and the rest in one column
-                }
-                out.Emit(two ? row2 : row1);
-                ++lines;
-                ++e;
-            }
-        }
-
-        if (mat.typeCode == 1) {
-            if (lines + 17 >= kLines) {
-                WordPageBreak();
-                lines = 0;
-            } else {
-                out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿１"));
-            }
-            out.SetText(QStringLiteral(u"内部摩擦角"), mat.frictionAngle);
-            out.SetText(QStringLiteral(u"粘着力"), mat.cohesion);
-            out.SetText(QStringLiteral(u"せん断パラメ"), mat.strengthAdjust);
-            const char16_t* const curve[6] = {u"α", u"β", u"Ｃ１０", u"Ｃ１∞", u"Ｃ２０", u"Ｃ２∞"};
-            for (size_t f = 0; f < 6; ++f)
-                out.SetText(QString::fromUtf16(curve[f]), mat.curve[f]);
-            out.SetText(QStringLiteral(u"ｈｍａｘ"), mat.hmax);
-            out.SetText(QStringLiteral(u"βｈ"), mat.betaH);
-            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿パラメータ"));
-            lines += 4;
-        } else if (lines + 13 >= kLines) {
+// The laboratory points of a material's damping details, in one column or two;
+// a Word page holds 47 lines and a continued column 42 rows (a printed page 50 and 45).
+void CReportWord::WriteLabPointsToWord(const MaterialDampingTexts& mat, int& lines)
+{
+    WordOutput& out = *Output();
+    const int p = int(mat.points.size());
+    out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿０"));
+    const QString header1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ１");
+    const QString row1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表１");
+    const QString header2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ２");
+    const QString row2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表２");
+    bool two = lines + p + 4 >= kLines;
+    out.Emit(two ? header2 : header1);
+    lines += 4;
+    int half = kLines - lines;
+    int e = 0;
+    int right = 0;
+    const auto setPoint = [&](const QString& suffix, int a) {
+        const LabPointTexts none{Ix(a + 1), QString(), QString(), QString()};
+        const LabPointTexts& point = a < p ? mat.points[size_t(a)] : none;
+        out.SetText(QStringLiteral(u"番号") + suffix, point.number);
+        out.SetText(QStringLiteral(u"γ") + suffix, point.strain);
+        out.SetText(QStringLiteral(u"Ｇ／Ｇ０") + suffix, point.ratio);
+        out.SetText(QStringLiteral(u"ｈ") + suffix, point.damping);
+    };
+    while (e < p) {
+        if (lines >= kLines) {
+            // The right column of the page went on from where the left ends.
+            e += right;
+            if (e >= p)
+                break;
+            two = p - e > kLines;
+            half = 42;
+            right = 0;
             WordPageBreak();
-            lines = 0;
+            out.Emit(two ? header2 : header1);
+            lines = 5;
         }
-        const QString graph = (mat.typeCode == 3 ? QStringLiteral(u"(実験データ)減衰特性の詳細_") : QStringLiteral(u"減衰特性の詳細_"))
-                              + Ix(k) + QLatin1Char(':') + Ix(mat.index);
-        out.SetPicture(QStringLiteral(u"減衰特性の詳細_") + Ix(k), TakeWordPicture(graph));
-        out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿グラフ") + ToFullWidth(Ix(k)));
-        lines += 13;
-        ++k;
-        first = false;
+        setPoint(QString(), e);
+        if (two) {
+            setPoint(QStringLiteral(u"２"), e + half);
+            ++right;
+            if (e + half >= p)
+                two = false;  // this row and the rest in one column
+        }
+        out.Emit(two ? row2 : row1);
+        ++lines;
+        ++e;
     }
 }
 
