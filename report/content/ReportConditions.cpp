@@ -9,6 +9,7 @@
 #include "ReportForms.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
+#include "ConditionsChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -67,24 +68,25 @@ void CPrintReport::BuildAnalysisConditions()
     SetField(101, QStringLiteral(u"解析条件"));
     Place(common, Key(1));
 
-    const clsKoSurface surface = m_Project.m_Surface;
+    const clsKoSurface& surface = m_Project.m_Surface;
+    const ConditionsChapter chapter = MakeConditionsChapter(surface);
 
     if (IsOn(kItemSearchKind)) {
         AddContentsEntry(kItemSearchKind);
         SetField(102, QStringLiteral(u"探索種類"));
         Place(common, Key(2));
-        SetField(1, SurfaceDrainageText(surface.m_Drainage));
-        SetField(2, surface.m_SearchKind == 0 ? QStringLiteral(u"指定円弧") : QStringLiteral(u"自動探索"));
-        SetField(3, SurfaceReservoirText(surface.m_ReservoirWater));
-        SetField(4, SurfaceFemStressText(surface.m_FemStressOption));
-        SetField(5, surface.m_SlipDirection == 0 ? QStringLiteral(u"左すべり") : QStringLiteral(u"右すべり"));
-        SetField(6, I(surface.m_CountSetting));
+        SetField(1, chapter.drainage);
+        SetField(2, chapter.search);
+        SetField(3, chapter.reservoir);
+        SetField(4, chapter.femStress);
+        SetField(5, chapter.slipDirection);
+        SetField(6, chapter.sliceCount);
         Place(form, Key(0));
         lines += 8;
         m_PageUsed = true;
     }
 
-    if (IsOn(kItemSurfacePoints) && surface.GetNodeCount() > 0) {
+    if (IsOn(kItemSurfacePoints) && !chapter.surfaceNodes.isEmpty()) {
         if (lines + 6 >= limit) {
             BreakPage();
             lines = 0;
@@ -97,12 +99,13 @@ void CPrintReport::BuildAnalysisConditions()
         Place(common, Key(2));
         Place(form, Key(1));
         lines += 1;
-        // The node numbers in rows of about 86 characters; a full row ends with
-        // "," and the number that overflows it opens the next row uncounted.
+        // The node numbers in rows of about 86 characters (the Word text wraps
+        // at 90); a full row ends with "," and the number that overflows it
+        // opens the next row uncounted.
         QString row;
         int width = 0;
-        for (int j = 0; j < surface.GetNodeCount(); ++j) {
-            const QString number = I(surface.GetNodeNo(j));
+        for (qsizetype j = 0; j < chapter.surfaceNodes.size(); ++j) {
+            const QString& number = chapter.surfaceNodes[j];
             width += int(number.size());
             if (width > 86) {
                 row += QLatin1Char(',');
@@ -129,31 +132,31 @@ void CPrintReport::BuildAnalysisConditions()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        if (surface.m_SearchKind == 0) {
+        if (chapter.specifiedCircle) {
             AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり"));
             Place(common, Key(2));
             lines += 2;
-            SetField(10, FormatFixed(surface.m_SearchA[0], 1));
-            SetField(11, FormatFixed(surface.m_SearchA[1], 1));
-            SetField(12, FormatFixed(surface.m_SearchA[2], 2));
-            SetField(13, FormatFixed(surface.m_SearchA[3], 3));
+            SetField(10, chapter.centreX);
+            SetField(11, chapter.centreY);
+            SetField(12, chapter.radius);
+            SetField(13, chapter.yieldCoefficient);
             Place(form, Key(12));
         } else {
             AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり探索条件"));
             Place(common, Key(2));
             lines += 2;
-            SetField(10, FormatFixed(surface.m_SearchB[0], 1));
-            SetField(11, FormatFixed(surface.m_SearchB[1], 1));
-            SetField(12, FormatFixed(surface.m_GridColumns - 1, 0));
-            SetField(13, surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
-            SetField(14, FormatFixed(surface.m_GridDx, 2));
-            SetField(15, FormatFixed(surface.m_GridDy, 2));
-            SetField(16, FormatFixed(SurfaceConsideredMinimum(surface), 1));
-            SetField(17, FormatFixed(SurfaceConsideredMaximum(surface), 1));
-            SetField(18, FormatFixed(SurfaceRadiusPitch(surface), 2));
-            SetField(19, FormatFixed(SurfaceKh(surface), 3));
+            SetField(10, chapter.gridX);
+            SetField(11, chapter.gridY);
+            SetField(12, chapter.gridColumns);
+            SetField(13, chapter.gridRows);
+            SetField(14, chapter.gridDx);
+            SetField(15, chapter.gridDy);
+            SetField(16, chapter.consideredMinimum);
+            SetField(17, chapter.consideredMaximum);
+            SetField(18, chapter.radiusPitch);
+            SetField(19, chapter.kh);
             Place(form, Key(4));
             lines += 14;
             if (surface.m_Never.GetCount() > 0)

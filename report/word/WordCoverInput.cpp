@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportValues.h"
+#include "ConditionsChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,10 +52,17 @@ public:
     // the list takes one more line (lines + 1) and the width starts again.
     static QString NumberList(const std::vector<int>& numbers, int wrapWidth, int& lines)
     {
+        QStringList texts;
+        for (int n : numbers)
+            texts << I(n);
+        return NumberList(texts, wrapWidth, lines);
+    }
+    static QString NumberList(const QStringList& numbers, int wrapWidth, int& lines)
+    {
         QString text;
         int width = 0;
-        for (size_t k = 0; k < numbers.size(); ++k) {
-            const QString number = I(numbers[k]);
+        for (qsizetype k = 0; k < numbers.size(); ++k) {
+            const QString& number = numbers[k];
             width += int(number.size());
             if (k > 0)
                 text += QLatin1Char(',');
@@ -337,50 +345,47 @@ void CReportWord::WriteConditionsToWord()
     SubChapterStart(w, print, kItemsBeforeConditions, m_PageUsed, lines);
     w.Emit(S(u"ＯＲＶＡＤ＿１＿３"));
     const clsKoSurface& surface = project.m_Surface;
+    const ConditionsChapter chapter = MakeConditionsChapter(surface);
 
     if (print.IsSelected(kItemSearchKind)) {
-        w.Text(S(u"排水状態"), SurfaceDrainageText(surface.m_Drainage));
-        w.Text(S(u"探索"), surface.m_SearchKind != 0 ? S(u"自動探索") : S(u"指定円弧"));
-        w.Text(S(u"貯水影響"), SurfaceReservoirText(surface.m_ReservoirWater));
-        w.Text(S(u"ＦＥＭ応力"), SurfaceFemStressText(surface.m_FemStressOption));
-        w.Text(S(u"すべり方向"), surface.m_SlipDirection != 0 ? S(u"右すべり") : S(u"左すべり"));
-        w.Text(S(u"スライス総数"), I(surface.m_CountSetting));
+        w.Text(S(u"排水状態"), chapter.drainage);
+        w.Text(S(u"探索"), chapter.search);
+        w.Text(S(u"貯水影響"), chapter.reservoir);
+        w.Text(S(u"ＦＥＭ応力"), chapter.femStress);
+        w.Text(S(u"すべり方向"), chapter.slipDirection);
+        w.Text(S(u"スライス総数"), chapter.sliceCount);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿１"));
         lines += 8;
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(kItemSurfacePoints) && surface.GetNodeCount() > 0) {
-        std::vector<int> nodes;
-        for (int j = 0; j < surface.GetNodeCount(); ++j)
-            nodes.push_back(surface.GetNodeNo(j));
-        w.Text(S(u"構成点"), ChapterWriter::NumberList(nodes, 90, lines));
+    if (print.IsSelected(kItemSurfacePoints) && !chapter.surfaceNodes.isEmpty()) {
+        w.Text(S(u"構成点"), ChapterWriter::NumberList(chapter.surfaceNodes, 90, lines));
         w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿２"));
         lines += 4;
         m_PageUsed = true;
     }
 
     if (print.IsSelected(kItemSearchConditions)) {
-        if (surface.m_SearchKind == 0) {
-            w.Text(S(u"Ｘ"), F(surface.m_SearchA[0], 1));
-            w.Text(S(u"Ｙ"), F(surface.m_SearchA[1], 1));
-            w.Text(S(u"半径"), F(surface.m_SearchA[2], 2));
-            w.Text(S(u"降伏震度"), F(surface.m_SearchA[3], 3));
+        if (chapter.specifiedCircle) {
+            w.Text(S(u"Ｘ"), chapter.centreX);
+            w.Text(S(u"Ｙ"), chapter.centreY);
+            w.Text(S(u"半径"), chapter.radius);
+            w.Text(S(u"降伏震度"), chapter.yieldCoefficient);
             w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿０"));
             lines += 5;
         } else {
             lines += 2;
-            w.Text(S(u"Ｘ"), F(surface.m_SearchB[0], 1));
-            w.Text(S(u"Ｙ"), F(surface.m_SearchB[1], 1));
-            w.Text(S(u"格子数Ｘ"), F(surface.m_GridColumns - 1.0, 0));
-            // The host's unset count (the smallest int) has no count below it.
-            w.Text(S(u"格子数Ｙ"), surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
-            w.Text(S(u"Ｘ方向ｍ"), F(surface.m_GridDx, 2));
-            w.Text(S(u"Ｙ方向ｍ"), F(surface.m_GridDy, 2));
-            w.Text(S(u"最小"), F(SurfaceConsideredMinimum(surface), 1));
-            w.Text(S(u"最大"), F(SurfaceConsideredMaximum(surface), 1));
-            w.Text(S(u"半径ピッチ"), F(SurfaceRadiusPitch(surface), 2));
-            w.Text(S(u"水平震度"), F(SurfaceKh(surface), 3));
+            w.Text(S(u"Ｘ"), chapter.gridX);
+            w.Text(S(u"Ｙ"), chapter.gridY);
+            w.Text(S(u"格子数Ｘ"), chapter.gridColumns);
+            w.Text(S(u"格子数Ｙ"), chapter.gridRows);
+            w.Text(S(u"Ｘ方向ｍ"), chapter.gridDx);
+            w.Text(S(u"Ｙ方向ｍ"), chapter.gridDy);
+            w.Text(S(u"最小"), chapter.consideredMinimum);
+            w.Text(S(u"最大"), chapter.consideredMaximum);
+            w.Text(S(u"半径ピッチ"), chapter.radiusPitch);
+            w.Text(S(u"水平震度"), chapter.kh);
             w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿１"));
             lines += 14;
             const clsKoNever& never = surface.m_Never;
