@@ -160,33 +160,33 @@ bool CPrintReport::BuildAnalysisReport()
     m_PictureCounter = 0;
     m_Contents.clear();
 
-    if (IsOn(0))
+    if (IsOn(kItemCover))
         BuildCover();
-    if (IsOn(2))
+    if (IsOn(kItemInputData))
         BuildInputData();
-    if (IsOn(2) && IsOn(10))
+    if (IsOn(kItemInputData) && IsOn(kItemConditions))
         BuildAnalysisConditions();
-    if (IsOn(2) && IsOn(17))
+    if (IsOn(kItemInputData) && IsOn(kItemCalculationSettings))
         BuildCalculationSettings();
-    if (IsOn(24))
+    if (IsOn(kItemResults))
         BuildResultPages();
-    if (IsOn(36))
+    if (IsOn(kItemFigures))
         BuildFigurePages();
-    if (IsOn(55))
+    if (IsOn(kItemDetails))
         BuildAnalysisDetails();
-    if (IsOn(61))
+    if (IsOn(kItemSimpleRatioDetails))
         BuildSimpleRatioDetailChapter();
-    if (IsOn(66))
+    if (IsOn(kItemOneDimRatioDetails))
         BuildOneDimRatioDetailChapter();
-    if (IsOn(1))
+    if (IsOn(kItemContents))
         BuildContents();
 
     m_layout->SetEnd();
 
-    if (IsOn(1)) {
+    if (IsOn(kItemContents)) {
         // The contents pages were appended last: each move brings the then
         // last page in front of the first body page, so they keep their order.
-        const int before = IsOn(0) ? 1 : 0;
+        const int before = IsOn(kItemCover) ? 1 : 0;
         const int last = m_layout->PageCount() - 1;
         if (last >= 0) {
             for (int i = 0; i < m_ContentsPageCount; ++i)

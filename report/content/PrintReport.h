@@ -38,9 +38,11 @@
 #include "KoProject.h"
 #include "KoResWave.h"
 #include "LayerColor.h"
+#include "ReportItems.h"
 #include "ReportLayout.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"
+#include "SoilDataChapter.h"
 #include "StrengthReductionFit.h"
 #include "WaveSeries.h"
 
@@ -223,6 +225,10 @@ private:
     void SetWaveSummaryFields(const clsKoResData& data, int count = -1, int last = 9);
     // The soil table rows of the crest/base ratio and soil data pages.
     void PlaceSoilRows(const QString& form, int& line);
+    // The soil data pages: the rows of the column's layer table, and the
+    // laboratory points of a material's damping details in one column or two.
+    void PlaceSoilColumnRows(const SoilDataChapter& chapter, int& line);
+    void PlaceLabPointTable(const MaterialDampingTexts& m, int& line);
     // The simple-method ratio figure (blocks 2 and 3 of form), then its table
     // of rows (blocks 4 and 5, the heading repeated after each page break;
     // with closeEachPage block 6 closes the table before a break and at its end).
@@ -254,9 +260,4 @@ private:
 QString FormatRangeText(const QString& text);
 // The name of a report circle kind (0 to 4); "エラー" for any other.
 QString CircleKindName(int kind);
-// Shear-wave velocity (m/s) from the small-strain shear modulus G0 (MN/m2) and
-// the unit weight (kN/m3), g = 9.80655; -9e32 when either is -9e32 or the
-// unit weight is 0.
-double VsFromG0(double unitWeight, double g0);
-// G0 (MN/m2) from the unit weight (kN/m3) and Vs (m/s); -9e32 when either is -9e32.
-double G0FromVs(double unitWeight, double vs);
+// VsFromG0 and G0FromVs: SoilDataChapter.h.

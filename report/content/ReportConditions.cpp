@@ -9,6 +9,7 @@
 #include "ReportForms.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
+#include "ConditionsChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -41,10 +42,7 @@ void CPrintReport::BreakPage()
 
 void CPrintReport::BuildAnalysisConditions()
 {
-    bool any = false;
-    for (int item = 11; item <= 16; ++item)
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kConditionItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -53,9 +51,7 @@ void CPrintReport::BuildAnalysisConditions()
     int lines = 2;
     int limit = kLinesPerPage;
 
-    bool inputItems = false;
-    for (int item : {3, 4, 6, 7, 8, 9})
-        inputItems = inputItems || IsOn(item);
+    const bool inputItems = AnyItemOn(m_PrintSwitches, kItemsBeforeConditions);
     if (inputItems && m_PageUsed) {
         BreakPage();
         lines = 0;
@@ -64,32 +60,33 @@ void CPrintReport::BuildAnalysisConditions()
         // page; it opens a page of its own after the cover.
         if (m_PageUsed)
             NewPage();
-        AddContentsEntry(2);
+        AddContentsEntry(kItemInputData);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));
     }
-    AddContentsEntry(10);
+    AddContentsEntry(kItemConditions);
     SetField(101, QStringLiteral(u"解析条件"));
     Place(common, Key(1));
 
-    const clsKoSurface surface = m_Project.m_Surface;
+    const clsKoSurface& surface = m_Project.m_Surface;
+    const ConditionsChapter chapter = MakeConditionsChapter(surface);
 
-    if (IsOn(11)) {
-        AddContentsEntry(11);
+    if (IsOn(kItemSearchKind)) {
+        AddContentsEntry(kItemSearchKind);
         SetField(102, QStringLiteral(u"探索種類"));
         Place(common, Key(2));
-        SetField(1, SurfaceDrainageText(surface.m_Drainage));
-        SetField(2, surface.m_SearchKind == 0 ? QStringLiteral(u"指定円弧") : QStringLiteral(u"自動探索"));
-        SetField(3, SurfaceReservoirText(surface.m_ReservoirWater));
-        SetField(4, SurfaceFemStressText(surface.m_FemStressOption));
-        SetField(5, surface.m_SlipDirection == 0 ? QStringLiteral(u"左すべり") : QStringLiteral(u"右すべり"));
-        SetField(6, I(surface.m_CountSetting));
+        SetField(1, chapter.drainage);
+        SetField(2, chapter.search);
+        SetField(3, chapter.reservoir);
+        SetField(4, chapter.femStress);
+        SetField(5, chapter.slipDirection);
+        SetField(6, chapter.sliceCount);
         Place(form, Key(0));
         lines += 8;
         m_PageUsed = true;
     }
 
-    if (IsOn(12) && surface.GetNodeCount() > 0) {
+    if (IsOn(kItemSurfacePoints) && !chapter.surfaceNodes.isEmpty()) {
         if (lines + 6 >= limit) {
             BreakPage();
             lines = 0;
@@ -97,17 +94,18 @@ void CPrintReport::BuildAnalysisConditions()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        AddContentsEntry(12);
+        AddContentsEntry(kItemSurfacePoints);
         SetField(102, QStringLiteral(u"地形(地表)構成点"));
         Place(common, Key(2));
         Place(form, Key(1));
         lines += 1;
-        // The node numbers in rows of about 86 characters; a full row ends with
-        // "," and the number that overflows it opens the next row uncounted.
+        // The node numbers in rows of about 86 characters (the Word text wraps
+        // at 90); a full row ends with "," and the number that overflows it
+        // opens the next row uncounted.
         QString row;
         int width = 0;
-        for (int j = 0; j < surface.GetNodeCount(); ++j) {
-            const QString number = I(surface.GetNodeNo(j));
+        for (qsizetype j = 0; j < chapter.surfaceNodes.size(); ++j) {
+            const QString& number = chapter.surfaceNodes[j];
             width += int(number.size());
             if (width > 86) {
                 row += QLatin1Char(',');
@@ -129,36 +127,36 @@ void CPrintReport::BuildAnalysisConditions()
         m_PageUsed = true;
     }
 
-    if (IsOn(13)) {
+    if (IsOn(kItemSearchConditions)) {
         if (lines != 0) {
             Place(gyokan, Key(0));
             lines += 2;
         }
-        if (surface.m_SearchKind == 0) {
-            AddContentsEntry(13);
+        if (chapter.specifiedCircle) {
+            AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり"));
             Place(common, Key(2));
             lines += 2;
-            SetField(10, FormatFixed(surface.m_SearchA[0], 1));
-            SetField(11, FormatFixed(surface.m_SearchA[1], 1));
-            SetField(12, FormatFixed(surface.m_SearchA[2], 2));
-            SetField(13, FormatFixed(surface.m_SearchA[3], 3));
+            SetField(10, chapter.centreX);
+            SetField(11, chapter.centreY);
+            SetField(12, chapter.radius);
+            SetField(13, chapter.yieldCoefficient);
             Place(form, Key(12));
         } else {
-            AddContentsEntry(13);
+            AddContentsEntry(kItemSearchConditions);
             SetField(102, QStringLiteral(u"円弧すべり探索条件"));
             Place(common, Key(2));
             lines += 2;
-            SetField(10, FormatFixed(surface.m_SearchB[0], 1));
-            SetField(11, FormatFixed(surface.m_SearchB[1], 1));
-            SetField(12, FormatFixed(surface.m_GridColumns - 1, 0));
-            SetField(13, surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
-            SetField(14, FormatFixed(surface.m_GridDx, 2));
-            SetField(15, FormatFixed(surface.m_GridDy, 2));
-            SetField(16, FormatFixed(SurfaceConsideredMinimum(surface), 1));
-            SetField(17, FormatFixed(SurfaceConsideredMaximum(surface), 1));
-            SetField(18, FormatFixed(SurfaceRadiusPitch(surface), 2));
-            SetField(19, FormatFixed(SurfaceKh(surface), 3));
+            SetField(10, chapter.gridX);
+            SetField(11, chapter.gridY);
+            SetField(12, chapter.gridColumns);
+            SetField(13, chapter.gridRows);
+            SetField(14, chapter.gridDx);
+            SetField(15, chapter.gridDy);
+            SetField(16, chapter.consideredMinimum);
+            SetField(17, chapter.consideredMaximum);
+            SetField(18, chapter.radiusPitch);
+            SetField(19, chapter.kh);
             Place(form, Key(4));
             lines += 14;
             if (surface.m_Never.GetCount() > 0)
@@ -167,10 +165,10 @@ void CPrintReport::BuildAnalysisConditions()
         m_PageUsed = true;
     }
 
-    if (IsOn(14)) {
-        if (IsOn(15))
+    if (IsOn(kItemDamageSoftening)) {
+        if (IsOn(kItemSofteningTables))
             BuildDamageSofteningPages();
-        if (IsOn(16))
+        if (IsOn(kItemFittingParameters))
             BuildFittingParameterPages();
         m_PageUsed = true;
     }
@@ -241,7 +239,7 @@ void CPrintReport::BuildDamageSofteningPages()
     const QString common = ReportForms::Common();
     const QString form = ReportForms::Damage();
     BreakPage();
-    AddContentsEntry(14);
+    AddContentsEntry(kItemDamageSoftening);
     SetField(102, QStringLiteral(u"損傷依存軟化"));
     Place(common, Key(2));
     int lines = 2;
@@ -480,10 +478,7 @@ void CPrintReport::BuildFittingParameterPages()
 
 void CPrintReport::BuildCalculationSettings()
 {
-    bool any = false;
-    for (int item = 18; item <= 23; ++item)
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kCalculationSettingItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -492,14 +487,12 @@ void CPrintReport::BuildCalculationSettings()
     int lines = 2;
     const int limit = kLinesPerPage;
 
-    bool before = false;
-    for (int item : {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16})
-        before = before || IsOn(item);
+    const bool before = AnyItemOn(m_PrintSwitches, kItemsBeforeCalculationSettings);
     if (!before) {
         // The chapter heading opens a page of its own after the cover.
         if (m_PageUsed)
             NewPage();
-        AddContentsEntry(2);
+        AddContentsEntry(kItemInputData);
         SetField(100, QStringLiteral(u"入力データ"));
         Place(common, Key(0));
     } else if (m_PageUsed) {
@@ -508,18 +501,18 @@ void CPrintReport::BuildCalculationSettings()
     } else {
         Place(ReportForms::KindModel(), Key(0));
     }
-    AddContentsEntry(17);
+    AddContentsEntry(kItemCalculationSettings);
     SetField(101, QStringLiteral(u"計算設定"));
     Place(common, Key(1));
     lines += 2;
     m_PageUsed = true;
 
-    if (IsOn(19))
+    if (IsOn(kItemSettingRatio))
         BuildResponseWaveSettingPages();
 
     const clsKoDynpath& dyn = m_Project.m_Dynpath;
-    if (IsOn(18)) {
-        AddContentsEntry(18);
+    if (IsOn(kItemFemData)) {
+        AddContentsEntry(kItemFemData);
         SetField(102, QStringLiteral(u"FEMデータ"));
         Place(common, Key(2));
         SetField(1, FormatFixed(dyn.m_TimeStep, 3));
@@ -531,8 +524,8 @@ void CPrintReport::BuildCalculationSettings()
         lines += 12;
     }
 
-    if (IsOn(22)) {
-        AddContentsEntry(22);
+    if (IsOn(kItemDetailSettings)) {
+        AddContentsEntry(kItemDetailSettings);
         SetField(102, QStringLiteral(u"詳細設定"));
         Place(common, Key(2));
         SetField(10, InputReversalModeText(m_Project.m_ComputeInts[0]));
@@ -552,9 +545,9 @@ void CPrintReport::BuildCalculationSettings()
         lines += 11;
     }
 
-    if (IsOn(23)) {
+    if (IsOn(kItemZeroCross)) {
         const clsKoZerocross& zero = m_Project.m_ZeroCross;
-        AddContentsEntry(23);
+        AddContentsEntry(kItemZeroCross);
         SetField(102, QStringLiteral(u"ゼロクロス設定"));
         Place(common, Key(2));
         Place(form, Key(2));

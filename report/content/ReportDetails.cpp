@@ -20,7 +20,7 @@ void CPrintReport::PlaceItem57Heading()
     const int searchKind = m_Project.m_Surface.m_SearchKind;
     const int displacementKind = m_Project.m_ResultInt2;
     const QString name = CircleKindName(m_Project.m_SlipCol.m_ReportCircle);
-    AddContentsEntry(57);
+    AddContentsEntry(kItemDisplacementCircleDetails);
     SetField(101, searchKind == 0             ? QStringLiteral(u"指定円弧すべり")
                   : displacementKind == 3 ? QStringLiteral(u"臨界円弧すべり (") + name + QLatin1Char(')')
                   : displacementKind == 2 ? QStringLiteral(u"計算円弧すべり (") + name + QLatin1Char(')')
@@ -30,34 +30,34 @@ void CPrintReport::PlaceItem57Heading()
 
 void CPrintReport::BuildAnalysisDetails()
 {
-    if (!(IsOn(56) || IsOn(57) || IsOn(59) || IsOn(60)))
+    if (!(IsOn(kItemInitialCircleDetails) || IsOn(kItemDisplacementCircleDetails) || IsOn(kItemDisplacementHistory) || IsOn(kItemSliceHistory)))
         return;
     if (m_PageUsed)
         NewPage();
-    AddContentsEntry(55);
+    AddContentsEntry(kItemDetails);
     SetField(100, QStringLiteral(u"解析詳細"));
     Place(ReportForms::Common(), Key(0));
     m_PageUsed = true;
 
-    if (IsOn(56)) {
+    if (IsOn(kItemInitialCircleDetails)) {
         BuildInitialCircleDetails();
-        if (IsOn(57) || IsOn(59) || IsOn(60))
+        if (IsOn(kItemDisplacementCircleDetails) || IsOn(kItemDisplacementHistory) || IsOn(kItemSliceHistory))
             BreakPage();
     }
-    if (IsOn(58)) {
+    if (IsOn(kItemSearchDetails)) {
         BuildSearchDetails();
-        if (IsOn(59) || IsOn(60))
+        if (IsOn(kItemDisplacementHistory) || IsOn(kItemSliceHistory))
             BreakPage();
     }
-    if (IsOn(59)) {
-        if (!IsOn(58))
+    if (IsOn(kItemDisplacementHistory)) {
+        if (!IsOn(kItemSearchDetails))
             PlaceItem57Heading();
         BuildDisplacementHistory();
-        if (IsOn(60))
+        if (IsOn(kItemSliceHistory))
             BreakPage();
     }
-    if (IsOn(60)) {
-        if (!IsOn(58) && !IsOn(59))
+    if (IsOn(kItemSliceHistory)) {
+        if (!IsOn(kItemSearchDetails) && !IsOn(kItemDisplacementHistory))
             PlaceItem57Heading();
         BuildSliceHistory();
     }
@@ -67,7 +67,7 @@ void CPrintReport::BuildInitialCircleDetails()
 {
     const QString form = ReportForms::Details();
     int lines = 4;
-    AddContentsEntry(56);
+    AddContentsEntry(kItemInitialCircleDetails);
     SetField(101, QStringLiteral(u"初期円弧すべり"));
     Place(ReportForms::Common(), Key(1));
     Place(form, Key(0));
@@ -111,7 +111,7 @@ void CPrintReport::BuildSearchDetails()
     const QString form = ReportForms::Details();
     int lines = 4;
     PlaceItem57Heading();
-    AddContentsEntry(58);
+    AddContentsEntry(kItemSearchDetails);
     SetField(102, QStringLiteral(u"探索明細"));
     Place(ReportForms::Common(), Key(2));
     Place(form, Key(5));
@@ -154,7 +154,7 @@ void CPrintReport::BuildDisplacementHistory()
 {
     const QString form = ReportForms::Details();
     int lines = 4;
-    AddContentsEntry(59);
+    AddContentsEntry(kItemDisplacementHistory);
     SetField(102, QStringLiteral(u"変位量時刻歴"));
     Place(ReportForms::Common(), Key(2));
     Place(form, Key(9));
@@ -188,7 +188,7 @@ void CPrintReport::BuildSliceHistory()
 {
     const QString slicesForm = ReportForms::Slices();
     const QString frame = QStringLiteral(u"スライス_");
-    AddContentsEntry(60);
+    AddContentsEntry(kItemSliceHistory);
     SetField(102, QStringLiteral(u"スライス諸量の時刻歴"));
     Place(ReportForms::Common(), Key(2));
 
@@ -206,7 +206,7 @@ void CPrintReport::BuildSliceHistory()
             SetPictureSuffix(m_layout, frame, QStringLiteral("%1_%2").arg(k).arg(i));
             ++m_PictureCounter;
         }
-        if (i == 0 && !IsOn(58) && !IsOn(59))
+        if (i == 0 && !IsOn(kItemSearchDetails) && !IsOn(kItemDisplacementHistory))
             BreakPage();
         Place(slicesForm, Key(4));
         SetPictureSuffix(m_layout, frame, QStringLiteral("4_%1").arg(i));

@@ -88,10 +88,7 @@ void CPrintReport::BuildPointTable(const PointList& points, const QString& form,
 
 void CPrintReport::BuildInputData()
 {
-    bool any = false;
-    for (int item = 3; item <= 9; ++item)
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kInputDataItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -102,16 +99,16 @@ void CPrintReport::BuildInputData()
 
     if (m_PageUsed)
         NewPage();
-    AddContentsEntry(2);
+    AddContentsEntry(kItemInputData);
     SetField(100, QStringLiteral(u"入力データ"));
     Place(common, Key(0));
     m_PageUsed = true;
     int lines = 2;
     int pageLines = kLinesPerPage;
 
-    if (IsOn(3)) {
+    if (IsOn(kItemAnalysisKind)) {
         const clsKoPrjSetting& setting = m_Project.m_Setting;
-        AddContentsEntry(3);
+        AddContentsEntry(kItemAnalysisKind);
         SetField(101, QStringLiteral(u"解析種別"));
         Place(common, Key(1));
         SetField(800, print.m_texts[8] + QString::fromUtf16(kSoftwareSuffix));
@@ -129,15 +126,15 @@ void CPrintReport::BuildInputData()
         lines += 19;
     }
 
-    if (!IsOn(4))
+    if (!IsOn(kItemTerrainModel))
         return;
-    AddContentsEntry(4);
+    AddContentsEntry(kItemTerrainModel);
     SetField(101, QStringLiteral(u"地形モデル"));
     Place(common, Key(1));
     lines += 2;
 
-    if (IsOn(5)) {
-        AddContentsEntry(5);
+    if (IsOn(kItemModelFigure)) {
+        AddContentsEntry(kItemModelFigure);
         SetField(102, QStringLiteral(u"モデル図"));
         Place(common, Key(2));
         Place(kindModel, Key(4));
@@ -149,10 +146,10 @@ void CPrintReport::BuildInputData()
         m_PageUsed = false;
     }
 
-    if (IsOn(6)) {
+    if (IsOn(kItemSoilConstants)) {
         const clsKoSoilCol& soils = m_Project.m_Soils;
         const clsKoSurface& surface = m_Project.m_Surface;
-        AddContentsEntry(6);
+        AddContentsEntry(kItemSoilConstants);
         SetField(102, QStringLiteral(u"土質定数"));
         Place(common, Key(2));
         Place(soilWater, Key(0));
@@ -188,7 +185,7 @@ void CPrintReport::BuildInputData()
         Place(soilWater, Key(2));
     }
 
-    if (IsOn(7)) {
+    if (IsOn(kItemModelNodes)) {
         if (lines + 9 >= pageLines) {
             BreakPage();
             lines = 0;
@@ -196,7 +193,7 @@ void CPrintReport::BuildInputData()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        AddContentsEntry(7);
+        AddContentsEntry(kItemModelNodes);
         SetField(102, QStringLiteral(u"モデル節点"));
         Place(common, Key(2));
         lines += 2;
@@ -204,7 +201,7 @@ void CPrintReport::BuildInputData()
         m_PageUsed = true;
     }
 
-    if (IsOn(8)) {
+    if (IsOn(kItemLayerShapes)) {
         const clsKoLayerCol& layers = m_Project.m_Layers;
         pageLines = kLinesPerPage;
         if (lines + 6 >= pageLines) {
@@ -214,7 +211,7 @@ void CPrintReport::BuildInputData()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        AddContentsEntry(8);
+        AddContentsEntry(kItemLayerShapes);
         SetField(102, QStringLiteral(u"地層形状"));
         Place(common, Key(2));
         Place(kindModel, Key(11));
@@ -259,7 +256,7 @@ void CPrintReport::BuildInputData()
         m_PageUsed = true;
     }
 
-    if (IsOn(9)) {
+    if (IsOn(kItemWaterLines)) {
         pageLines = kLinesPerPage;
         if (lines + 9 >= pageLines) {
             BreakPage();
@@ -268,7 +265,7 @@ void CPrintReport::BuildInputData()
             Place(gyokan, Key(0));
             lines += 2;
         }
-        AddContentsEntry(9);
+        AddContentsEntry(kItemWaterLines);
         SetField(102, QStringLiteral(u"水位線"));
         Place(common, Key(2));
         SetField(26, FormatFixed(m_Project.m_Water.m_Value, 5));

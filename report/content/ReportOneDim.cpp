@@ -9,9 +9,8 @@
 #include "ReportForms.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
+#include "SoilDataChapter.h"
 #include "TextFile.h"
-#include "ZelkGHEModel.h"
-#include "ZelkLaboDataModel.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -19,9 +18,6 @@
 #include <cmath>
 
 namespace {
-
-// The unit weights of the report's densities.
-constexpr double kGravity = 9.80655;
 
 QString Key(int k) { return QString::number(k); }
 QString Fx(double x, int n) { return FormatFixed(x, n); }
@@ -54,23 +50,6 @@ std::vector<double> ReadInputWave(const QString& path)
 
 } // namespace
 
-double VsFromG0(double unitWeight, double g0)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(g0))
-        return NO_VALUE;
-    const double rho = unitWeight / kGravity;
-    if (rho == 0)
-        return NO_VALUE;
-    return std::sqrt(1000 * g0 / rho);
-}
-
-double G0FromVs(double unitWeight, double vs)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(vs))
-        return NO_VALUE;
-    return unitWeight / kGravity * vs * vs / 1000;
-}
-
 clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>& wave)
 {
     clsKoResData scratch;
@@ -83,25 +62,25 @@ clsKoResData CPrintReport::FillWaveRecord(int record, const std::vector<double>&
 
 void CPrintReport::BuildOneDimRatioDetailChapter()
 {
-    StartRatioDetailChapter(66);
-    if (IsOn(67))
+    StartRatioDetailChapter(kItemOneDimRatioDetails);
+    if (IsOn(kItemOneDimPosition))
         BuildPositionSectionPage();
-    if (IsOn(68) && m_Project.m_ResData.m_WaveMethod == 1)
+    if (IsOn(kItemSoilData) && m_Project.m_ResData.m_WaveMethod == 1)
         BuildSoilDataPages();
-    if (IsOn(71)) {
-        if (IsOn(67) || IsOn(68))
+    if (IsOn(kItemOneDimConditions)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData))
             BreakPage();
         BuildAnalysisConditionPages();
     }
-    if (IsOn(74))
+    if (IsOn(kItemAnalysisWave))
         BuildAnalysisWavePages();
-    if (IsOn(77)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74))
+    if (IsOn(kItemOneDimRatio)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions) || IsOn(kItemAnalysisWave))
             BreakPage();
         BuildOneDimRatioPage();
     }
-    if (IsOn(78)) {
-        if (IsOn(67) || IsOn(68) || IsOn(71) || IsOn(74) || IsOn(77))
+    if (IsOn(kItemScaledWaves)) {
+        if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions) || IsOn(kItemAnalysisWave) || IsOn(kItemOneDimRatio))
             BreakPage();
         BuildScaledWavePages();
     }
@@ -111,123 +90,50 @@ void CPrintReport::BuildSoilDataPages()
 {
     const QString form = ReportForms::SoilData();
     const QString gyokan = ReportForms::Gyokan();
-    const clsKoResData& data = m_Project.m_ResData;
-    const ResponseAnalysisSetting& settings = m_ResponseSettings;
-    const MaterialList& materials = settings.m_materials;
+    const SoilDataChapter chapter = MakeSoilDataChapter(m_Project.m_ResData, m_ResponseSettings);
     int line = 30;
     Place(gyokan, Key(0));
-    WaveHeading(68, 2, QStringLiteral(u"土質データ"));
+    WaveHeading(kItemSoilData, 2, QStringLiteral(u"土質データ"));
     line += 2;
 
-    if (IsOn(69)) {
-        WaveHeading(69, 3, QStringLiteral(u"地層構成(二次元)"));
+    if (IsOn(kItemSoilLayers2D)) {
+        WaveHeading(kItemSoilLayers2D, 3, QStringLiteral(u"地層構成(二次元)"));
         line += 2;
-        SetField(40, Fx(data.m_Vs0, 1));
+        SetField(40, chapter.vs0);
         Place(form, Key(0));
         line += 4;
         Place(form, Key(1));
         line += 2;
         PlaceSoilRows(form, line);
     }
-    if (!IsOn(70))
+    if (!IsOn(kItemSoilColumn))
         return;
 
     if (line + 8 > kLinesPerPage) {
         BreakPage();
         line = 2;
-    } else if (IsOn(69)) {
+    } else if (IsOn(kItemSoilLayers2D)) {
         Place(gyokan, Key(0));
         line += 2;
     }
-    WaveHeading(70, 3, QStringLiteral(u"堤体軸上の一次元構成モデル"));
+    WaveHeading(kItemSoilColumn, 3, QStringLiteral(u"堤体軸上の一次元構成モデル"));
     line += 2;
     Place(form, Key(4));
     line += 3;
 
-    // One row a material: the segments that name a soil, in order, then the
-    // analysis base. A segment whose layer names no soil has no material and
-    // no row; the later segments still get theirs.
-    const std::vector<SoilColumnSegment>& segments = settings.m_segments;
-    const clsKoSoilCol& soils = data.m_Soils;
-    struct Row {
-        int segment;  // -1: the analysis base
-        const CMaterialForZelk* material;
-    };
-    std::vector<Row> rows;
-    size_t k = 0;
-    for (size_t i = 0; i < segments.size() && k + 1 < materials.size(); ++i) {
-        const int soil = segments[i].m_Layer - 1;
-        if (soil < 0 || soil >= soils.GetCount())
-            continue;
-        rows.push_back({int(i), materials[k++].get()});
-    }
-    if (!materials.empty())
-        rows.push_back({-1, materials.back().get()});
-
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (line >= kLinesPerPage && r + 1 < rows.size()) {
-            BreakPage();
-            Place(form, Key(4));
-            line = 5;
-        }
-        const CMaterialForZelk& m = *rows[r].material;
-        const bool base = rows[r].segment < 0;
-        bool underWater = true;
-        double soilVs = NO_VALUE;
-        if (!base) {
-            const SoilColumnSegment& seg = segments[size_t(rows[r].segment)];
-            const clsKoSoil& soil = soils.GetAt(seg.m_Layer - 1);
-            SetField(1, Ix(seg.m_Layer));
-            SetField(2, soil.m_Name);
-            SetField(3, Fx(seg.m_Top, 3));
-            underWater = seg.m_UnderWater;
-            SetField(4, underWater ? QStringLiteral(u"○") : QString());
-            soilVs = soil.m_Vs;
-        } else {
-            SetField(1, QStringLiteral(u"－"));
-            SetField(2, QStringLiteral(u"解析基盤"));
-            SetField(3, segments.empty() ? QString() : Fx(segments.back().m_Bottom, 3));
-            SetField(4, QStringLiteral(u"○"));
-        }
-        SetField(5, Fx(m.GetSaturatedUnitWeight(), 2));
-        SetField(6, Fx(m.GetUnitWeight(), 2));
-        SetField(7, Fx(m.GetPoissonRatio(), 3));
-        SetField(11, Fx(m.GetInitialDamping(), 2));
-        SetField(10, MaterialTypeName(m));
-        const double gamma = underWater ? m.GetSaturatedUnitWeight() : m.GetUnitWeight();
-        if (settings.m_g0InputMethod == 1 || settings.m_g0InputMethod == 2) {
-            const double vs = settings.m_g0InputMethod == 1 && !base ? soilVs : m.GetShearWaveVelocity();
-            SetField(9, Fx(vs, 3));
-            SetField(8, Fx(G0FromVs(gamma, vs), 2));
-        } else {
-            const double g0 = IsNoValue(m.GetG0()) ? NO_VALUE : m.GetG0() / 1000;
-            SetField(8, Fx(g0, 2));
-            SetField(9, Fx(VsFromG0(gamma, g0), 3));
-        }
-        if (base) {
-            SetField(7, QString());
-            SetField(10, QString());
-        }
-        Place(form, Key(5));
-        line += 1;
-    }
+    PlaceSoilColumnRows(chapter, line);
 
     // Damping details of the nonlinear materials.
-    const bool anyNonlinear = std::any_of(materials.begin(), materials.end(), [](const MaterialPtr& m) {
-        return m->GetTypeCode() == 1 || m->GetTypeCode() == 3;
-    });
-    if (!anyNonlinear)
+    if (!chapter.anyNonlinear)
         return;
     Place(gyokan, Key(1));
     SetField(103, QStringLiteral(u"減衰特性の詳細"));
     Place(ReportForms::Common(), Key(3));
     line += 3;
     bool first = true;
-    for (size_t mk = 0; mk < materials.size(); ++mk) {
-        const CMaterialForZelk& m = *materials[mk];
-        SetField(50, Ix(int(mk) + 1));
-        const int type = m.GetTypeCode();
-        if (type != 1 && type != 3)
+    for (const MaterialDampingTexts& m : chapter.materials) {
+        SetField(50, m.number);
+        if (!m.nonlinear)
             continue;
         if (!first) {
             if (line >= 25) {
@@ -238,83 +144,30 @@ void CPrintReport::BuildSoilDataPages()
             }
         }
         first = false;
-        SetField(51, m.GetName());
-        SetField(52, MaterialTypeName(m));
+        SetField(51, m.name);
+        SetField(52, m.typeName);
         Place(form, Key(7));
         line += 3;
 
-        // The laboratory points, in one column or two; the right column of a
-        // page continues where its left column ends.
-        const std::vector<LabPoint> points = LabPointsOf(m);
-        const int count = int(points.size());
-        if (count > 0) {
-            Place(form, Key(8));
-            bool two = !(line + count + 4 < kLinesPerPage);
-            Place(form, two ? Key(11) : Key(9));
-            line += 4;
-            int height = kLinesPerPage - line;
-            int start = 0;
-            const auto setPoint = [&](int field, int a) {
-                const LabPoint& p = points[size_t(a)];
-                SetField(field, Ix(a + 1));
-                SetField(field + 1, FormatExponent(p.strain, 4));
-                SetField(field + 2, Fx(p.shearModulusRatio, 5));
-                SetField(field + 3, Fx(p.damping, 2));
-            };
-            for (;;) {
-                const bool twoPage = two;
-                const int leftEnd = twoPage ? std::min(start + height, count) : count;
-                int right = 0;
-                int a = start;
-                for (; a < leftEnd && line < kLinesPerPage; ++a) {
-                    setPoint(1, a);
-                    const int b = a + height;
-                    if (two && b < count) {
-                        setPoint(5, b);
-                        Place(form, Key(12));
-                        ++right;
-                        if (b == count - 1)
-                            two = false;
-                    } else {
-                        two = false;
-                        Place(form, Key(10));
-                    }
-                    line += 1;
-                }
-                const int next = right > 0 ? start + height + right : a;
-                if (next >= count)
-                    break;
-                start = next;
-                two = count - next > 50;
-                height = 45;
-                BreakPage();
-                Place(form, two ? Key(11) : Key(9));
-                line = 5;
-            }
-        }
+        PlaceLabPointTable(m, line);
 
         const QString picture = QStringLiteral(u"減衰特性の詳細_");
-        if (type == 1) {
-            const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&m);
+        if (m.typeCode == 1) {
             if (line + 17 >= kLinesPerPage) {
                 BreakPage();
                 line = 2;
             }
-            SetField(60, Fx(m.GetFrictionAngle(), 2));
-            SetField(61, Fx(m.GetCohesion(), 2));
-            const bool hd = ghe && ghe->IsHDModel();
-            const double curve[6] = {ghe ? ghe->GetAlpha() : NO_VALUE,  ghe ? ghe->GetBeta() : NO_VALUE,
-                                     ghe ? ghe->GetC1Zero() : NO_VALUE, ghe ? ghe->GetC1Inf() : NO_VALUE,
-                                     ghe ? ghe->GetC2Zero() : NO_VALUE, ghe ? ghe->GetC2Inf() : NO_VALUE};
-            SetField(62, Fx(ghe ? ghe->GetStrengthAdjust() : NO_VALUE, 5));
+            SetField(60, m.frictionAngle);
+            SetField(61, m.cohesion);
+            SetField(62, m.strengthAdjust);
             for (int f = 0; f < 6; ++f)
-                SetField(63 + f, hd ? QStringLiteral(u"－  ") : Fx(curve[f], 5));
-            SetField(69, Fx(ghe ? ghe->GetHmax() : NO_VALUE, 5));
-            SetField(70, Fx(ghe ? ghe->GetBetaH() : NO_VALUE, 5));
+                SetField(63 + f, m.curve[size_t(f)]);
+            SetField(69, m.hmax);
+            SetField(70, m.betaH);
             Place(form, Key(14));
             line += 4;
             Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(int(mk)));
+            WavePicture(picture, QStringLiteral(u"HDGHE_") + Ix(m.index));
             line += 13;
         } else {
             if (line + 13 >= kLinesPerPage) {
@@ -322,8 +175,97 @@ void CPrintReport::BuildSoilDataPages()
                 line = 2;
             }
             Place(form, Key(15));
-            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(int(mk)));
+            WavePicture(picture, QStringLiteral(u"実験データ_") + Ix(m.index));
             line += 13;
+        }
+    }
+}
+
+void CPrintReport::PlaceSoilColumnRows(const SoilDataChapter& chapter, int& line)
+{
+    const QString form = ReportForms::SoilData();
+    // The pages show the segment rows of the materials before the last, then
+    // the last material as the base (the Word table one row a material).
+    std::vector<const SoilColumnRow*> rows;
+    for (size_t k = 0; k + 1 < chapter.rows.size(); ++k) {
+        if (!chapter.rows[k].base)
+            rows.push_back(&chapter.rows[k]);
+    }
+    if (chapter.hasBaseRow)
+        rows.push_back(&chapter.baseRow);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (line >= kLinesPerPage && r + 1 < rows.size()) {
+            BreakPage();
+            Place(form, Key(4));
+            line = 5;
+        }
+        const SoilColumnRow& row = *rows[r];
+        SetField(1, row.number);
+        SetField(2, row.name);
+        SetField(3, row.top);
+        SetField(4, row.underWater);
+        SetField(5, row.saturatedWeight);
+        SetField(6, row.unitWeight);
+        SetField(7, row.base ? QString() : row.poisson);
+        SetField(8, row.g0);
+        SetField(9, row.vs);
+        SetField(10, row.base ? QString() : row.materialType);
+        SetField(11, row.damping);
+        Place(form, Key(5));
+        line += 1;
+    }
+}
+
+// A page holds 50 lines and a continued column 45 rows (a Word page 47 and 42).
+void CPrintReport::PlaceLabPointTable(const MaterialDampingTexts& m, int& line)
+{
+    const QString form = ReportForms::SoilData();
+    // The laboratory points, in one column or two; the right column of a
+    // page continues where its left column ends.
+    const int count = int(m.points.size());
+    if (count > 0) {
+        Place(form, Key(8));
+        bool two = !(line + count + 4 < kLinesPerPage);
+        Place(form, two ? Key(11) : Key(9));
+        line += 4;
+        int height = kLinesPerPage - line;
+        int start = 0;
+        const auto setPoint = [&](int field, int a) {
+            const LabPointTexts& p = m.points[size_t(a)];
+            SetField(field, p.number);
+            SetField(field + 1, p.strain);
+            SetField(field + 2, p.ratio);
+            SetField(field + 3, p.damping);
+        };
+        for (;;) {
+            const bool twoPage = two;
+            const int leftEnd = twoPage ? std::min(start + height, count) : count;
+            int right = 0;
+            int a = start;
+            for (; a < leftEnd && line < kLinesPerPage; ++a) {
+                setPoint(1, a);
+                const int b = a + height;
+                if (two && b < count) {
+                    setPoint(5, b);
+                    Place(form, Key(12));
+                    ++right;
+                    if (b == count - 1)
+                        two = false;
+                } else {
+                    two = false;
+                    Place(form, Key(10));
+                }
+                line += 1;
+            }
+            const int next = right > 0 ? start + height + right : a;
+            if (next >= count)
+                break;
+            start = next;
+            two = count - next > 50;
+            height = 45;
+            BreakPage();
+            Place(form, two ? Key(11) : Key(9));
+            line = 5;
         }
     }
 }
@@ -334,9 +276,9 @@ void CPrintReport::BuildAnalysisConditionPages()
     const QString seismic = ReportForms::SeismicWave();
     const clsKoResData& data = m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
-    WaveHeading(71, 2, QStringLiteral(u"解析条件"));
-    if (IsOn(72)) {
-        WaveHeading(72, 3, QStringLiteral(u"地震波形"));
+    WaveHeading(kItemOneDimConditions, 2, QStringLiteral(u"解析条件"));
+    if (IsOn(kItemOneDimSeismicWave)) {
+        WaveHeading(kItemOneDimSeismicWave, 3, QStringLiteral(u"地震波形"));
         const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
         QString suffix;
         if (pullBack) {
@@ -353,9 +295,9 @@ void CPrintReport::BuildAnalysisConditionPages()
             WavePicture(QStringLiteral(u"地震波形_"), QString::fromUtf16(name) + suffix);
         }
     }
-    if (IsOn(73)) {
+    if (IsOn(kItemOneDimAnalysisConditions)) {
         BreakPage();
-        WaveHeading(73, 3, QStringLiteral(u"解析条件"));
+        WaveHeading(kItemOneDimAnalysisConditions, 3, QStringLiteral(u"解析条件"));
         SetField(70, Fx(settings.m_maxFrequency, 1));
         SetField(72, Fx(settings.m_meshWidth, 3));
         SetField(73, Ix(settings.GetNodeCount()));
@@ -377,13 +319,13 @@ void CPrintReport::BuildAnalysisWavePages()
     const QString gyokan = ReportForms::Gyokan();
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const bool pullBackFlag = settings.m_pullBack;
-    if (IsOn(75) && !(IsOn(76) && pullBackFlag) && (IsOn(67) || IsOn(68) || IsOn(71)))
+    if (IsOn(kItemAnalysisWaveSettings) && !(IsOn(kItemPulledBackWave) && pullBackFlag) && (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData) || IsOn(kItemOneDimConditions)))
         BreakPage();
-    if (IsOn(75))
+    if (IsOn(kItemAnalysisWaveSettings))
         Place(gyokan, Key(0));
-    WaveHeading(74, 2, QStringLiteral(u"解析波形"));
-    if (IsOn(75)) {
-        WaveHeading(75, 3, QStringLiteral(u"解析波形の設定"));
+    WaveHeading(kItemAnalysisWave, 2, QStringLiteral(u"解析波形"));
+    if (IsOn(kItemAnalysisWaveSettings)) {
+        WaveHeading(kItemAnalysisWaveSettings, 3, QStringLiteral(u"解析波形の設定"));
         if (!pullBackFlag) {
             Place(form, Key(1));
         } else {
@@ -392,9 +334,9 @@ void CPrintReport::BuildAnalysisWavePages()
             Place(form, Key(0));
         }
     }
-    if (IsOn(76) && pullBackFlag) {
+    if (IsOn(kItemPulledBackWave) && pullBackFlag) {
         BreakPage();
-        WaveHeading(76, 3, QStringLiteral(u"引き戻し波形"));
+        WaveHeading(kItemPulledBackWave, 3, QStringLiteral(u"引き戻し波形"));
         const clsKoResData scratch = FillWaveRecord(kPulledBackWave, settings.m_pulledBackWave);
         SetWaveSummaryFields(scratch, int(settings.m_pulledBackWave.size()));
         Place(form, Key(2));
@@ -454,7 +396,7 @@ void CPrintReport::BuildOneDimRatioPage()
     const int n = int(rows.size());
     const bool corrected = settings.m_heightCorrection;
     int line = 2;
-    WaveHeading(77, 2, QStringLiteral(u"応答倍率"));
+    WaveHeading(kItemOneDimRatio, 2, QStringLiteral(u"応答倍率"));
     line += 2;
 
     SetField(28, Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
@@ -546,7 +488,7 @@ void CPrintReport::BuildScaledWavePages()
     const clsKoResData& data = m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
     const clsKoResWave& wave = data.m_ResWave;
-    WaveHeading(78, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
+    WaveHeading(kItemScaledWaves, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
 
     const RatioRowAt crestRow = CrestRatioRow(wave);
     const RatioRowAt baseRow = BaseRatioRow(wave);
@@ -575,15 +517,15 @@ void CPrintReport::BuildScaledWavePages()
         Place(form, Key(2));
         WavePicture(QStringLiteral(u"地震波形_"), title);
     };
-    if (IsOn(79))
+    if (IsOn(kItemCrestWave))
         section(79, QStringLiteral(u"天端"), crestHeight, crestRatio, kCrestWave);
-    if (IsOn(80)) {
-        if (IsOn(79))
+    if (IsOn(kItemBaseWave)) {
+        if (IsOn(kItemCrestWave))
             Place(gyokan, Key(1));
         section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
     }
-    if (IsOn(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (IsOn(79) && IsOn(80))
+    if (IsOn(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (IsOn(kItemCrestWave) && IsOn(kItemBaseWave))
             BreakPage();
         section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 kAnalysisBaseWave);

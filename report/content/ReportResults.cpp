@@ -52,7 +52,7 @@ QStringList ReadSummaryHead(CPrintReport& report, ResultTextFile& file, int firs
 void CPrintReport::BuildResultPages()
 {
     bool any = false;
-    for (int item : {25, 27, 30, 31, 34})
+    for (int item : {kItemInitialCircle, kItemInitialStability, kItemDisplacementCircle, kItemDisplacementSearch, kItemDisplacementDetail})
         any = any || IsOn(item);
     if (!any)
         return;
@@ -72,7 +72,7 @@ void CPrintReport::BuildResultPages()
         NewPage();
         lines = 0;
     }
-    AddContentsEntry(24);
+    AddContentsEntry(kItemResults);
     SetField(100, QStringLiteral(u"解析結果"));
     Place(common, Key(0));
     m_PageUsed = true;
@@ -87,12 +87,12 @@ void CPrintReport::BuildResultPages()
         Place(common, Key(2));
     };
 
-    if (IsOn(25)) {
+    if (IsOn(kItemInitialCircle)) {
         if (searchKind == 0) {
-            AddContentsEntry(25);
+            AddContentsEntry(kItemInitialCircle);
             SetField(101, QStringLiteral(u"指定円弧すべり"));
             Place(common, Key(1));
-            if (IsOn(27)) {
+            if (IsOn(kItemInitialStability)) {
                 subHeading(27, QStringLiteral(u"安定計算結果"));
                 const clsKoSlip& c = slips.GetAt(0);
                 SetField(10, QStringLiteral(u"指定円弧"));
@@ -107,18 +107,18 @@ void CPrintReport::BuildResultPages()
                 SetField(20, FormatFixed(c.Khy, 3));
                 Place(form, Key(10));
             }
-            if (IsOn(28)) {
-                if (IsOn(27))
+            if (IsOn(kItemInitialMinFs)) {
+                if (IsOn(kItemInitialStability))
                     breakPage();
                 subHeading(28, QStringLiteral(u"詳細結果"));
                 lines += 1;
                 BuildSliceTable(files[2], lines);
             }
         } else {
-            AddContentsEntry(25);
+            AddContentsEntry(kItemInitialCircle);
             SetField(101, QStringLiteral(u"初期円弧すべり"));
             Place(common, Key(1));
-            if (IsOn(26)) {
+            if (IsOn(kItemInitialSearch)) {
                 subHeading(26, QStringLiteral(u"探索結果"));
                 SetField(51, T3(SurfaceConsideredMinimum(surface)));
                 SetField(52, T3(SurfaceConsideredMaximum(surface)));
@@ -127,16 +127,16 @@ void CPrintReport::BuildResultPages()
                 if (ReadStabilitySummary(files[0]))
                     Place(form, Key(0));
             }
-            if (IsOn(28)) {
-                if (IsOn(26))
+            if (IsOn(kItemInitialMinFs)) {
+                if (IsOn(kItemInitialSearch))
                     breakPage();
                 subHeading(28, slips.IsMinFsSameAsMinKhy() ? QStringLiteral(u"詳細結果(最小安全率円弧=最小降伏震度円弧)")
                                                            : QStringLiteral(u"詳細結果(最小安全率円弧)"));
                 lines += 1;
                 BuildSliceTable(files[2], lines);
             }
-            if (IsOn(29)) {
-                if (IsOn(26) || IsOn(28))
+            if (IsOn(kItemInitialMinKhy)) {
+                if (IsOn(kItemInitialSearch) || IsOn(kItemInitialMinFs))
                     breakPage();
                 subHeading(29, QStringLiteral(u"詳細結果(最小降伏震度円弧)"));
                 lines += 1;
@@ -145,11 +145,11 @@ void CPrintReport::BuildResultPages()
         }
     }
 
-    if (!IsOn(30))
+    if (!IsOn(kItemDisplacementCircle))
         return;
-    if (IsOn(25))
+    if (IsOn(kItemInitialCircle))
         breakPage();
-    AddContentsEntry(30);
+    AddContentsEntry(kItemDisplacementCircle);
     const bool calculation = searchKind == 0 || displacementKind == 2;
     SetField(101, calculation              ? QStringLiteral(u"変位量計算")
                   : displacementKind == 3 ? QStringLiteral(u"臨界円弧すべり")
@@ -158,7 +158,7 @@ void CPrintReport::BuildResultPages()
     lines += 2;
 
     if (calculation) {
-        if (IsOn(32)) {
+        if (IsOn(kItemDisplacementResults)) {
             subHeading(32, QStringLiteral(u"計算結果"));
             // The circle at the slip moment: the specified one, or the slot of
             // the report circle kind; a kind without a slot shows no circle.
@@ -187,7 +187,7 @@ void CPrintReport::BuildResultPages()
             }
             Place(form, displacementKind == 2 ? Key(12) : Key(11));
         }
-    } else if (IsOn(31)) {
+    } else if (IsOn(kItemDisplacementSearch)) {
         subHeading(31, QStringLiteral(u"探索結果"));
         SetField(51, T3(SurfaceConsideredMinimum(surface)));
         SetField(52, T3(SurfaceConsideredMaximum(surface)));
@@ -197,8 +197,8 @@ void CPrintReport::BuildResultPages()
         Place(form, Key(2));
     }
 
-    if (IsOn(33)) {
-        if (IsOn(32) || IsOn(31))
+    if (IsOn(kItemDisplacementInitial)) {
+        if (IsOn(kItemDisplacementResults) || IsOn(kItemDisplacementSearch))
             breakPage();
         subHeading(33, QStringLiteral(u"詳細結果(初期時)"));
         lines += 1;
@@ -209,8 +209,8 @@ void CPrintReport::BuildResultPages()
         }
         BuildSliceTable(files[4], lines);
     }
-    if (IsOn(34)) {
-        if (IsOn(32) || IsOn(31) || IsOn(33))
+    if (IsOn(kItemDisplacementDetail)) {
+        if (IsOn(kItemDisplacementResults) || IsOn(kItemDisplacementSearch) || IsOn(kItemDisplacementInitial))
             breakPage();
         subHeading(34, displacementKind == 2 || displacementKind == 3 || searchKind == 0
                            ? QStringLiteral(u"詳細結果(すべり瞬間)")
@@ -435,10 +435,7 @@ void CPrintReport::BuildSliceTable(const QString& path, int& lines)
 
 void CPrintReport::BuildFigurePages()
 {
-    bool any = false;
-    for (int item : {37, 38, 41, 47, 48, 49, 50, 51, 52, 53, 54})
-        any = any || IsOn(item);
-    if (!any)
+    if (!AnyItemOn(m_PrintSwitches, kFigureItems))
         return;
 
     const QString common = ReportForms::Common();
@@ -451,7 +448,7 @@ void CPrintReport::BuildFigurePages()
 
     if (m_PageUsed)
         NewPage();
-    AddContentsEntry(36);
+    AddContentsEntry(kItemFigures);
     SetField(100, QStringLiteral(u"結果図"));
     Place(common, Key(0));
     m_PageUsed = true;
@@ -466,31 +463,31 @@ void CPrintReport::BuildFigurePages()
         ++m_PictureCounter;
     };
 
-    if (IsOn(37)) {
-        AddContentsEntry(37);
+    if (IsOn(kItemCircleFigures)) {
+        AddContentsEntry(kItemCircleFigures);
         SetField(101, QStringLiteral(u"円弧すべり"));
         Place(common, Key(1));
-        if (IsOn(41) || IsOn(47))
+        if (IsOn(kItemInitialSearchFigure) || IsOn(kItemResearchFigure))
             m_SlipResults.Read(m_Project);
-        if (IsOn(38)) {
-            AddContentsEntry(38);
+        if (IsOn(kItemInitialCircleFigures)) {
+            AddContentsEntry(kItemInitialCircleFigures);
             SetField(102, QStringLiteral(u"初期円弧すべり"));
             Place(common, Key(2));
-            if (IsOn(39))
+            if (IsOn(kItemMinFsCircleFigure))
                 figure(slips.GetKindCaption(2), QStringLiteral("_EnumPCSfsmin"));
-            if (IsOn(40)) {
+            if (IsOn(kItemMinKhyCircleFigure)) {
                 BreakPage();
                 figure(slips.GetKindCaption(3), QStringLiteral("_EnumPCSkhmin"));
             }
-            if (IsOn(41)) {
+            if (IsOn(kItemInitialSearchFigure)) {
                 BreakPage();
                 figure(QStringLiteral(u"探索結果(初期)"), QStringLiteral(u"_初期_探索結果"));
             }
         }
-        if (IsOn(42)) {
-            if (IsOn(38))
+        if (IsOn(kItemCriticalCircleFigures)) {
+            if (IsOn(kItemInitialCircleFigures))
                 BreakPage();
-            AddContentsEntry(42);
+            AddContentsEntry(kItemCriticalCircleFigures);
             SetField(102, searchKind == 0             ? QStringLiteral(u"指定円弧すべり")
                           : displacementKind == 3 ? QStringLiteral(u"臨界円弧すべり")
                           : displacementKind == 2 ? QStringLiteral(u"計算円弧すべり")
@@ -500,28 +497,28 @@ void CPrintReport::BuildFigurePages()
             // The maximum-displacement circle at t = 0 and at the slip: the
             // specified circle, the given circle of a displacement calculation,
             // or the slots of the maximum-displacement circle.
-            if (IsOn(43)) {
+            if (IsOn(kItemMaxDisplacementInitial)) {
                 figure(searchKind == 0             ? QStringLiteral(u"指定円弧(t=0)")
                        : displacementKind == 2 ? name + QStringLiteral("(t=0)")
                                                : slips.GetKindCaption(7),
                        QStringLiteral("_EnumPCSdmaxinit"));
             }
-            if (IsOn(44)) {
+            if (IsOn(kItemMaxDisplacementSlip)) {
                 BreakPage();
                 figure(searchKind == 0             ? QStringLiteral(u"指定円弧(t=tslip)")
                        : displacementKind == 2 ? name + QStringLiteral("(t=tslip)")
                                                : slips.GetKindCaption(8),
                        QStringLiteral("_EnumPCSdmax"));
             }
-            if (IsOn(45)) {
+            if (IsOn(kItemShortestSlipInitial)) {
                 BreakPage();
                 figure(slips.GetKindCaption(9), QStringLiteral("_EnumPCStmininit"));
             }
-            if (IsOn(46)) {
+            if (IsOn(kItemShortestSlipSlip)) {
                 BreakPage();
                 figure(slips.GetKindCaption(10), QStringLiteral("_EnumPCStmin"));
             }
-            if (IsOn(47)) {
+            if (IsOn(kItemResearchFigure)) {
                 BreakPage();
                 figure(QStringLiteral(u"探索結果(再探索後)"), QStringLiteral(u"_臨界_探索結果"));
             }
@@ -530,10 +527,10 @@ void CPrintReport::BuildFigurePages()
 
     SetField(200, slips.GetShortKindCaption(kind));
 
-    if (IsOn(48)) {
-        if (IsOn(37))
+    if (IsOn(kItemAverageAcceleration)) {
+        if (IsOn(kItemCircleFigures))
             BreakPage();
-        AddContentsEntry(48);
+        AddContentsEntry(kItemAverageAcceleration);
         SetField(101, QStringLiteral(u"土塊すべりの平均応答加速度"));
         Place(common, Key(1));
         Place(form, Key(9));
@@ -541,23 +538,24 @@ void CPrintReport::BuildFigurePages()
         ++m_PictureCounter;
     }
 
-    if (IsOn(49)) {
+    if (IsOn(kItemContours)) {
         int contours = 0;
-        if (IsOn(37) || IsOn(48))
+        if (IsOn(kItemCircleFigures) || IsOn(kItemAverageAcceleration))
             BreakPage();
-        AddContentsEntry(49);
+        AddContentsEntry(kItemContours);
         SetField(101, QStringLiteral(u"コンター図"));
         Place(common, Key(1));
         Place(form, Key(9));
         const char16_t* const titles[] = {u"損傷度コンター", u"両振幅ひずみコンター", u"見掛け摩擦角コンター",
                                           u"抵抗せん断強度コンター"};
-        for (int n = 50; n <= 53; ++n) {
+        for (int n = kItemDamageContour; n <= kItemStrengthContour; ++n) {
             if (!IsOn(n))
                 continue;
-            // Two contour figures a page: 50 and 51 under the heading, 52 and 53 on the next.
-            if ((n == 52 || n == 53) && contours >= 2) {
+            // Two contour figures a page: damage and strain under the heading, friction
+            // angle and strength on the next.
+            if ((n == kItemFrictionContour || n == kItemStrengthContour) && contours >= 2) {
                 BreakPage();
-                if (n == 52)
+                if (n == kItemFrictionContour)
                     contours = 0;
             }
             AddContentsEntry(n);
@@ -570,10 +568,10 @@ void CPrintReport::BuildFigurePages()
         }
     }
 
-    if (IsOn(54)) {
-        if (IsOn(37) || IsOn(48) || IsOn(49))
+    if (IsOn(kItemDisplacements)) {
+        if (IsOn(kItemCircleFigures) || IsOn(kItemAverageAcceleration) || IsOn(kItemContours))
             BreakPage();
-        AddContentsEntry(54);
+        AddContentsEntry(kItemDisplacements);
         SetField(101, QStringLiteral(u"変位量"));
         Place(common, Key(1));
         Place(form, Key(9));

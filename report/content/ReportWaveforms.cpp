@@ -74,11 +74,11 @@ void CPrintReport::BuildResponseWaveSettingPages()
     const clsKoResData& data = m_Project.m_ResData;
     const clsKoResWave wave = data.m_ResWave;
     int line = 2;
-    WaveHeading(19, 3, QStringLiteral(u"応答倍率"));
+    WaveHeading(kItemSettingRatio, 3, QStringLiteral(u"応答倍率"));
     line += 2;
 
-    if (IsOn(20)) {
-        WaveHeading(20, 4, QStringLiteral(u"入力波形"));
+    if (IsOn(kItemSettingInputWave)) {
+        WaveHeading(kItemSettingInputWave, 4, QStringLiteral(u"入力波形"));
         SetWaveSummaryFields(data, -1, 6);
         Place(form, Key(0));
         line += 8;
@@ -88,12 +88,12 @@ void CPrintReport::BuildResponseWaveSettingPages()
         Place(gyokan, Key(0));
         line += 2;
     }
-    if (!IsOn(21))
+    if (!IsOn(kItemSettingRatioTable))
         return;
 
     const int n = wave.GetRatioCount();
     if (data.m_WaveMethod == 0) {
-        WaveHeading(21, 4, QStringLiteral(u"応答倍率"));
+        WaveHeading(kItemSettingRatioTable, 4, QStringLiteral(u"応答倍率"));
         PlaceSimpleRatioFigure(form, wave, line);
         BreakPage();
         line = 2;
@@ -105,7 +105,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
     if (data.m_WaveMethod != 1)
         return;
 
-    WaveHeading(21, 4, QStringLiteral(u"応答倍率"));
+    WaveHeading(kItemSettingRatioTable, 4, QStringLiteral(u"応答倍率"));
     Place(form, Key(3));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
     line += 17;
@@ -163,21 +163,21 @@ void CPrintReport::StartRatioDetailChapter(int item)
 
 void CPrintReport::BuildSimpleRatioDetailChapter()
 {
-    if (!IsOn(62) && !IsOn(63) && !IsOn(64) && !IsOn(65))
+    if (!IsOn(kItemSimpleSeismicWave) && !IsOn(kItemSimplePosition) && !IsOn(kItemCrestBaseRatio) && !IsOn(kItemSimpleRatio))
         return;
     const clsKoResData& data = m_Project.m_ResData;
-    StartRatioDetailChapter(61);
-    if (IsOn(62))
+    StartRatioDetailChapter(kItemSimpleRatioDetails);
+    if (IsOn(kItemSimpleSeismicWave))
         BuildSeismicWavePage();
-    if (IsOn(63)) {
-        if (IsOn(62))
+    if (IsOn(kItemSimplePosition)) {
+        if (IsOn(kItemSimpleSeismicWave))
             BreakPage();
         BuildPositionSectionPage();
     }
-    if (IsOn(64) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
+    if (IsOn(kItemCrestBaseRatio) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
         BuildCrestBaseRatioPage();
-    if (IsOn(65)) {
-        if (IsOn(63) || IsOn(64))
+    if (IsOn(kItemSimpleRatio)) {
+        if (IsOn(kItemSimplePosition) || IsOn(kItemCrestBaseRatio))
             BreakPage();
         BuildSimpleRatioPage();
     }
@@ -188,7 +188,7 @@ void CPrintReport::BuildSeismicWavePage()
     const QString form = ReportForms::SeismicWave();
     const clsKoResData data = m_Project.m_ResData;
     // Lines: heading 2, summary 12, each graph 13; nothing here breaks a page.
-    WaveHeading(62, 2, QStringLiteral(u"地震波形"));
+    WaveHeading(kItemSimpleSeismicWave, 2, QStringLiteral(u"地震波形"));
     SetWaveSummaryFields(data);
     Place(form, Key(0));
     for (const char16_t* suffix : {u"時間加速度", u"加速度応答スペクトル", u"フーリエスペクトル"}) {
@@ -262,7 +262,7 @@ void CPrintReport::BuildCrestBaseRatioPage()
     const clsKoResData& data = m_Project.m_ResData;
     int line = 28;
     Place(ReportForms::Gyokan(), Key(0));
-    WaveHeading(64, 2, QStringLiteral(u"天端･底面応答倍率"));
+    WaveHeading(kItemCrestBaseRatio, 2, QStringLiteral(u"天端･底面応答倍率"));
     line += 2;
     SetField(40, data.m_ResWave.m_ShearInput == 0 ? QStringLiteral(u"平均N値入力")
                                                   : QStringLiteral(u"せん断波速度Vs入力"));
@@ -284,7 +284,7 @@ void CPrintReport::BuildSimpleRatioPage()
     const clsKoResData& data = m_Project.m_ResData;
     const clsKoResWave wave = data.m_ResWave;
     int line = 2;
-    WaveHeading(65, 2, QStringLiteral(u"応答倍率"));
+    WaveHeading(kItemSimpleRatio, 2, QStringLiteral(u"応答倍率"));
     line += 2;
     if (data.m_WaveMethod != 0)
         return;

@@ -74,7 +74,7 @@ FrameRoute RouteFrame(int kind, const QString& name)
 int FooterNumber(const CPrintReport& report, int kind, int page)
 {
     int n = page;
-    if (kind == REPORT_ANALYSIS && report.m_Project.m_Print.IsSelected(0))
+    if (kind == REPORT_ANALYSIS && report.m_Project.m_Print.IsSelected(kItemCover))
         --n;
     return n - report.m_ContentsPageCount;
 }

@@ -19,6 +19,7 @@
 //   WordSoftening.cpp         damage-dependent softening, fitting parameters
 //   WordOneDim.cpp            the one-dimensional analysis chapters
 #include "ReportPainter.h"
+#include "SoilDataChapter.h"
 #include "WordOutput.h"
 
 #include <QRect>
@@ -275,6 +276,9 @@ private:
     // The contents: the template's contents block, and the page-used flag cleared.
     void WriteContentsToWord();
     void DrawPicture(int kind, const QString& graphName, const QString& slot, const QRect& rect);
+    // Parts of the soil data: the column's layer table and a material's laboratory points.
+    void WriteSoilColumnToWord(const SoilDataChapter& chapter, int& lines);
+    void WriteLabPointsToWord(const MaterialDampingTexts& mat, int& lines);
     void ShowMessage(const QString& text) const;
     QString TemplatePath(const QString& name) const;
 

@@ -26,16 +26,16 @@ struct CReportWord::AnalysisChapter {
 // The chapters of the analysis report in document order; the conditions and
 // the calculation settings belong to the input data.
 const CReportWord::AnalysisChapter CReportWord::kAnalysisChapters[] = {
-    {0, -1, "WriteCoverToWord", &CReportWord::WriteCoverToWord},
-    {1, -1, "WriteContentsToWord", &CReportWord::WriteContentsToWord},
-    {2, -1, "WriteInputDataToWord", &CReportWord::WriteInputDataToWord},
-    {10, 2, "WriteConditionsToWord", &CReportWord::WriteConditionsToWord},
-    {17, 2, "WriteCalcSettingsToWord", &CReportWord::WriteCalcSettingsToWord},
-    {24, -1, "WriteStabilityResultsToWord", &CReportWord::WriteStabilityResultsToWord},
-    {36, -1, "WriteResultFiguresToWord", &CReportWord::WriteResultFiguresToWord},
-    {55, -1, "WriteAnalysisDetailsToWord", &CReportWord::WriteAnalysisDetailsToWord},
-    {61, -1, "WriteSimpleRatioDetailsToWord", &CReportWord::WriteSimpleRatioDetailsToWord},
-    {66, -1, "WriteOneDimRatioDetailsToWord", &CReportWord::WriteOneDimRatioDetailsToWord},
+    {kItemCover, -1, "WriteCoverToWord", &CReportWord::WriteCoverToWord},
+    {kItemContents, -1, "WriteContentsToWord", &CReportWord::WriteContentsToWord},
+    {kItemInputData, -1, "WriteInputDataToWord", &CReportWord::WriteInputDataToWord},
+    {kItemConditions, kItemInputData, "WriteConditionsToWord", &CReportWord::WriteConditionsToWord},
+    {kItemCalculationSettings, kItemInputData, "WriteCalcSettingsToWord", &CReportWord::WriteCalcSettingsToWord},
+    {kItemResults, -1, "WriteStabilityResultsToWord", &CReportWord::WriteStabilityResultsToWord},
+    {kItemFigures, -1, "WriteResultFiguresToWord", &CReportWord::WriteResultFiguresToWord},
+    {kItemDetails, -1, "WriteAnalysisDetailsToWord", &CReportWord::WriteAnalysisDetailsToWord},
+    {kItemSimpleRatioDetails, -1, "WriteSimpleRatioDetailsToWord", &CReportWord::WriteSimpleRatioDetailsToWord},
+    {kItemOneDimRatioDetails, -1, "WriteOneDimRatioDetailsToWord", &CReportWord::WriteOneDimRatioDetailsToWord},
 };
 
 std::vector<const CReportWord::AnalysisChapter*> CReportWord::SelectedChapters(const clsKoPrint& print)

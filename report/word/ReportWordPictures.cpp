@@ -273,53 +273,53 @@ void CReportWord::MakeAnalysisWordPictures()
     }
 
     // 3. Slip-circle figures, one counter for all.
-    if (on(37)) {
-        if (on(41) || on(47))
+    if (on(kItemCircleFigures)) {
+        if (on(kItemInitialSearchFigure) || on(kItemResearchFigure))
             m_report.m_SlipResults.Read(clsKoProject(project));
         int k = 0;
         const auto circle = [&](const QString& variant) {
             draw(u"最大変位量の円弧すべり_"_s + variant + u":"_s + QString::number(k++), WordPictureSize::Circle);
         };
-        if (on(38)) {
-            if (on(39))
+        if (on(kItemInitialCircleFigures)) {
+            if (on(kItemMinFsCircleFigure))
                 circle(u"EnumPCSfsmin"_s);
-            if (on(40))
+            if (on(kItemMinKhyCircleFigure))
                 circle(u"EnumPCSkhmin"_s);
-            if (on(41))
+            if (on(kItemInitialSearchFigure))
                 circle(u"初期_探索結果"_s);
         }
-        if (on(42)) {
-            if (on(43))
+        if (on(kItemCriticalCircleFigures)) {
+            if (on(kItemMaxDisplacementInitial))
                 circle(u"EnumPCSdmaxinit"_s);
-            if (on(44))
+            if (on(kItemMaxDisplacementSlip))
                 circle(u"EnumPCSdmax"_s);
-            if (on(45))
+            if (on(kItemShortestSlipInitial))
                 circle(u"EnumPCStmininit"_s);
-            if (on(46))
+            if (on(kItemShortestSlipSlip))
                 circle(u"EnumPCStmin"_s);
-            if (on(47))
+            if (on(kItemResearchFigure))
                 circle(u"臨界_探索結果"_s);
         }
     }
 
     // 4 to 6. Accelerations, contours, displacements.
-    if (on(48)) {
+    if (on(kItemAverageAcceleration)) {
         draw(u"Acc_0"_s, WordPictureSize::Acceleration);
         draw(u"Acc_1"_s, WordPictureSize::Acceleration);
     }
-    if (on(49)) {
+    if (on(kItemContours)) {
         for (int i = 0; i < 4; ++i) {
-            if (on(50 + i))
+            if (on(kItemDamageContour + i))
                 draw(u"コンター_"_s + QString::number(i), WordPictureSize::Contour);
         }
     }
-    if (on(54)) {
+    if (on(kItemDisplacements)) {
         for (int i = 0; i < 4; ++i)
             draw(u"変位量_"_s + QString::number(i), WordPictureSize::Displacement);
     }
 
     // 7. Slice histories: as many slices as the slice-quantity file holds.
-    if (on(60)) {
+    if (on(kItemSliceHistory)) {
         clsKoSliceQuant slices;
         if (slices.Open(project.m_ResultTexts[clsKoProject::kResultTextCount - 1])) {
             const int m = slices.GetSliceCount();
@@ -333,12 +333,12 @@ void CReportWord::MakeAnalysisWordPictures()
     }
 
     // 8 to 12. The waves and the response ratio.
-    if (on(20))
+    if (on(kItemSettingInputWave))
         draw(u"地震波形_時間加速度_0"_s, WordPictureSize::Waveform);
     // The response-ratio picture is one slot: drawn once, with the
     // one-dimensional drawing when both methods' items ask for it.
-    const bool simpleRatio = (on(21) && method == 0) || on(65);
-    const bool oneDimRatio = (on(21) || on(77)) && method == 1;
+    const bool simpleRatio = (on(kItemSettingRatioTable) && method == 0) || on(kItemSimpleRatio);
+    const bool oneDimRatio = (on(kItemSettingRatioTable) || on(kItemOneDimRatio)) && method == 1;
     if (oneDimRatio)
         draw(u"応答倍率_1次元"_s, WordPictureSize::ResponseRatio);
     else if (simpleRatio)
@@ -349,15 +349,15 @@ void CReportWord::MakeAnalysisWordPictures()
         draw(u"地震波形_加速度応答スペクトル"_s + tail, WordPictureSize::Waveform);
         draw(u"地震波形_フーリエスペクトル"_s + tail, WordPictureSize::Waveform);
     };
-    if (on(62) && method == 0)
+    if (on(kItemSimpleSeismicWave) && method == 0)
         waves(QString(), 1);
-    if (on(72) && method == 1)
+    if (on(kItemOneDimSeismicWave) && method == 1)
         waves(pullBack ? u"(元)"_s : QString(), 1);
 
     // 13 to 19.
-    if (on(63) || on(67))
+    if (on(kItemSimplePosition) || on(kItemOneDimPosition))
         draw(u"堤体計算位置"_s, WordPictureSize::CalcPosition);
-    if (on(70)) {
+    if (on(kItemSoilColumn)) {
         int k = 0;
         const MaterialList& materials = report.m_ResponseSettings.m_materials;
         for (int j = 0; j < int(materials.size()); ++j) {
@@ -369,14 +369,14 @@ void CReportWord::MakeAnalysisWordPictures()
                      WordPictureSize::Damping);
         }
     }
-    if (on(73))
+    if (on(kItemOneDimAnalysisConditions))
         draw(u"観測位置"_s, WordPictureSize::Observation);
-    if (on(76) && pullBack)
+    if (on(kItemPulledBackWave) && pullBack)
         waves(u"(引き戻し)"_s, 2);
-    if (on(79))
+    if (on(kItemCrestWave))
         draw(u"地震波形_時間加速度(天端)_3"_s, WordPictureSize::Waveform);
-    if (on(80))
+    if (on(kItemBaseWave))
         draw(u"地震波形_時間加速度(底面)_4"_s, WordPictureSize::Waveform);
-    if (on(81) && !report.m_ResponseSettings.m_segments.empty() && !project.m_ResData.m_ResWave.m_Ratios.empty())
+    if (on(kItemAnalysisBaseWave) && !report.m_ResponseSettings.m_segments.empty() && !project.m_ResData.m_ResWave.m_Ratios.empty())
         draw(u"地震波形_時間加速度(解析基盤)_5"_s, WordPictureSize::Waveform);
 }

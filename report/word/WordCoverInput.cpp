@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportValues.h"
+#include "ConditionsChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,10 +52,17 @@ public:
     // the list takes one more line (lines + 1) and the width starts again.
     static QString NumberList(const std::vector<int>& numbers, int wrapWidth, int& lines)
     {
+        QStringList texts;
+        for (int n : numbers)
+            texts << I(n);
+        return NumberList(texts, wrapWidth, lines);
+    }
+    static QString NumberList(const QStringList& numbers, int wrapWidth, int& lines)
+    {
         QString text;
         int width = 0;
-        for (size_t k = 0; k < numbers.size(); ++k) {
-            const QString number = I(numbers[k]);
+        for (qsizetype k = 0; k < numbers.size(); ++k) {
+            const QString& number = numbers[k];
             width += int(number.size());
             if (k > 0)
                 text += QLatin1Char(',');
@@ -133,11 +141,6 @@ std::vector<CoordinateRow> NumberedRows(const PointList& points)
     return rows;
 }
 
-bool AnySelected(const clsKoPrint& print, std::initializer_list<int> items)
-{
-    return std::any_of(items.begin(), items.end(), [&](int item) { return print.IsSelected(item); });
-}
-
 } // namespace
 
 void CReportWord::WriteCoverToWord()
@@ -161,7 +164,7 @@ void CReportWord::WriteInputDataToWord()
 {
     const clsKoProject& project = Report().m_Project;
     const clsKoPrint& print = project.m_Print;
-    if (!Output() || !AnySelected(print, {3, 4, 5, 6, 7, 8, 9}))
+    if (!Output() || !AnyItemOn(print, kInputDataItems))
         return;
     ChapterWriter w(*this);
 
@@ -171,7 +174,7 @@ void CReportWord::WriteInputDataToWord()
     int lines = 2;
     int limit = 52;
 
-    if (print.IsSelected(3)) {
+    if (print.IsSelected(kItemAnalysisKind)) {
         const clsKoPrjSetting& setting = project.m_Setting;
         const int method = setting.m_DisplacementMethod;
         w.Text(S(u"使用ソフト"), print.GetText(9) + S(u" (ORVAD研究会)"));
@@ -186,13 +189,13 @@ void CReportWord::WriteInputDataToWord()
         m_PageUsed = true;
     }
 
-    if (!print.IsSelected(4))
+    if (!print.IsSelected(kItemTerrainModel))
         return;
     w.Emit(S(u"ＯＲＶＡＤ＿１＿２"));
     lines += 2;
     m_PageUsed = true;
 
-    if (print.IsSelected(5)) {
+    if (print.IsSelected(kItemModelFigure)) {
         Output()->SetPicture(S(u"モデル図"), TakeWordPicture(S(u"モデル図")));
         w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿０"));
         lines += 15;
@@ -201,7 +204,7 @@ void CReportWord::WriteInputDataToWord()
         m_PageUsed = false;
     }
 
-    if (print.IsSelected(6)) {
+    if (print.IsSelected(kItemSoilConstants)) {
         const clsKoSoilCol& soils = project.m_Soils;
         const clsKoSurface& surface = project.m_Surface;
         w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１"));
@@ -241,7 +244,7 @@ void CReportWord::WriteInputDataToWord()
         w.ClearCells();
     }
 
-    if (print.IsSelected(7)) {
+    if (print.IsSelected(kItemModelNodes)) {
         if (lines + 9 >= limit) {
             w.PageBreak();
             lines = 0;
@@ -259,7 +262,7 @@ void CReportWord::WriteInputDataToWord()
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(8)) {
+    if (print.IsSelected(kItemLayerShapes)) {
         const clsKoLayerCol& layers = project.m_Layers;
         limit = 47;
         if (lines + 6 >= limit) {
@@ -294,7 +297,7 @@ void CReportWord::WriteInputDataToWord()
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(9)) {
+    if (print.IsSelected(kItemWaterLines)) {
         if (lines + 7 >= limit) {
             w.PageBreak();
             lines = 0;
@@ -315,10 +318,10 @@ namespace {
 // The heading of the sub-chapters 1.3 and 1.4: the chapter heading again when
 // nothing of chapter 1 came before or the current page is fresh; a page break
 // (lines 0) when an earlier part has used the page.
-void SubChapterStart(ChapterWriter& w, const clsKoPrint& print, std::initializer_list<int> earlier, bool pageUsed,
+void SubChapterStart(ChapterWriter& w, const clsKoPrint& print, std::span<const ReportItem> earlier, bool pageUsed,
                      int& lines)
 {
-    if (!AnySelected(print, earlier)) {
+    if (!AnyItemOn(print, earlier)) {
         w.Emit(S(u"ＯＲＶＡＤ＿１"));
     } else if (pageUsed) {
         w.PageBreak();
@@ -334,58 +337,55 @@ void CReportWord::WriteConditionsToWord()
 {
     const clsKoProject& project = Report().m_Project;
     const clsKoPrint& print = project.m_Print;
-    if (!Output() || !AnySelected(print, {11, 12, 13, 14, 15, 16}))
+    if (!Output() || !AnyItemOn(print, kConditionItems))
         return;
     ChapterWriter w(*this);
     int lines = 2;
     int limit = 47;
-    SubChapterStart(w, print, {3, 4, 6, 7, 8, 9}, m_PageUsed, lines);
+    SubChapterStart(w, print, kItemsBeforeConditions, m_PageUsed, lines);
     w.Emit(S(u"ＯＲＶＡＤ＿１＿３"));
     const clsKoSurface& surface = project.m_Surface;
+    const ConditionsChapter chapter = MakeConditionsChapter(surface);
 
-    if (print.IsSelected(11)) {
-        w.Text(S(u"排水状態"), SurfaceDrainageText(surface.m_Drainage));
-        w.Text(S(u"探索"), surface.m_SearchKind != 0 ? S(u"自動探索") : S(u"指定円弧"));
-        w.Text(S(u"貯水影響"), SurfaceReservoirText(surface.m_ReservoirWater));
-        w.Text(S(u"ＦＥＭ応力"), SurfaceFemStressText(surface.m_FemStressOption));
-        w.Text(S(u"すべり方向"), surface.m_SlipDirection != 0 ? S(u"右すべり") : S(u"左すべり"));
-        w.Text(S(u"スライス総数"), I(surface.m_CountSetting));
+    if (print.IsSelected(kItemSearchKind)) {
+        w.Text(S(u"排水状態"), chapter.drainage);
+        w.Text(S(u"探索"), chapter.search);
+        w.Text(S(u"貯水影響"), chapter.reservoir);
+        w.Text(S(u"ＦＥＭ応力"), chapter.femStress);
+        w.Text(S(u"すべり方向"), chapter.slipDirection);
+        w.Text(S(u"スライス総数"), chapter.sliceCount);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿１"));
         lines += 8;
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(12) && surface.GetNodeCount() > 0) {
-        std::vector<int> nodes;
-        for (int j = 0; j < surface.GetNodeCount(); ++j)
-            nodes.push_back(surface.GetNodeNo(j));
-        w.Text(S(u"構成点"), ChapterWriter::NumberList(nodes, 90, lines));
+    if (print.IsSelected(kItemSurfacePoints) && !chapter.surfaceNodes.isEmpty()) {
+        w.Text(S(u"構成点"), ChapterWriter::NumberList(chapter.surfaceNodes, 90, lines));
         w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿２"));
         lines += 4;
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(13)) {
-        if (surface.m_SearchKind == 0) {
-            w.Text(S(u"Ｘ"), F(surface.m_SearchA[0], 1));
-            w.Text(S(u"Ｙ"), F(surface.m_SearchA[1], 1));
-            w.Text(S(u"半径"), F(surface.m_SearchA[2], 2));
-            w.Text(S(u"降伏震度"), F(surface.m_SearchA[3], 3));
+    if (print.IsSelected(kItemSearchConditions)) {
+        if (chapter.specifiedCircle) {
+            w.Text(S(u"Ｘ"), chapter.centreX);
+            w.Text(S(u"Ｙ"), chapter.centreY);
+            w.Text(S(u"半径"), chapter.radius);
+            w.Text(S(u"降伏震度"), chapter.yieldCoefficient);
             w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿０"));
             lines += 5;
         } else {
             lines += 2;
-            w.Text(S(u"Ｘ"), F(surface.m_SearchB[0], 1));
-            w.Text(S(u"Ｙ"), F(surface.m_SearchB[1], 1));
-            w.Text(S(u"格子数Ｘ"), F(surface.m_GridColumns - 1.0, 0));
-            // The host's unset count (the smallest int) has no count below it.
-            w.Text(S(u"格子数Ｙ"), surface.m_GridRows == INT_MIN ? QString() : I(surface.m_GridRows - 1));
-            w.Text(S(u"Ｘ方向ｍ"), F(surface.m_GridDx, 2));
-            w.Text(S(u"Ｙ方向ｍ"), F(surface.m_GridDy, 2));
-            w.Text(S(u"最小"), F(SurfaceConsideredMinimum(surface), 1));
-            w.Text(S(u"最大"), F(SurfaceConsideredMaximum(surface), 1));
-            w.Text(S(u"半径ピッチ"), F(SurfaceRadiusPitch(surface), 2));
-            w.Text(S(u"水平震度"), F(SurfaceKh(surface), 3));
+            w.Text(S(u"Ｘ"), chapter.gridX);
+            w.Text(S(u"Ｙ"), chapter.gridY);
+            w.Text(S(u"格子数Ｘ"), chapter.gridColumns);
+            w.Text(S(u"格子数Ｙ"), chapter.gridRows);
+            w.Text(S(u"Ｘ方向ｍ"), chapter.gridDx);
+            w.Text(S(u"Ｙ方向ｍ"), chapter.gridDy);
+            w.Text(S(u"最小"), chapter.consideredMinimum);
+            w.Text(S(u"最大"), chapter.consideredMaximum);
+            w.Text(S(u"半径ピッチ"), chapter.radiusPitch);
+            w.Text(S(u"水平震度"), chapter.kh);
             w.Emit(S(u"ＯＲＶＡＤ＿１＿３＿３＿１"));
             lines += 14;
             const clsKoNever& never = surface.m_Never;
@@ -408,10 +408,10 @@ void CReportWord::WriteConditionsToWord()
         m_PageUsed = true;
     }
 
-    if (print.IsSelected(14)) {
-        if (print.IsSelected(15))
+    if (print.IsSelected(kItemDamageSoftening)) {
+        if (print.IsSelected(kItemSofteningTables))
             WriteSofteningToWord();
-        if (print.IsSelected(16))
+        if (print.IsSelected(kItemFittingParameters))
             WriteFittingParametersToWord();
         m_PageUsed = true;
     }
@@ -421,21 +421,21 @@ void CReportWord::WriteCalcSettingsToWord()
 {
     const clsKoProject& project = Report().m_Project;
     const clsKoPrint& print = project.m_Print;
-    if (!Output() || !AnySelected(print, {18, 19, 20, 21, 22, 23}))
+    if (!Output() || !AnyItemOn(print, kCalculationSettingItems))
         return;
     ChapterWriter w(*this);
     int lines = 2;
     const int limit = 47;
-    SubChapterStart(w, print, {3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16}, m_PageUsed, lines);
+    SubChapterStart(w, print, kItemsBeforeCalculationSettings, m_PageUsed, lines);
     w.Emit(S(u"ＯＲＶＡＤ＿１＿４"));
     lines += 2;
     m_PageUsed = true;
 
-    if (print.IsSelected(19))
+    if (print.IsSelected(kItemSettingRatio))
         WriteWaveSettingsToWord();
 
     const clsKoDynpath& dyn = project.m_Dynpath;
-    if (print.IsSelected(18)) {
+    if (print.IsSelected(kItemFemData)) {
         w.Text(S(u"ステップ"), F(dyn.m_TimeStep, 3));
         w.Text(S(u"ステップ数"), I(dyn.m_StepCount));
         const char16_t* const fields[] = {u"節点数", u"要素数", u"境界", u"開始節点", u"開始要素"};
@@ -445,7 +445,7 @@ void CReportWord::WriteCalcSettingsToWord()
         lines += 10;
     }
 
-    if (print.IsSelected(22)) {
+    if (print.IsSelected(kItemDetailSettings)) {
         w.Text(S(u"入力加速度反転"), InputReversalModeText(project.m_ComputeInts[0]));
         w.Text(S(u"応答加速度"), ResponseAccelerationModeText(project.m_ComputeInts[1]));
         w.Text(S(u"面積率"), T(SurfaceAreaRatio(project.m_Surface), 6));
@@ -462,7 +462,7 @@ void CReportWord::WriteCalcSettingsToWord()
         lines += 11;
     }
 
-    if (print.IsSelected(23)) {
+    if (print.IsSelected(kItemZeroCross)) {
         const clsKoZerocross& zero = project.m_ZeroCross;
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３"));
         lines += 3;

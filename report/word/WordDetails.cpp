@@ -93,7 +93,7 @@ void CReportWord::SetChapterOutput(std::unique_ptr<WordOutput> output)
 void CReportWord::WriteAnalysisDetailsToWord()
 {
     const clsKoPrint& on = Report().m_PrintSwitches;
-    if (!(on.IsSelected(56) || on.IsSelected(57) || on.IsSelected(59) || on.IsSelected(60)))
+    if (!(on.IsSelected(kItemInitialCircleDetails) || on.IsSelected(kItemDisplacementCircleDetails) || on.IsSelected(kItemDisplacementHistory) || on.IsSelected(kItemSliceHistory)))
         return;
     if (m_PageUsed)
         WordPageBreak();
@@ -101,27 +101,27 @@ void CReportWord::WriteAnalysisDetailsToWord()
     m_PageUsed = true;
 
     const QString headingBlock = QStringLiteral(u"ＯＲＶＡＤ＿４＿２");
-    if (on.IsSelected(56)) {
+    if (on.IsSelected(kItemInitialCircleDetails)) {
         WriteInitialCircleTableToWord();
-        if (on.IsSelected(57) || on.IsSelected(59) || on.IsSelected(60))
+        if (on.IsSelected(kItemDisplacementCircleDetails) || on.IsSelected(kItemDisplacementHistory) || on.IsSelected(kItemSliceHistory))
             WordPageBreak();
     }
-    if (on.IsSelected(58)) {
+    if (on.IsSelected(kItemSearchDetails)) {
         WriteSearchDetailTableToWord();
-        if (on.IsSelected(59) || on.IsSelected(60))
+        if (on.IsSelected(kItemDisplacementHistory) || on.IsSelected(kItemSliceHistory))
             WordPageBreak();
     }
-    if (on.IsSelected(59)) {
-        if (!on.IsSelected(58)) {
+    if (on.IsSelected(kItemDisplacementHistory)) {
+        if (!on.IsSelected(kItemSearchDetails)) {
             Output()->SetText(QStringLiteral(u"見出し"), SectionHeading(Report().m_Project));
             Output()->Emit(headingBlock);
         }
         WriteDisplacementHistoryToWord();
-        if (on.IsSelected(60))
+        if (on.IsSelected(kItemSliceHistory))
             WordPageBreak();
     }
-    if (on.IsSelected(60)) {
-        if (!on.IsSelected(58) && !on.IsSelected(59)) {
+    if (on.IsSelected(kItemSliceHistory)) {
+        if (!on.IsSelected(kItemSearchDetails) && !on.IsSelected(kItemDisplacementHistory)) {
             Output()->SetText(QStringLiteral(u"見出し"), SectionHeading(Report().m_Project));
             Output()->Emit(headingBlock);
         }

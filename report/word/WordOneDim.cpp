@@ -9,7 +9,7 @@
 #include "PrintReport.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
-#include "ZelkGHEModel.h"
+#include "SoilDataChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,12 +20,6 @@ constexpr int kLines = 47;
 
 QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int n) { return FormatInt(n, INT_MIN); }
-
-// A soil-column segment whose layer names a soil of the response data.
-bool NamesSoil(const SoilColumnSegment& segment, const clsKoSoilCol& soils)
-{
-    return segment.m_Layer >= 1 && segment.m_Layer <= soils.GetCount();
-}
 
 } // namespace
 
@@ -39,24 +33,24 @@ void CReportWord::WriteOneDimRatioDetailsToWord()
         WordPageBreak();
     Output()->Emit(QStringLiteral(u"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１"));
     m_PageUsed = true;
-    if (on.IsSelected(67))
+    if (on.IsSelected(kItemOneDimPosition))
         WriteCalcPositionToWord();
-    if (on.IsSelected(68) && Report().m_Project.m_ResData.m_WaveMethod == 1)
+    if (on.IsSelected(kItemSoilData) && Report().m_Project.m_ResData.m_WaveMethod == 1)
         WriteSoilDataToWord();
-    if (on.IsSelected(71)) {
-        if (any({67, 68}))
+    if (on.IsSelected(kItemOneDimConditions)) {
+        if (any({kItemOneDimPosition, kItemSoilData}))
             WordPageBreak();
         WriteOneDimConditionsToWord();
     }
-    if (on.IsSelected(74))
+    if (on.IsSelected(kItemAnalysisWave))
         WriteAnalysisWaveToWord();
-    if (on.IsSelected(77)) {
-        if (any({67, 68, 71, 74}))
+    if (on.IsSelected(kItemOneDimRatio)) {
+        if (any({kItemOneDimPosition, kItemSoilData, kItemOneDimConditions, kItemAnalysisWave}))
             WordPageBreak();
         WriteOneDimRatioTableToWord();
     }
-    if (on.IsSelected(78)) {
-        if (any({67, 68, 71, 74, 77}))
+    if (on.IsSelected(kItemScaledWaves)) {
+        if (any({kItemOneDimPosition, kItemSoilData, kItemOneDimConditions, kItemAnalysisWave, kItemOneDimRatio}))
             WordPageBreak();
         WriteRatioWavesToWord();
     }
@@ -66,110 +60,31 @@ void CReportWord::WriteSoilDataToWord()
 {
     WordOutput& out = *Output();
     const clsKoPrint& on = Report().m_PrintSwitches;
-    const clsKoResData& data = Report().m_Project.m_ResData;
-    const ResponseAnalysisSetting& settings = Report().m_ResponseSettings;
-    const MaterialList& materials = settings.m_materials;
-    const clsKoSoilCol& soils = data.m_Soils;
-    const QString all = QStringLiteral("all");
+    const SoilDataChapter chapter = MakeSoilDataChapter(Report().m_Project.m_ResData, Report().m_ResponseSettings);
     int lines = 30;
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２"));
     lines += 2;
 
-    if (on.IsSelected(69)) {
-        out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
+    if (on.IsSelected(kItemSoilLayers2D)) {
+        out.SetText(QStringLiteral(u"Ｖｓ０"), chapter.vs0);
         out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿２＿１"));
         lines += 5 + 2;
         WriteSoilTableToWord(lines);
     }
-    if (!on.IsSelected(70))
+    if (!on.IsSelected(kItemSoilColumn))
         return;
 
     if (lines + 5 >= kLines) {
         WordPageBreak();
         lines = 0;
-    } else if (on.IsSelected(69)) {
+    } else if (on.IsSelected(kItemSoilLayers2D)) {
         out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
         lines += 1;
     }
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３"));
     lines += 2 + 4;
-    const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３＿１");
-    const std::vector<SoilColumnSegment>& segments = settings.m_segments;
-    const size_t m = segments.size();
-    size_t j = 0;
-    int row = 0;
-    bool needDamping = false;
-    for (const MaterialPtr& material : materials) {
-        const CMaterialForZelk& mat = *material;
-        if (lines >= kLines) {
-            out.Emit(block);
-            WordPageBreak();
-            out.SetCell(all, -1, QString());
-            row = 0;
-            lines = 4;
-        }
-        // A segment whose layer names no soil has no row; the materials go on
-        // with the next segment.
-        while (j < m && !NamesSoil(segments[j], soils))
-            ++j;
-        const bool base = j >= m;
-        bool underWater = true;
-        double vs = NO_VALUE;
-        if (!base) {
-            const SoilColumnSegment& segment = segments[j];
-            const clsKoSoil& soil = soils.GetAt(segment.m_Layer - 1);
-            out.SetCell(QStringLiteral(u"番号"), row, Ix(segment.m_Layer));
-            out.SetCell(QStringLiteral(u"地層名"), row, soil.m_Name);
-            out.SetCell(QStringLiteral(u"地層上面"), row, Fx(segment.m_Top, 3));
-            underWater = segment.m_UnderWater;
-            out.SetCell(QStringLiteral(u"水位下"), row, underWater ? QStringLiteral(u"○") : QString());
-            if (settings.m_g0InputMethod == 1) {
-                vs = soil.m_Vs;
-                out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
-            }
-        } else {
-            out.SetCell(QStringLiteral(u"番号"), row, QStringLiteral(u"－"));
-            out.SetCell(QStringLiteral(u"地層名"), row, QStringLiteral(u"解析基盤"));
-            if (m >= 2)
-                out.SetCell(QStringLiteral(u"地層上面"), row, Fx(segments.back().m_Bottom, 3));
-            out.SetCell(QStringLiteral(u"水位下"), row, QStringLiteral(u"○"));
-        }
-        out.SetCell(QStringLiteral(u"γｓａｔ"), row, Fx(mat.GetSaturatedUnitWeight(), 2));
-        out.SetCell(QStringLiteral(u"γｔ"), row, Fx(mat.GetUnitWeight(), 2));
-        out.SetCell(QStringLiteral(u"ポアソン比"), row, Fx(mat.GetPoissonRatio(), 3));
-        out.SetCell(QStringLiteral(u"ｈ"), row, Fx(mat.GetInitialDamping(), 2));
-        const int code = mat.GetTypeCode();
-        if (code == 0 || code == 1 || code == 3)
-            out.SetCell(QStringLiteral(u"材料選択"), row, MaterialTypeName(mat));
-        if (code == 1 || code == 3)
-            needDamping = true;
-        const double gamma = underWater ? mat.GetSaturatedUnitWeight() : mat.GetUnitWeight();
-        if (settings.m_g0InputMethod == 1) {
-            if (base) {
-                vs = mat.GetShearWaveVelocity();
-                out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
-            }
-            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(G0FromVs(gamma, vs), 2));
-        } else if (settings.m_g0InputMethod == 2) {
-            vs = mat.GetShearWaveVelocity();
-            out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(vs, 3));
-            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(G0FromVs(gamma, vs), 2));
-        } else {
-            const double g0 = IsNoValue(mat.GetG0()) ? NO_VALUE : mat.GetG0() / 1000;
-            out.SetCell(QStringLiteral(u"Ｇ０"), row, Fx(g0, 2));
-            out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(VsFromG0(gamma, g0), 3));
-        }
-        if (base) {
-            out.SetCell(QStringLiteral(u"ポアソン比"), row, QString());
-            out.SetCell(QStringLiteral(u"材料選択"), row, QString());
-        }
-        ++row;
-        ++lines;
-        ++j;
-    }
-    out.Emit(block);
-    out.SetCell(all, -1, QString());
-    if (!needDamping)
+    WriteSoilColumnToWord(chapter, lines);
+    if (!chapter.anyNonlinear)
         return;
 
     // The damping properties of the nonlinear materials.
@@ -177,13 +92,13 @@ void CReportWord::WriteSoilDataToWord()
     lines += 2;
     bool first = true;
     int k = 0;
-    for (size_t q = 0; q < materials.size(); ++q) {
-        const CMaterialForZelk& mat = *materials[q];
-        out.SetText(QStringLiteral(u"番号"), Ix(int(q) + 1));
-        const int code = mat.GetTypeCode();
-        if (code == 0)
+    for (const MaterialDampingTexts& mat : chapter.materials) {
+        out.SetText(QStringLiteral(u"番号"), mat.number);
+        if (mat.typeCode == 0)
             continue;
-        if (code != 1 && code != 3) {
+        // A material of another type without damping details still counts as
+        // a detail block before the next one in the Word chapter.
+        if (!mat.nonlinear) {
             first = false;
             continue;
         }
@@ -195,92 +110,145 @@ void CReportWord::WriteSoilDataToWord()
                 out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
             }
         }
-        out.SetText(QStringLiteral(u"地層名"), mat.GetName());
-        out.SetText(QStringLiteral(u"材料"), MaterialTypeName(mat));
+        out.SetText(QStringLiteral(u"地層名"), mat.name);
+        out.SetText(QStringLiteral(u"材料"), mat.typeName);
         out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿１"));
         lines += 3;
 
-        const std::vector<LabPoint> points = LabPointsOf(mat);
-        const int p = int(points.size());
-        if (p > 0) {
-            out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿０"));
-            const QString header1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ１");
-            const QString row1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表１");
-            const QString header2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ２");
-            const QString row2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表２");
-            bool two = lines + p + 4 >= kLines;
-            out.Emit(two ? header2 : header1);
-            lines += 4;
-            int half = kLines - lines;
-            int e = 0;
-            int right = 0;
-            const auto setPoint = [&](const QString& suffix, int a) {
-                const bool has = a < p;
-                out.SetText(QStringLiteral(u"番号") + suffix, Ix(a + 1));
-                out.SetText(QStringLiteral(u"γ") + suffix, has ? FormatExponent(points[size_t(a)].strain, 4) : QString());
-                out.SetText(QStringLiteral(u"Ｇ／Ｇ０") + suffix, has ? Fx(points[size_t(a)].shearModulusRatio, 5) : QString());
-                out.SetText(QStringLiteral(u"ｈ") + suffix, has ? Fx(points[size_t(a)].damping, 2) : QString());
-            };
-            while (e < p) {
-                if (lines >= kLines) {
-                    // The right column of the page went on from where the left ends.
-                    e += right;
-                    if (e >= p)
-                        break;
-                    two = p - e > kLines;
-                    half = 42;
-                    right = 0;
-                    WordPageBreak();
-                    out.Emit(two ? header2 : header1);
-                    lines = 5;
-                }
-                setPoint(QString(), e);
-                if (two) {
-                    setPoint(QStringLiteral(u"２"), e + half);
-                    ++right;
-                    if (e + half >= p)
-                        two = false;  // this row and the rest in one column
-                }
-                out.Emit(two ? row2 : row1);
-                ++lines;
-                ++e;
-            }
-        }
+        if (!mat.points.empty())
+            WriteLabPointsToWord(mat, lines);
 
-        const auto* ghe = dynamic_cast<const CZelkGHEModel*>(&mat);
-        if (code == 1) {
+        if (mat.typeCode == 1) {
             if (lines + 17 >= kLines) {
                 WordPageBreak();
                 lines = 0;
             } else {
                 out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿１"));
             }
-            const bool hd = ghe && ghe->IsHDModel();
-            const auto value = [&](double (CZelkGHEModel::*get)() const) { return ghe ? (ghe->*get)() : NO_VALUE; };
-            out.SetText(QStringLiteral(u"内部摩擦角"), Fx(mat.GetFrictionAngle(), 2));
-            out.SetText(QStringLiteral(u"粘着力"), Fx(mat.GetCohesion(), 2));
-            out.SetText(QStringLiteral(u"せん断パラメ"), Fx(value(&CZelkGHEModel::GetStrengthAdjust), 5));
-            const std::pair<const char16_t*, double (CZelkGHEModel::*)() const> curve[6] = {
-                {u"α", &CZelkGHEModel::GetAlpha},     {u"β", &CZelkGHEModel::GetBeta},
-                {u"Ｃ１０", &CZelkGHEModel::GetC1Zero}, {u"Ｃ１∞", &CZelkGHEModel::GetC1Inf},
-                {u"Ｃ２０", &CZelkGHEModel::GetC2Zero}, {u"Ｃ２∞", &CZelkGHEModel::GetC2Inf}};
-            for (const auto& [field, get] : curve)
-                out.SetText(QString::fromUtf16(field), hd ? QStringLiteral(u"－  ") : Fx(value(get), 5));
-            out.SetText(QStringLiteral(u"ｈｍａｘ"), Fx(value(&CZelkGHEModel::GetHmax), 5));
-            out.SetText(QStringLiteral(u"βｈ"), Fx(value(&CZelkGHEModel::GetBetaH), 5));
+            out.SetText(QStringLiteral(u"内部摩擦角"), mat.frictionAngle);
+            out.SetText(QStringLiteral(u"粘着力"), mat.cohesion);
+            out.SetText(QStringLiteral(u"せん断パラメ"), mat.strengthAdjust);
+            const char16_t* const curve[6] = {u"α", u"β", u"Ｃ１０", u"Ｃ１∞", u"Ｃ２０", u"Ｃ２∞"};
+            for (size_t f = 0; f < 6; ++f)
+                out.SetText(QString::fromUtf16(curve[f]), mat.curve[f]);
+            out.SetText(QStringLiteral(u"ｈｍａｘ"), mat.hmax);
+            out.SetText(QStringLiteral(u"βｈ"), mat.betaH);
             out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿パラメータ"));
             lines += 4;
         } else if (lines + 13 >= kLines) {
             WordPageBreak();
             lines = 0;
         }
-        const QString graph = (code == 3 ? QStringLiteral(u"(実験データ)減衰特性の詳細_") : QStringLiteral(u"減衰特性の詳細_"))
-                              + Ix(k) + QLatin1Char(':') + Ix(int(q));
+        const QString graph = (mat.typeCode == 3 ? QStringLiteral(u"(実験データ)減衰特性の詳細_") : QStringLiteral(u"減衰特性の詳細_"))
+                              + Ix(k) + QLatin1Char(':') + Ix(mat.index);
         out.SetPicture(QStringLiteral(u"減衰特性の詳細_") + Ix(k), TakeWordPicture(graph));
         out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿グラフ") + ToFullWidth(Ix(k)));
         lines += 13;
         ++k;
         first = false;
+    }
+}
+
+// The layer table of the one-dimensional column: one row a material.
+void CReportWord::WriteSoilColumnToWord(const SoilDataChapter& chapter, int& lines)
+{
+    WordOutput& out = *Output();
+    const QString all = QStringLiteral("all");
+    const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿ＥＱ＿３＿１");
+    const int method = chapter.g0InputMethod;
+    int row = 0;
+    for (const SoilColumnRow& r : chapter.rows) {
+        if (lines >= kLines) {
+            out.Emit(block);
+            WordPageBreak();
+            out.SetCell(all, -1, QString());
+            row = 0;
+            lines = 4;
+        }
+        out.SetCell(QStringLiteral(u"番号"), row, r.number);
+        out.SetCell(QStringLiteral(u"地層名"), row, r.name);
+        // The Word table leaves the base row's top blank under a column of one segment.
+        if (!r.base || chapter.segmentCount >= 2)
+            out.SetCell(QStringLiteral(u"地層上面"), row, r.top);
+        out.SetCell(QStringLiteral(u"水位下"), row, r.underWater);
+        if (!r.base && method == 1)
+            out.SetCell(QStringLiteral(u"Ｖｓ"), row, r.vs);
+        out.SetCell(QStringLiteral(u"γｓａｔ"), row, r.saturatedWeight);
+        out.SetCell(QStringLiteral(u"γｔ"), row, r.unitWeight);
+        out.SetCell(QStringLiteral(u"ポアソン比"), row, r.poisson);
+        out.SetCell(QStringLiteral(u"ｈ"), row, r.damping);
+        if (!r.materialType.isEmpty())
+            out.SetCell(QStringLiteral(u"材料選択"), row, r.materialType);
+        if (method == 1) {
+            if (r.base)
+                out.SetCell(QStringLiteral(u"Ｖｓ"), row, r.vs);
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, r.g0);
+        } else if (method == 2) {
+            out.SetCell(QStringLiteral(u"Ｖｓ"), row, r.vs);
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, r.g0);
+        } else {
+            out.SetCell(QStringLiteral(u"Ｇ０"), row, r.g0);
+            out.SetCell(QStringLiteral(u"Ｖｓ"), row, r.vs);
+        }
+        if (r.base) {
+            out.SetCell(QStringLiteral(u"ポアソン比"), row, QString());
+            out.SetCell(QStringLiteral(u"材料選択"), row, QString());
+        }
+        ++row;
+        ++lines;
+    }
+    out.Emit(block);
+    out.SetCell(all, -1, QString());
+}
+
+// The laboratory points of a material's damping details, in one column or two;
+// a Word page holds 47 lines and a continued column 42 rows (a printed page 50 and 45).
+void CReportWord::WriteLabPointsToWord(const MaterialDampingTexts& mat, int& lines)
+{
+    WordOutput& out = *Output();
+    const int p = int(mat.points.size());
+    out.Emit(QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿０"));
+    const QString header1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ１");
+    const QString row1 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表１");
+    const QString header2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表ヘッダ２");
+    const QString row2 = QStringLiteral(u"ＲＷ＿ＤＡＭＰＩＮＧ＿実験データ＿表２");
+    bool two = lines + p + 4 >= kLines;
+    out.Emit(two ? header2 : header1);
+    lines += 4;
+    int half = kLines - lines;
+    int e = 0;
+    int right = 0;
+    const auto setPoint = [&](const QString& suffix, int a) {
+        const LabPointTexts none{Ix(a + 1), QString(), QString(), QString()};
+        const LabPointTexts& point = a < p ? mat.points[size_t(a)] : none;
+        out.SetText(QStringLiteral(u"番号") + suffix, point.number);
+        out.SetText(QStringLiteral(u"γ") + suffix, point.strain);
+        out.SetText(QStringLiteral(u"Ｇ／Ｇ０") + suffix, point.ratio);
+        out.SetText(QStringLiteral(u"ｈ") + suffix, point.damping);
+    };
+    while (e < p) {
+        if (lines >= kLines) {
+            // The right column of the page went on from where the left ends.
+            e += right;
+            if (e >= p)
+                break;
+            two = p - e > kLines;
+            half = 42;
+            right = 0;
+            WordPageBreak();
+            out.Emit(two ? header2 : header1);
+            lines = 5;
+        }
+        setPoint(QString(), e);
+        if (two) {
+            setPoint(QStringLiteral(u"２"), e + half);
+            ++right;
+            if (e + half >= p)
+                two = false;  // this row and the rest in one column
+        }
+        out.Emit(two ? row2 : row1);
+        ++lines;
+        ++e;
     }
 }
 
@@ -292,7 +260,7 @@ void CReportWord::WriteOneDimConditionsToWord()
     const clsKoResData& data = report.m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３"));
-    if (on.IsSelected(72)) {
+    if (on.IsSelected(kItemOneDimSeismicWave)) {
         if (data.m_WaveMethod == 1 && settings.m_pullBack) {
             // The record the user gave before the pull-back replaced it.
             const std::vector<double> source = report.m_ResWaves[CPrintReport::kInputWave].m_Wave;
@@ -307,7 +275,7 @@ void CReportWord::WriteOneDimConditionsToWord()
                        TakeWavePicture(QStringLiteral(u"地震波形_フーリエスペクトル"), 1));
         out.Emit(QStringLiteral(u"ＲＷ＿ＩＮＰＵＴＷＡＶＥ"));
     }
-    if (on.IsSelected(73)) {
+    if (on.IsSelected(kItemOneDimAnalysisConditions)) {
         WordPageBreak();
         out.SetText(QStringLiteral(u"最大周波数"), Fx(settings.m_maxFrequency, 1));
         out.SetText(QStringLiteral(u"時間間隔"), Fx(data.m_ResWave.m_TimeStep, 5));
@@ -334,13 +302,13 @@ void CReportWord::WriteAnalysisWaveToWord()
     const clsKoPrint& on = report.m_PrintSwitches;
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const bool pullBack = settings.m_pullBack;
-    if (on.IsSelected(75) && !(on.IsSelected(76) && pullBack)
-        && (on.IsSelected(67) || on.IsSelected(68) || on.IsSelected(71)))
+    if (on.IsSelected(kItemAnalysisWaveSettings) && !(on.IsSelected(kItemPulledBackWave) && pullBack)
+        && (on.IsSelected(kItemOneDimPosition) || on.IsSelected(kItemSoilData) || on.IsSelected(kItemOneDimConditions)))
         WordPageBreak();
-    else if (on.IsSelected(75))
+    else if (on.IsSelected(kItemAnalysisWaveSettings))
         out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿２"));
     out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿０"));
-    if (on.IsSelected(75)) {
+    if (on.IsSelected(kItemAnalysisWaveSettings)) {
         if (!pullBack) {
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿２"));
         } else {
@@ -350,7 +318,7 @@ void CReportWord::WriteAnalysisWaveToWord()
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿１"));
         }
     }
-    if (on.IsSelected(76) && pullBack) {
+    if (on.IsSelected(kItemPulledBackWave) && pullBack) {
         WordPageBreak();
         SetWaveStatisticsToWord(report.FillWaveRecord(CPrintReport::kPulledBackWave, settings.m_pulledBackWave));
         out.SetPicture(QStringLiteral(u"地震波形_時間加速度_2"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 2));
@@ -386,7 +354,7 @@ void CReportWord::WriteOneDimRatioTableToWord()
         largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
     out.SetText(QStringLiteral(u"天端最大倍率"), Fx(largest, 3));
     out.SetText(QStringLiteral(u"補正"), corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
-    if (!(on.IsSelected(21) && data.m_WaveMethod == 1))
+    if (!(on.IsSelected(kItemSettingRatioTable) && data.m_WaveMethod == 1))
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿４"));
     WordPageBreak();
@@ -478,12 +446,12 @@ void CReportWord::WriteRatioWavesToWord()
                        TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), slot));
         out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿") + place);
     };
-    if (on.IsSelected(79))
+    if (on.IsSelected(kItemCrestWave))
         section(QStringLiteral(u"天端"), crestHeight, crestRatio, CPrintReport::kCrestWave, 3);
-    if (on.IsSelected(80))
+    if (on.IsSelected(kItemBaseWave))
         section(QStringLiteral(u"底面"), baseHeight, baseRatio, CPrintReport::kBaseWave, 4);
-    if (on.IsSelected(81) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
-        if (on.IsSelected(79) && on.IsSelected(80))
+    if (on.IsSelected(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        if (on.IsSelected(kItemCrestWave) && on.IsSelected(kItemBaseWave))
             WordPageBreak();
         section(QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
                 CPrintReport::kAnalysisBaseWave, 5);

@@ -111,7 +111,7 @@ QImage CReportWord::TakeRatioPicture()
 void CReportWord::WriteWaveSettingsToWord()
 {
     const clsKoPrint& on = Report().m_PrintSwitches;
-    if (!on.IsSelected(20) && !on.IsSelected(21))
+    if (!on.IsSelected(kItemSettingInputWave) && !on.IsSelected(kItemSettingRatioTable))
         return;
     WordOutput& out = *Output();
     const clsKoResData& data = Report().m_Project.m_ResData;
@@ -119,7 +119,7 @@ void CReportWord::WriteWaveSettingsToWord()
     out.Emit(QStringLiteral(u"ＲＷ＿ＷＡＶＥ＿１＿１＿１"));
     m_PageUsed = true;
 
-    if (on.IsSelected(20)) {
+    if (on.IsSelected(kItemSettingInputWave)) {
         out.SetText(QStringLiteral(u"データ数"), Ix(int(wave.m_Wave.size())));
         out.SetText(QStringLiteral(u"時間間隔"), Fx(wave.m_TimeStep, 5));
         out.SetText(QStringLiteral(u"最大加速度"), Fx(data.m_Max, 3));
@@ -129,7 +129,7 @@ void CReportWord::WriteWaveSettingsToWord()
         out.SetPicture(QStringLiteral(u"地震波形_時間加速度_0"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 0));
         out.Emit(QStringLiteral(u"ＲＷ＿ＷＡＶＥ＿１＿１＿１＿１"));
     }
-    if (!on.IsSelected(21))
+    if (!on.IsSelected(kItemSettingRatioTable))
         return;
 
     if (data.m_WaveMethod == 0) {
@@ -180,24 +180,24 @@ void CReportWord::WriteWaveSettingsToWord()
 void CReportWord::WriteSimpleRatioDetailsToWord()
 {
     const clsKoPrint& on = Report().m_PrintSwitches;
-    if (!on.IsSelected(62) && !on.IsSelected(63) && !on.IsSelected(64) && !on.IsSelected(65))
+    if (!on.IsSelected(kItemSimpleSeismicWave) && !on.IsSelected(kItemSimplePosition) && !on.IsSelected(kItemCrestBaseRatio) && !on.IsSelected(kItemSimpleRatio))
         return;
     const clsKoResData& data = Report().m_Project.m_ResData;
     if (m_PageUsed)
         WordPageBreak();
     Output()->Emit(QStringLiteral(u"ＲＷ＿ＲａｔｉｏＤｅｔａｉｌ＿１"));
     m_PageUsed = true;
-    if (on.IsSelected(62))
+    if (on.IsSelected(kItemSimpleSeismicWave))
         WriteWaveSummaryToWord();
-    if (on.IsSelected(63)) {
-        if (on.IsSelected(62))
+    if (on.IsSelected(kItemSimplePosition)) {
+        if (on.IsSelected(kItemSimpleSeismicWave))
             WordPageBreak();
         WriteCalcPositionToWord();
     }
-    if (on.IsSelected(64) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
+    if (on.IsSelected(kItemCrestBaseRatio) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
         WriteCrestBaseRatioToWord();
-    if (on.IsSelected(65)) {
-        if (on.IsSelected(63) || on.IsSelected(64))
+    if (on.IsSelected(kItemSimpleRatio)) {
+        if (on.IsSelected(kItemSimplePosition) || on.IsSelected(kItemCrestBaseRatio))
             WordPageBreak();
         WriteSimpleRatioTableToWord();
     }
@@ -307,7 +307,7 @@ void CReportWord::WriteSimpleRatioTableToWord()
     out.SetText(QStringLiteral(u"応答倍率モデル"), DistributionModelName(data.m_ResWave.m_Model));
     // With item 21 in the simple method the calculation settings have shown
     // the picture already.
-    if (!on.IsSelected(21))
+    if (!on.IsSelected(kItemSettingRatioTable))
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３"));
     WriteSimpleRatioRows(*this, QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿３＿表一体型"), 1);

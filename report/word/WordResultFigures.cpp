@@ -47,8 +47,7 @@ void CReportWord::WriteResultFiguresToWord()
     const auto on = [&](int item) { return print.IsSelected(item); };
     if (!out)
         return;
-    const std::initializer_list<int> chapterItems = {37, 38, 41, 47, 48, 49, 50, 51, 52, 53, 54};
-    if (std::none_of(chapterItems.begin(), chapterItems.end(), on))
+    if (!AnyItemOn(print, kFigureItems))
         return;
 
     const int searchMode = project.m_Surface.m_SearchKind;
@@ -105,15 +104,15 @@ void CReportWord::WriteResultFiguresToWord()
         ++k;
     };
 
-    if (on(37)) {
+    if (on(kItemCircleFigures)) {
         out->Emit(S(u"ＯＲＶＡＤ＿３＿１"));
-        if (on(38)) {
+        if (on(kItemInitialCircleFigures)) {
             out->Emit(S(u"ＯＲＶＡＤ＿３＿１＿１"));
             for (const CircleFigure& f : kInitialFigures)
                 figure(f);
         }
-        if (on(42)) {
-            if (on(38))
+        if (on(kItemCriticalCircleFigures)) {
+            if (on(kItemInitialCircleFigures))
                 WordPageBreak();
             if (searchMode == 0)
                 out->SetText(S(u"臨界円弧すべり"), S(u"指定円弧すべり"));
@@ -129,8 +128,8 @@ void CReportWord::WriteResultFiguresToWord()
 
     out->SetText(S(u"円弧名"), slips.GetShortKindCaption(reportKind));
 
-    if (on(48)) {
-        if (on(37))
+    if (on(kItemAverageAcceleration)) {
+        if (on(kItemCircleFigures))
             WordPageBreak();
         out->Emit(S(u"ＯＲＶＡＤ＿３＿２"));
         out->Emit(S(u"ＯＲＶＡＤ＿３＿０＿１"));
@@ -139,9 +138,9 @@ void CReportWord::WriteResultFiguresToWord()
         out->Emit(S(u"ＯＲＶＡＤ＿３＿２＿１"));
     }
 
-    if (on(49)) {
+    if (on(kItemContours)) {
         int n = 0; // contour figures on the current page
-        if (on(37) || on(48))
+        if (on(kItemCircleFigures) || on(kItemAverageAcceleration))
             WordPageBreak();
         out->Emit(S(u"ＯＲＶＡＤ＿３＿３"));
         out->Emit(S(u"ＯＲＶＡＤ＿３＿０＿１"));
@@ -172,8 +171,8 @@ void CReportWord::WriteResultFiguresToWord()
         }
     }
 
-    if (on(54)) {
-        if (on(37) || on(48) || on(49))
+    if (on(kItemDisplacements)) {
+        if (on(kItemCircleFigures) || on(kItemAverageAcceleration) || on(kItemContours))
             WordPageBreak();
         out->Emit(S(u"ＯＲＶＡＤ＿３＿４"));
         out->Emit(S(u"ＯＲＶＡＤ＿３＿０＿１"));

@@ -72,26 +72,26 @@ void StabilityWriter::Write()
     Emit(u"ＯＲＶＡＤ＿２");
     m_word.m_PageUsed = true;
 
-    if (On(25)) {
+    if (On(kItemInitialCircle)) {
         Text(u"円弧すべり", designated ? S(u"指定円弧すべり") : S(u"初期円弧すべり"));
         Emit(u"ＯＲＶＡＤ＿２＿１");
         if (!designated) {
-            if (On(26))
+            if (On(kItemInitialSearch))
                 SearchSummary(26);
-            if (On(28)) {
-                if (On(26))
+            if (On(kItemInitialMinFs)) {
+                if (On(kItemInitialSearch))
                     PageBreak();
                 SliceDetails(slips.IsMinFsSameAsMinKhy() ? S(u"詳細結果(最小安全率円弧=最小降伏震度円弧)")
                                                          : S(u"詳細結果(最小安全率円弧)"),
                              QString(), 3);
             }
-            if (On(29)) {
-                if (On(26) || On(28))
+            if (On(kItemInitialMinKhy)) {
+                if (On(kItemInitialSearch) || On(kItemInitialMinFs))
                     PageBreak();
                 SliceDetails(S(u"詳細結果(最小降伏震度円弧)"), QString(), 4);
             }
         } else {
-            if (On(27)) {
+            if (On(kItemInitialStability)) {
                 Text(u"見出し", S(u"安定計算結果"));
                 Emit(u"ＯＲＶＡＤ＿２＿１＿１");
                 const clsKoSlip& c = slips.GetAt(0);
@@ -107,16 +107,16 @@ void StabilityWriter::Write()
                 Text(u"Ｋｈｙ", F3(c.Khy));
                 Emit(u"ＯＲＶＡＤ＿２＿１＿指定円弧＿１");
             }
-            if (On(28)) {
-                if (On(27))
+            if (On(kItemInitialMinFs)) {
+                if (On(kItemInitialStability))
                     PageBreak();
                 SliceDetails(S(u"詳細結果"), QString(), 3);
             }
         }
     }
 
-    if (On(30)) {
-        if (On(25))
+    if (On(kItemDisplacementCircle)) {
+        if (On(kItemInitialCircle))
             PageBreak();
         Text(u"円弧すべり", designated || rk == 2 ? S(u"変位量計算")
                              : rk == 3             ? S(u"臨界円弧すべり")
@@ -124,18 +124,18 @@ void StabilityWriter::Write()
         Emit(u"ＯＲＶＡＤ＿２＿１");
         m_lines += 2;
         if (!designated && rk != 2) {
-            if (On(31))
+            if (On(kItemDisplacementSearch))
                 SearchSummary(31);
-        } else if (On(32)) {
+        } else if (On(kItemDisplacementResults)) {
             CalculationResult();
         }
-        if (On(33)) {
-            if (On(32) || On(31))
+        if (On(kItemDisplacementInitial)) {
+            if (On(kItemDisplacementResults) || On(kItemDisplacementSearch))
                 PageBreak();
             SliceDetails(S(u"詳細結果(初期時)"), rk == 3 ? S(u"最大変位円弧") : QString(), 5);
         }
-        if (On(34)) {
-            if (On(32) || On(31) || On(33))
+        if (On(kItemDisplacementDetail)) {
+            if (On(kItemDisplacementResults) || On(kItemDisplacementSearch) || On(kItemDisplacementInitial))
                 PageBreak();
             const QString heading = !designated && rk != 2 && rk != 3 ? S(u"詳細結果") : S(u"詳細結果(すべり瞬間)");
             const QString kind = designated ? QString() : rk == 3 ? S(u"最大変位円弧") : CircleKindName(slips.m_ReportCircle);
@@ -411,8 +411,8 @@ void CReportWord::WriteStabilityResultsToWord()
     const clsKoPrint& print = Report().m_Project.m_Print;
     if (!Output())
         return;
-    if (!(print.IsSelected(25) || print.IsSelected(27) || print.IsSelected(30) || print.IsSelected(31)
-          || print.IsSelected(34)))
+    if (!(print.IsSelected(kItemInitialCircle) || print.IsSelected(kItemInitialStability) || print.IsSelected(kItemDisplacementCircle) || print.IsSelected(kItemDisplacementSearch)
+          || print.IsSelected(kItemDisplacementDetail)))
         return;
     StabilityWriter(*this).Write();
 }
