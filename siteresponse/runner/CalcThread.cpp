@@ -1,8 +1,13 @@
 #include "CalcThread.h"
 
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 void CalcThreadB::Run()
 {
@@ -28,13 +33,37 @@ bool IsNormalValue(double v)
 
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options)
 {
-    // The loop exists before the worker starts, so that the worker's end can
-    // always be queued to it; a call still queued when the loop goes is dropped
-    // with it (the worker has queued it before it can be seen not running).
+    // The worker's last act writes to an event counter that the loop watches,
+    // so the wait ends as soon as the worker is done. The counter exists before
+    // the worker starts and is closed only after the worker is joined; a count
+    // the loop never read goes with it. The hand-over is a plain write and
+    // read of a file descriptor: no object is shared between the two threads.
     QEventLoop loop;
-    const auto quitLoop = [&loop] { QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection); };
-    if (!worker.StartWorker(options.stackSize, quitLoop))
+    const int doneFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::unique_ptr<QSocketNotifier> doneNotifier;
+    if (doneFd >= 0) {
+        doneNotifier = std::make_unique<QSocketNotifier>(doneFd, QSocketNotifier::Read);
+        QObject::connect(doneNotifier.get(), &QSocketNotifier::activated, &loop, [&loop, doneFd] {
+            std::uint64_t count = 0;
+            [[maybe_unused]] const ssize_t n = ::read(doneFd, &count, sizeof count);
+            loop.quit();
+        });
+    }
+    const auto quitLoop = [doneFd] {
+        if (doneFd < 0)
+            return;  // no counter: the next poll finds the worker gone
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(doneFd, &one, sizeof one);
+    };
+    const auto closeDone = [&] {
+        doneNotifier.reset();
+        if (doneFd >= 0)
+            ::close(doneFd);
+    };
+    if (!worker.StartWorker(options.stackSize, quitLoop)) {
+        closeDone();
         return CalcRunOutcome::StartFailed;
+    }
     bool cancelled = false;
     if (worker.WorkerRunning()) {
         QTimer timer;
@@ -59,6 +88,7 @@ CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, co
         loop.exec();
     }
     worker.JoinWorker();
+    closeDone();
     if (cancelled)
         return CalcRunOutcome::Cancelled;
     return worker.GetResult() ? CalcRunOutcome::Succeeded : CalcRunOutcome::Failed;

@@ -123,7 +123,7 @@ struct CalcPollOptions {
 // event loop keeps serving the application's events: on Cancel the worker is
 // asked to stop and the loop goes on, polling at the stop interval, until it
 // has left; otherwise the view shows the progress and the average change
-// x 100. The worker's end quits the loop at once, by a call it queues to the
-// loop as its last act; a poll that finds the worker gone ends it too. Then the
-// worker is joined.
+// x 100. The worker's end quits the loop at once: as its last act it writes to
+// an event counter (an eventfd) that the loop watches; a poll that finds the
+// worker gone ends it too. Then the worker is joined.
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options = {});
