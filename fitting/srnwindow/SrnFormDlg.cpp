@@ -199,7 +199,7 @@ bool CSrnFormDlg::InitWindow()
     PressPageButton(0);
 
     CStringSplit split;
-    const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters());
+    const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters(), 2);
     if (tokens.size() >= 2) {
         m_stratumNumber->SetFullText(tokens[0]);
         m_stratumName->SetFullText(tokens[1]);

@@ -326,7 +326,7 @@ bool CStrainFormDlg::InitWindow()
     m_curves.autoRange = true;
 
     CStringSplit split;
-    const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters());
+    const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters(), 2);
     if (tokens.size() >= 2) {
         m_stratumNumber->SetFullText(tokens[0]);
         m_stratumName->SetFullText(tokens[1]);
