@@ -1,6 +1,7 @@
 #include "StringSplit.h"
 
 #include <QStringView>
+#include <QVarLengthArray>
 
 const QString& CStringSplit::StandardDelimiters()
 {
@@ -15,19 +16,26 @@ const QStringList& CStringSplit::Split(const QString& text, const QChar* delimit
         return m_tokens;
     const QChar* data = text.constData();
     const qsizetype n = text.size();
-    const auto isDelimiter = [delimiters, count](QChar c) {
-        for (int i = 0; i < count; ++i)
-            if (c == delimiters[i])
-                return true;
-        return false;
+    // The next place of each delimiter at or after the search point, found
+    // by QStringView::indexOf and kept until the walk passes it (-1: none
+    // further), so every character is searched once per delimiter.
+    QVarLengthArray<qsizetype, 8> next(count, -2);
+    const auto nextDelimiter = [&](qsizetype from) {
+        qsizetype nearest = n;
+        for (int i = 0; i < count; ++i) {
+            if (next[i] != -1 && next[i] < from)
+                next[i] = QStringView(text).indexOf(delimiters[i], from);
+            if (next[i] >= 0 && next[i] < nearest)
+                nearest = next[i];
+        }
+        return nearest;
     };
     qsizetype start = 0;
     qsizetype pos = 0;
     while (pos < n) {
         // A character that is no delimiter ends nothing: go straight to the
         // next one that is.
-        while (pos < n && !isDelimiter(data[pos]))
-            ++pos;
+        pos = nextDelimiter(pos);
         if (pos >= n)
             break;
         for (int i = 0; i < count && pos < n; ++i) {
