@@ -175,8 +175,9 @@ bool CSrnFormDlg::InitWindow()
         b->SetPushedFaceColor2(pushed.red(), pushed.green(), pushed.blue(), false);
     }
 
-    const SrnReadStatus status =
-        ReadSrnSectionsFile(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), m_data);
+    const SrnReadStatus status = m_commandLines
+                                     ? ReadSrnSections(*m_commandLines, m_data)
+                                     : ReadSrnSectionsFile(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), m_data);
     if (status != SrnReadStatus::ok) {
         m_readFailed = true;
         AfxMessageBox(LoadResString(IDS_SRN_READ_FAILED), MB_OK);
@@ -475,9 +476,11 @@ void CSrnFormDlg::paintEvent(QPaintEvent* event)
     painter.fillRect(m_panel->geometry(), kPanelBack);
 }
 
-int RunSrnForm(const QString& hostText, int hostMode)
+int RunSrnForm(const QString& hostText, int hostMode, const std::optional<QStringList>& commandLines)
 {
     CSrnFormDlg dlg;
     dlg.SetHostInput(hostText, hostMode);
+    if (commandLines)
+        dlg.SetCommandLines(*commandLines);
     return dlg.DoModal();
 }
