@@ -10,11 +10,14 @@ public:
     virtual ~CStringSplit() = default;
 
     // Splits text at any of the count delimiters. The returned list belongs to
-    // this object and stays valid until the next Split.
-    const QStringList& Split(const QString& text, const QChar* delimiters, int count);
-    const QStringList& Split(const QString& text, const QString& delimiters)
+    // this object and stays valid until the next Split. With maxTokens of 0 or
+    // more only the first maxTokens tokens are made (the same ones a whole
+    // split gives first): the text is read no further than their end, so a
+    // caller needing two tokens of a huge line pays for those two only.
+    const QStringList& Split(const QString& text, const QChar* delimiters, int count, qsizetype maxTokens = -1);
+    const QStringList& Split(const QString& text, const QString& delimiters, qsizetype maxTokens = -1)
     {
-        return Split(text, delimiters.constData(), static_cast<int>(delimiters.size()));
+        return Split(text, delimiters.constData(), static_cast<int>(delimiters.size()), maxTokens);
     }
 
     const QStringList& Tokens() const { return m_tokens; }

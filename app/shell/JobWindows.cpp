@@ -9,10 +9,13 @@
 #include "VantrelView.h"
 #include "VantrelApp.h"
 
-int RunSrnFormJob(const QString& dataPath, int hostOption) { return RunSrnForm(dataPath, hostOption); }
-int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag)
+int RunSrnFormJob(const QString& dataPath, int hostOption, const QStringList& commandLines)
 {
-    return RunStrainForm(dataPath, hostOption, hostFlag);
+    return RunSrnForm(dataPath, hostOption, commandLines);
+}
+int RunStrainFormJob(const QString& dataPath, int hostOption, int hostFlag, const QStringList& commandLines)
+{
+    return RunStrainForm(dataPath, hostOption, hostFlag, commandLines);
 }
 int RunResWaveJob() { return RunResWave(); }
 int RunPrintJob(CVantrelApp& app, int mode)

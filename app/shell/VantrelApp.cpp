@@ -46,6 +46,7 @@ QString ReadLineOrEmpty(CTextFile& file)
 int CVantrelApp::ReadTempFile()
 {
     m_strDataPath.clear();
+    m_commandLines.clear();
     const QString path = GetAppFolder() + QLatin1String(COMMAND_FILE_NAME);
     bool ok = false;
     CTextFile file;
@@ -58,15 +59,23 @@ int CVantrelApp::ReadTempFile()
                 break;
             }
         }
-        if (ok) {
+        if (ok && (m_nMode == MODE_SRN_FORM || m_nMode == MODE_STRAIN_FORM)) {
+            // The fitting windows read their sections from the same lines:
+            // the whole file is read here once (a line past the end reads
+            // as empty, as it does one by one).
+            m_commandLines << keyword;
+            QString line;
+            while (file.ReadString(line))
+                m_commandLines << line;
+            const auto lineAt = [this](qsizetype i) { return i < m_commandLines.size() ? m_commandLines[i] : QString(); };
+            m_strDataPath = lineAt(1);
+            m_nLanguage = ParseInt(lineAt(2), INT_MIN);
+            m_nHostOption = ParseInt(lineAt(3), INT_MIN);
+            m_nHostFlag = m_nMode == MODE_STRAIN_FORM ? ParseInt(lineAt(4), INT_MIN) : 1;
+        } else if (ok) {
             m_strDataPath = ReadLineOrEmpty(file);
             m_nLanguage = ParseInt(ReadLineOrEmpty(file), INT_MIN);
-            if (m_nMode == MODE_SRN_FORM || m_nMode == MODE_STRAIN_FORM)
-                m_nHostOption = ParseInt(ReadLineOrEmpty(file), INT_MIN);
-            if (m_nMode == MODE_STRAIN_FORM)
-                m_nHostFlag = ParseInt(ReadLineOrEmpty(file), INT_MIN);
-            else
-                m_nHostFlag = 1;
+            m_nHostFlag = 1;
         }
         file.Close();
     }
@@ -138,8 +147,8 @@ BOOL CVantrelApp::InitInstance()
 int CVantrelApp::RunJob()
 {
     switch (m_nMode) {
-    case MODE_SRN_FORM: return RunSrnFormJob(m_strDataPath, m_nHostOption);
-    case MODE_STRAIN_FORM: return RunStrainFormJob(m_strDataPath, m_nHostOption, m_nHostFlag);
+    case MODE_SRN_FORM: return RunSrnFormJob(m_strDataPath, m_nHostOption, m_commandLines);
+    case MODE_STRAIN_FORM: return RunStrainFormJob(m_strDataPath, m_nHostOption, m_nHostFlag, m_commandLines);
     case MODE_PRINT:
     case MODE_PRINT_MAT: return RunPrintJob(*this, m_nMode);
     case MODE_RES_WAVE: return RunResWaveJob();

@@ -4,6 +4,7 @@
 #include "PrintReport.h"
 #include "WinTypes.h"
 #include <QString>
+#include <QStringList>
 #include <climits>
 #include <functional>
 
@@ -30,6 +31,8 @@ public:
     int ReadTempFile();
 
     QString m_strDataPath;
+    // The fitting jobs: every line of "temp.txt", read once at start-up.
+    QStringList m_commandLines;
     int m_nMode = 0;
     int m_nLanguage = INT_MIN;
     int m_nHostOption = INT_MIN;

@@ -1,15 +1,16 @@
 // The fitting windows opening on a command file whose line 2 (the stratum
 // label) is short, 10 MB or 50 MB long: the bundled SR-N and strain samples
-// with their line 2 replaced. Measured: line 2 read as the start-up reads it,
-// the window built on it (its own read of "temp.txt" included), shown and laid
-// out until the event queue is empty. BM_ReadCommandFile is the read of the
-// same file alone, the floor a label may add nothing to.
+// with their line 2 replaced. Measured: "temp.txt" read once as the start-up
+// reads it for a fitting job, the window built on its lines (line 2 and the
+// sections handed on), shown and laid out until the event queue is empty.
+// BM_ReadCommandFile is that read of the same file alone, the floor a label
+// may add nothing to.
 // Run: build/release/bench/fittingwindows/stratumlabel_bench
 #include "../WidgetBenchMain.h"
 #include "AppFolder.h"
 #include "SrnFormDlg.h"
+#include "SrnSections.h"
 #include "StrainFormDlg.h"
-#include "TextFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,21 +37,13 @@ void WriteCommandFile(const char* sample, qint64 size)
     out.write(lines.join('\n'));
 }
 
-QString ReadLine2()
-{
-    CTextFile file;
-    file.Open(g_dir->path() + "/temp.txt", CTextFile::modeRead);
-    QString line;
-    file.ReadString(line);
-    file.ReadString(line);
-    return line;
-}
+QStringList ReadCommandLines() { return ReadTextLines(g_dir->path() + "/temp.txt").value_or(QStringList()); }
 
 void BM_ReadCommandFile(benchmark::State& state)
 {
     WriteCommandFile("srn", state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadLine2().size());
+        benchmark::DoNotOptimize(ReadCommandLines().size());
 }
 
 template <class Dialog, class SetInput>
@@ -59,7 +52,9 @@ void OpenWindow(benchmark::State& state, const char* sample, SetInput setInput)
     WriteCommandFile(sample, state.range(0));
     for (auto _ : state) {
         Dialog dlg;
-        setInput(dlg, ReadLine2());
+        const QStringList lines = ReadCommandLines();
+        setInput(dlg, lines.value(1));
+        dlg.SetCommandLines(lines);
         if (!dlg.InitWindow()) {
             state.SkipWithError("the window did not open");
             break;

@@ -175,8 +175,9 @@ bool CSrnFormDlg::InitWindow()
         b->SetPushedFaceColor2(pushed.red(), pushed.green(), pushed.blue(), false);
     }
 
-    const SrnReadStatus status =
-        ReadSrnSectionsFile(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), m_data);
+    const SrnReadStatus status = m_commandLines
+                                     ? ReadSrnSections(*m_commandLines, m_data)
+                                     : ReadSrnSectionsFile(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), m_data);
     if (status != SrnReadStatus::ok) {
         m_readFailed = true;
         AfxMessageBox(LoadResString(IDS_SRN_READ_FAILED), MB_OK);
@@ -199,7 +200,7 @@ bool CSrnFormDlg::InitWindow()
     PressPageButton(0);
 
     CStringSplit split;
-    const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters());
+    const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters(), 2);
     if (tokens.size() >= 2) {
         m_stratumNumber->SetFullText(tokens[0]);
         m_stratumName->SetFullText(tokens[1]);
@@ -475,9 +476,11 @@ void CSrnFormDlg::paintEvent(QPaintEvent* event)
     painter.fillRect(m_panel->geometry(), kPanelBack);
 }
 
-int RunSrnForm(const QString& hostText, int hostMode)
+int RunSrnForm(const QString& hostText, int hostMode, const std::optional<QStringList>& commandLines)
 {
     CSrnFormDlg dlg;
     dlg.SetHostInput(hostText, hostMode);
+    if (commandLines)
+        dlg.SetCommandLines(*commandLines);
     return dlg.DoModal();
 }

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class CExpButton;
 class CLiquidOptimizeDlg;
@@ -33,6 +35,10 @@ public:
 
     // Line 2 (stratum number and name) and line 4 (mode) of the command file.
     void SetHostInput(const QString& hostText, int hostMode);
+    // The lines of the command file as the start-up read them, so that the
+    // file (and a label of any length on its line 2) is read once; without
+    // them InitWindow reads the file itself.
+    void SetCommandLines(const QStringList& lines) { m_commandLines = lines; }
     // Reads the host sections and builds the pages; false (after the message)
     // when the sections cannot be read.
     bool InitWindow();
@@ -80,6 +86,7 @@ private:
     GraphCurveSet m_constantAxes;  // the axes of the constants chart
     CurveFitter* m_fitter;
     QString m_hostText;
+    std::optional<QStringList> m_commandLines;
     int m_hostMode = 0;
     bool m_readFailed = false;
     int m_currentPage = 0;
@@ -106,4 +113,5 @@ private:
 };
 
 // The job: the window for the host's command; IDOK or IDCANCEL for the shell.
-int RunSrnForm(const QString& hostText, int hostMode);
+// commandLines: the command file as read at start-up (see SetCommandLines).
+int RunSrnForm(const QString& hostText, int hostMode, const std::optional<QStringList>& commandLines = std::nullopt);

@@ -326,7 +326,7 @@ bool CStrainFormDlg::InitWindow()
     m_curves.autoRange = true;
 
     CStringSplit split;
-    const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters());
+    const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters(), 2);
     if (tokens.size() >= 2) {
         m_stratumNumber->SetFullText(tokens[0]);
         m_stratumName->SetFullText(tokens[1]);
@@ -337,8 +337,11 @@ bool CStrainFormDlg::InitWindow()
     m_model->setCurrentIndex(0);
     SetControlTexts();
 
-    const StrainReadStatus status = ReadStrainSectionFile(
-        GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), IsKvt(), LoadResString(IDS_CHART_EXPERIMENT_DATA), m_data);
+    const QString experimentName = LoadResString(IDS_CHART_EXPERIMENT_DATA);
+    const StrainReadStatus status =
+        m_commandLines ? ReadStrainSection(*m_commandLines, IsKvt(), experimentName, m_data)
+                       : ReadStrainSectionFile(GetAppFolder() + QLatin1String(COMMAND_FILE_NAME), IsKvt(),
+                                               experimentName, m_data);
     if (status != StrainReadStatus::ok) {
         m_data.unchanged = true;
         AfxMessageBox(LoadResString(IDS_SRN_READ_FAILED), MB_OK);
@@ -756,9 +759,12 @@ void CStrainFormDlg::closeEvent(QCloseEvent* event)
     OnCancel();
 }
 
-int RunStrainForm(const QString& stratumLabel, int hostMode, int listFlag)
+int RunStrainForm(const QString& stratumLabel, int hostMode, int listFlag,
+                  const std::optional<QStringList>& commandLines)
 {
     CStrainFormDlg dlg;
     dlg.SetHostInput(stratumLabel, hostMode, listFlag);
+    if (commandLines)
+        dlg.SetCommandLines(*commandLines);
     return dlg.DoModal();
 }

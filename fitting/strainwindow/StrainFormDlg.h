@@ -16,6 +16,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <memory>
 
 class CExpEdit;
@@ -46,6 +48,10 @@ public:
     // Line 2 (stratum number and name), line 4 (mode; 3 = KVT) and line 5
     // (0 disables the soil-model list) of the command file.
     void SetHostInput(const QString& stratumLabel, int hostMode, int listFlag);
+    // The lines of the command file as the start-up read them, so that the
+    // file (and a label of any length on its line 2) is read once; without
+    // them InitWindow reads the file itself.
+    void SetCommandLines(const QStringList& lines) { m_commandLines = lines; }
     // Reads the host's section and fills the window; false (after the
     // message) when it cannot be read.
     bool InitWindow();
@@ -119,6 +125,7 @@ private:
     std::unique_ptr<CurveFitter> m_ownFitter;
     CurveFitter* m_fitter;
     QString m_stratumText;
+    std::optional<QStringList> m_commandLines;
     int m_hostMode = 0;
     int m_listFlag = 1;
 
@@ -159,4 +166,6 @@ private:
 };
 
 // The job: the window for the host's command; IDOK or IDCANCEL for the shell.
-int RunStrainForm(const QString& stratumLabel, int hostMode, int listFlag);
+// commandLines: the command file as read at start-up (see SetCommandLines).
+int RunStrainForm(const QString& stratumLabel, int hostMode, int listFlag,
+                  const std::optional<QStringList>& commandLines = std::nullopt);

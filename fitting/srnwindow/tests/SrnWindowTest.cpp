@@ -315,6 +315,25 @@ TEST_F(SrnWindow, AHugeStratumLabelIsElidedToItsPlace)
     }
 }
 
+// The start-up reads "temp.txt" once and hands its lines on: the window takes
+// its sections from them, not from a second read of the file (here replaced
+// by a command without sections after the lines were read).
+TEST_F(SrnWindow, SectionsComeFromTheLinesHandedOn)
+{
+    WriteBytes(File("temp.txt"), SampleBytes());
+    const auto lines = ReadTextLines(File("temp.txt"));
+    ASSERT_TRUE(lines);
+    WriteBytes(File("temp.txt"), QByteArray("ToSrnForm\r\n3 a\r\n0\r\n1\r\n"));
+    auto dlg = std::make_unique<CSrnFormDlg>();
+    dlg->SetHostInput(lines->value(1), 1);
+    dlg->SetCommandLines(*lines);
+    ASSERT_TRUE(dlg->InitWindow());
+    dlg->show();
+    QApplication::processEvents();
+    dlg->OnOK();
+    EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
+}
+
 TEST_F(SrnWindow, AddTypeStartAndOkWithTheFittingLibrary)
 {
     auto dlg = Open(kEmptyHost);

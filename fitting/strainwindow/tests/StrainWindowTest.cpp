@@ -9,6 +9,7 @@
 #include "ResourceIds.h"
 #include "SetColorDlg.h"
 #include "Spread7.h"
+#include "SrnSections.h"
 #include "StrainFormDlg.h"
 #include "TextFile.h"
 #include "UiLocale.h"
@@ -87,6 +88,22 @@ protected:
 };
 
 } // namespace
+
+// The start-up reads "temp.txt" once and hands its lines on: the window takes
+// its section from them, not from a second read of the file (here replaced by
+// a command without a section after the lines were read).
+TEST_F(StrainWindow, SectionComesFromTheLinesHandedOn)
+{
+    WriteBytes(File("temp.txt"), SampleBytes());
+    const auto lines = ReadTextLines(File("temp.txt"));
+    ASSERT_TRUE(lines);
+    WriteBytes(File("temp.txt"), QByteArray("ToStrainForm\r\n3 a\r\n0\r\n1\r\n1\r\n"));
+    CStrainFormDlg dlg;
+    dlg.SetHostInput(lines->value(1), 1, 1);
+    dlg.SetCommandLines(*lines);
+    EXPECT_TRUE(dlg.InitWindow());
+    EXPECT_TRUE(RecordedBoxes().empty());
+}
 
 TEST_F(StrainWindow, OkWhileUnchangedIsCancelAndWritesNothing)
 {
