@@ -14,6 +14,7 @@ scripts/demo runs one job in a program folder it has made, saving the PDF
 and the Word document beside the sample:
     python3 print_e2e.py --demo <program folder> <screenshot dir>
 """
+import contextlib
 import os
 import re
 import shutil
@@ -39,6 +40,23 @@ SAVE_BUTTON = "保存(S)"
 CANCEL_BUTTON = "キャンセル"
 
 
+@contextlib.contextmanager
+def preview(folder, display, button):
+    """Starts the program folder's vantrel on the virtual screen and waits for
+    the preview's button; yields the process and its accessible application.
+    A program still running when the block ends is killed."""
+    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
+                            env=a11y.window_env(display))
+    try:
+        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
+        a11y.wait_for(lambda: a11y.find(app, "push button", button), "the button " + button)
+        yield proc, app
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+
+
 def scratch(sample):
     """The program folder: vantrel, its page forms and the sample as it stands
     (its command file and the result files it names bare beside it)."""
@@ -56,11 +74,7 @@ def run_print(sample, display, save, folder=None):
     dialog, whose buttons read in Japanese as the sample's interface does.
     Returns the folder, the exit code and the PDF written (or None)."""
     folder = folder or scratch(sample)
-    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
-                            env=a11y.window_env(display))
-    try:
-        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
-        a11y.wait_for(lambda: a11y.find(app, "push button", "印刷"), "the print button")
+    with preview(folder, display, "印刷") as (proc, app):
         time.sleep(0.5)
         a11y.screenshot(display, os.path.join(SHOTS, "e2e-%s-preview.png" % sample))
         a11y.press(app, "印刷")
@@ -69,10 +83,6 @@ def run_print(sample, display, save, folder=None):
         time.sleep(0.3)
         a11y.press(app, button)
         proc.wait(timeout=TIMEOUT)
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
     pdfs = [n for n in os.listdir(folder) if n.endswith(".pdf")]
     return folder, proc.returncode, os.path.join(folder, pdfs[0]) if pdfs else None
 
@@ -82,12 +92,8 @@ def run_word(sample, display, name, folder=None):
     save dialog, "保存", then "OK" on the result. Returns the folder, the exit
     code, the document written (or None) and the result message's text."""
     folder = folder or scratch(sample)
-    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
-                            env=a11y.window_env(display))
     message = None
-    try:
-        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
-        a11y.wait_for(lambda: a11y.find(app, "push button", "Word出力"), "the Word button")
+    with preview(folder, display, "Word出力") as (proc, app):
         time.sleep(0.3)
         a11y.press(app, "Word出力")
         # The question and the save dialog speak Japanese, the program's language.
@@ -106,10 +112,6 @@ def run_word(sample, display, name, folder=None):
         message = label.name
         a11y.press(app, "OK")
         proc.wait(timeout=TIMEOUT)
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
     docs = [n for n in os.listdir(folder) if n.endswith((".docm", ".docx"))]
     return folder, proc.returncode, os.path.join(folder, docs[0]) if docs else None, message
 
@@ -119,12 +121,8 @@ def run_print_unwritable(sample, display, failures):
     message, the preview stays and no "writed"; with the folder gone, "印刷"
     again answers "OK" (the PDF dialog then cancelled)."""
     folder = scratch(sample)
-    proc = subprocess.Popen([os.path.join(folder, "vantrel")], cwd=tempfile.gettempdir(),
-                            env=a11y.window_env(display))
     temp = os.path.join(folder, "temp.txt")
-    try:
-        app = a11y.wait_for(lambda: a11y.application(proc.pid), "the window in the accessibility tree")
-        a11y.wait_for(lambda: a11y.find(app, "push button", "印刷"), "the print button")
+    with preview(folder, display, "印刷") as (proc, app):
         os.remove(temp)
         os.mkdir(temp)
         a11y.press(app, "印刷")
@@ -145,10 +143,6 @@ def run_print_unwritable(sample, display, failures):
         time.sleep(0.3)
         a11y.press(app, CANCEL_BUTTON)
         proc.wait(timeout=TIMEOUT)
-    finally:
-        if proc.poll() is None:
-            proc.kill()
-            proc.wait()
     if a11y.read(temp) != b"ToOrvad\r\nOK\r\n":
         failures.append("unwritable, then mended: temp.txt is %r" % a11y.read(temp))
     if a11y.read(os.path.join(folder, "writed")) != b"":
