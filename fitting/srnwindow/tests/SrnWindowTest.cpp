@@ -93,6 +93,20 @@ protected:
         return dlg;
     }
 
+    // Opens the window on command lines as the start-up hands them on: line
+    // 2 as the stratum label, the sections from the lines.
+    static std::unique_ptr<CSrnFormDlg> OpenOnLines(const QStringList& lines)
+    {
+        auto dlg = std::make_unique<CSrnFormDlg>();
+        dlg->SetHostInput(lines.value(1), 1);
+        dlg->SetCommandLines(lines);
+        if (!dlg->InitWindow())
+            return nullptr;
+        dlg->show();
+        QApplication::processEvents();
+        return dlg;
+    }
+
     static void TypeIntoCell(CSpread7* grid, int col, int row, const QString& text)
     {
         if (!grid->window()->isActiveWindow()) {
@@ -338,12 +352,8 @@ TEST_F(SrnWindow, AHugeCp932StratumLabelKeepsItsBytes)
     WriteBytes(File("temp.txt"), hostBytes);
     const auto lines = ReadTextLines(File("temp.txt"));
     ASSERT_TRUE(lines);
-    auto dlg = std::make_unique<CSrnFormDlg>();
-    dlg->SetHostInput(lines->value(1), 1);
-    dlg->SetCommandLines(*lines);
-    ASSERT_TRUE(dlg->InitWindow());
-    dlg->show();
-    QApplication::processEvents();
+    auto dlg = OpenOnLines(*lines);
+    ASSERT_TRUE(dlg);
     QStringList shown;
     CElidedLabel* nameLabel = nullptr;
     for (CElidedLabel* l : dlg->findChildren<CElidedLabel*>()) {
@@ -370,12 +380,8 @@ TEST_F(SrnWindow, SectionsComeFromTheLinesHandedOn)
     const auto lines = ReadTextLines(File("temp.txt"));
     ASSERT_TRUE(lines);
     WriteBytes(File("temp.txt"), QByteArray("ToSrnForm\r\n3 a\r\n0\r\n1\r\n"));
-    auto dlg = std::make_unique<CSrnFormDlg>();
-    dlg->SetHostInput(lines->value(1), 1);
-    dlg->SetCommandLines(*lines);
-    ASSERT_TRUE(dlg->InitWindow());
-    dlg->show();
-    QApplication::processEvents();
+    auto dlg = OpenOnLines(*lines);
+    ASSERT_TRUE(dlg);
     dlg->OnOK();
     EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
 }
