@@ -366,6 +366,7 @@ TEST_F(SrnWindow, AHugeCp932StratumLabelKeepsItsBytes)
     EXPECT_TRUE(nameLabel->FullText() == nameText);
     EXPECT_TRUE(EncodeCp932(nameLabel->FullText().toString()) == name);
     EXPECT_TRUE(nameLabel->text().startsWith(QStringLiteral("土")));
+    SaveScreenshot(dlg.get(), QStringLiteral("huge-cp932-stratum-label.png"));
     EXPECT_TRUE(ReadBytes(File("temp.txt")) == hostBytes);
     dlg->OnOK();
     EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
