@@ -118,6 +118,11 @@ def find_prefix(node, role, prefix):
     return find_where(node, lambda n: n.getRoleName() == role and (n.name or "").startswith(prefix))
 
 
+# The pause between two looks of poll; a driver that measures how long a
+# window takes to appear asks for finer steps.
+POLL_STEP = 0.2
+
+
 def poll(predicate, timeout=TIMEOUT):
     """What predicate returns first that is true, or None after timeout seconds."""
     deadline = time.time() + timeout
@@ -125,7 +130,7 @@ def poll(predicate, timeout=TIMEOUT):
         result = predicate()
         if result:
             return result
-        time.sleep(0.2)
+        time.sleep(POLL_STEP)
     return None
 
 

@@ -1,4 +1,5 @@
 #include "ElidedLabel.h"
+#include "StringSplit.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -14,10 +15,12 @@ CElidedLabel::CElidedLabel(const QString& text, QWidget* parent) : QLabel(parent
     SetFullText(text);
 }
 
-void CElidedLabel::SetFullText(const QString& text)
+void CElidedLabel::SetFullText(const QString& text, qsizetype from, qsizetype length)
 {
-    m_full = text;
-    m_head = text.left(kLaidOutChars);
+    m_source = text;
+    m_from = std::clamp<qsizetype>(from, 0, text.size());
+    m_length = std::clamp<qsizetype>(length, 0, text.size() - m_from);
+    m_head = FullText().left(kLaidOutChars).toString();
     for (QChar& c : m_head)
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
             c = QLatin1Char(' ');
@@ -65,9 +68,24 @@ void CElidedLabel::UpdateShown()
     const int room = std::max(0, contentsRect().width() - 2 * margin());
     // A text longer than its laid-out beginning ends in "…" even where the
     // beginning would fit.
-    const QString source = m_full.size() > m_head.size() ? m_head + QChar(0x2026) : m_head;
+    const QString source = m_length > m_head.size() ? m_head + QChar(0x2026) : m_head;
     const QString shown = fm.elidedText(source, Qt::ElideRight, room);
-    m_elided = shown != m_full;
+    m_elided = shown != FullText();
     setToolTip(m_elided ? m_head : QString());
     QLabel::setText(shown);
+}
+
+void ShowStratumLabel(const QString& label, CElidedLabel& number, CElidedLabel& name)
+{
+    CStringSplit split;
+    const QList<QStringView>& tokens = split.SplitViews(label, CStringSplit::StandardDelimiters(), 2);
+    const auto show = [&label](CElidedLabel& to, QStringView part) {
+        to.SetFullText(label, part.data() - label.constData(), part.size());
+    };
+    if (tokens.size() >= 2) {
+        show(number, tokens[0]);
+        show(name, tokens[1]);
+    } else {
+        name.SetFullText(label);
+    }
 }

@@ -8,6 +8,7 @@
 // same bounded beginning.
 #include <QLabel>
 #include <QString>
+#include <QStringView>
 
 class CElidedLabel : public QLabel {
     Q_OBJECT
@@ -18,8 +19,13 @@ public:
 
     explicit CElidedLabel(const QString& text = QString(), QWidget* parent = nullptr);
 
-    void SetFullText(const QString& text);
-    const QString& FullText() const { return m_full; }
+    void SetFullText(const QString& text) { SetFullText(text, 0, text.size()); }
+    // Shows the part of text from position from, length characters (clamped
+    // to the text): the label keeps text itself, shared and not copied, so a
+    // part of a line of megabytes costs nothing to hold.
+    void SetFullText(const QString& text, qsizetype from, qsizetype length);
+    // The whole text shown, valid until the next SetFullText.
+    QStringView FullText() const { return QStringView(m_source).sliced(m_from, m_length); }
     // True when the label shows less than its whole text.
     bool IsElided() const { return m_elided; }
 
@@ -33,7 +39,16 @@ protected:
 private:
     void UpdateShown();
 
-    QString m_full;
+    QString m_source;  // the text given, of which the label shows a part
+    qsizetype m_from = 0;
+    qsizetype m_length = 0;
     QString m_head;  // the beginning that is laid out
     bool m_elided = false;
 };
+
+// The host's stratum label (line 2 of the fitting jobs' command file): the
+// stratum's number and name, its first two tokens at the standard
+// delimiters, in two labels; a label of one token is all name. Both labels
+// keep label itself and show their parts of it, so a label of megabytes is
+// read only as far as the number and the name reach and is never copied.
+void ShowStratumLabel(const QString& label, CElidedLabel& number, CElidedLabel& name);

@@ -1,8 +1,10 @@
 #pragma once
 // The tokeniser of host-data rows and other text lines. Its rules for runs of
 // delimiters are part of the file formats it reads: see Split.
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class CStringSplit {
 public:
@@ -20,6 +22,16 @@ public:
         return Split(text, delimiters.constData(), static_cast<int>(delimiters.size()), maxTokens);
     }
 
+    // The same tokens as Split, as views into text: nothing is copied, so a
+    // token of megabytes costs no more than finding its ends. The views are
+    // valid while text is, and the list until the next split.
+    const QList<QStringView>& SplitViews(QStringView text, const QChar* delimiters, int count,
+                                         qsizetype maxTokens = -1);
+    const QList<QStringView>& SplitViews(QStringView text, const QString& delimiters, qsizetype maxTokens = -1)
+    {
+        return SplitViews(text, delimiters.constData(), static_cast<int>(delimiters.size()), maxTokens);
+    }
+
     const QStringList& Tokens() const { return m_tokens; }
 
     // The usual delimiter set of the host's rows: blank, comma, colon, tab.
@@ -27,4 +39,5 @@ public:
 
 private:
     QStringList m_tokens;
+    QList<QStringView> m_views;
 };

@@ -6,6 +6,8 @@
 // BM_ReadCommandFile is that read of the same file alone, the floor a label
 // may add nothing to.
 // Run: build/release/bench/fittingwindows/stratumlabel_bench
+// The whole process, the window found and accepted through the accessibility
+// tree: open_window_process.py beside this file.
 #include "../WidgetBenchMain.h"
 #include "AppFolder.h"
 #include "SrnFormDlg.h"

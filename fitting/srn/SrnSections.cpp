@@ -48,21 +48,6 @@ int TokenInt(const QStringList& tokens, int i)
     return i < tokens.size() ? ParseInt(tokens[i], INT_MIN) : INT_MIN;
 }
 
-// The tag search of the host sections: the current line, then up to 19 more.
-bool FindTag(LineReader& reader, QString& current, bool currentIsLine, const QString& tag)
-{
-    int read = 0;
-    if (!currentIsLine) {
-        current = reader.Next();
-        read = 1;
-    }
-    while (!current.contains(tag) && read < 20) {
-        current = reader.Next();
-        ++read;
-    }
-    return current.contains(tag) && read < 20;
-}
-
 QString JoinFixed(const double* values, int count)
 {
     QStringList parts;
@@ -72,6 +57,23 @@ QString JoinFixed(const double* values, int count)
 }
 
 } // namespace
+
+bool FindSectionTag(SectionLineReader& reader, QString& current, bool currentIsLine, const QString& tag)
+{
+    const auto isTagLine = [&] { return reader.LastIndex() != kStratumLabelLine && current.contains(tag); };
+    int read = 0;
+    if (!currentIsLine) {
+        current = reader.Next();
+        read = 1;
+    }
+    bool found = isTagLine();
+    while (!found && read < 20) {
+        current = reader.Next();
+        ++read;
+        found = isTagLine();
+    }
+    return found && read < 20;
+}
 
 QStringList SectionFields(const QString& line)
 {
@@ -117,7 +119,7 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
 {
     LineReader reader(lines);
     QString current;
-    if (!FindTag(reader, current, false, QStringLiteral("SrnParameter")))
+    if (!FindSectionTag(reader, current, false, QStringLiteral("SrnParameter")))
         return SrnReadStatus::noSrnParameter;
 
     // The data-set count: a damaged one would shift every later line.
@@ -177,7 +179,7 @@ SrnReadStatus ReadSrnSections(const QStringList& lines, SrnJobData& data)
         data.optimizeSetting.tolerance = TextToDouble(current);
     }
 
-    if (!FindTag(reader, current, true, QStringLiteral("DsParameter")))
+    if (!FindSectionTag(reader, current, true, QStringLiteral("DsParameter")))
         return SrnReadStatus::noDsParameter;
 
     LiquefactionFitSetting& ls = data.liquefactionSetting;

@@ -74,6 +74,8 @@ public:
     explicit SectionLineReader(const QStringList& lines) : m_lines(lines) {}
     QString Next();
     bool AtEnd() const { return m_pos >= m_lines.size(); }
+    // The index, from 0, of the line Next gave last (-1 before the first).
+    qsizetype LastIndex() const { return m_pos - 1; }
     // The lines not read yet before the next one that opens with "[" (a tag
     // or a table header), or before the end.
     qsizetype RowsBeforeHeader() const;
@@ -82,6 +84,17 @@ private:
     const QStringList& m_lines;
     qsizetype m_pos = 0;
 };
+
+// The index, from 0, of the stratum label in the fitting jobs' command file
+// (its line 2): outside text of any length, never a section's tag line.
+inline constexpr qsizetype kStratumLabelLine = 1;
+
+// The tag search of the host sections of "temp.txt": the current line (when
+// currentIsLine), then the next lines, up to 20 lines in all; true when one
+// of them contains tag, which is then current. The stratum label is passed
+// over unsearched: a label holding the tag's name is no tag, and a label of
+// megabytes costs the search nothing.
+bool FindSectionTag(SectionLineReader& reader, QString& current, bool currentIsLine, const QString& tag);
 
 // The values of a row of a section: a row holding a comma is split at its
 // commas with its empty fields kept (an unset value written between commas

@@ -14,7 +14,6 @@
 #include "SrnOptimizeDlg.h"
 #include "SrnSections.h"
 #include "SrnStrings.h"
-#include "StringSplit.h"
 #include "TextFile.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
@@ -199,14 +198,7 @@ bool CSrnFormDlg::InitWindow()
     RefreshPage(0);
     PressPageButton(0);
 
-    CStringSplit split;
-    const QStringList tokens = split.Split(m_hostText, CStringSplit::StandardDelimiters(), 2);
-    if (tokens.size() >= 2) {
-        m_stratumNumber->SetFullText(tokens[0]);
-        m_stratumName->SetFullText(tokens[1]);
-    } else {
-        m_stratumName->SetFullText(m_hostText);
-    }
+    ShowStratumLabel(m_hostText, *m_stratumNumber, *m_stratumName);
     SetControlTexts();
     resize(sizeHint().expandedTo(QSize(1300, 900)));
     return true;

@@ -29,12 +29,7 @@ StrainReadStatus ReadStrainSection(const QStringList& lines, bool kvt, const QSt
     SectionLineReader reader(lines);
     // The tag must stand on one of the first 19 lines.
     QString current;
-    int read = 0;
-    while (!current.contains(QLatin1String("SdParameter")) && read < 20) {
-        current = reader.Next();
-        ++read;
-    }
-    if (!current.contains(QLatin1String("SdParameter")) || read >= 20)
+    if (!FindSectionTag(reader, current, false, QStringLiteral("SdParameter")))
         return StrainReadStatus::noSdParameter;
 
     const QStringList tag = Tokens(current, true);

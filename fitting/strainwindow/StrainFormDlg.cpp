@@ -17,7 +17,6 @@
 #include "SrnSections.h"
 #include "SrnStrings.h"
 #include "StrainSection.h"
-#include "StringSplit.h"
 #include "TextFile.h"
 #include "UiLocale.h"
 #include "WindowHelpers.h"
@@ -325,14 +324,7 @@ bool CStrainFormDlg::InitWindow()
     m_curves.SetRangeY(0, 50, 5);
     m_curves.autoRange = true;
 
-    CStringSplit split;
-    const QStringList tokens = split.Split(m_stratumText, CStringSplit::StandardDelimiters(), 2);
-    if (tokens.size() >= 2) {
-        m_stratumNumber->SetFullText(tokens[0]);
-        m_stratumName->SetFullText(tokens[1]);
-    } else {
-        m_stratumName->SetFullText(m_stratumText);
-    }
+    ShowStratumLabel(m_stratumText, *m_stratumNumber, *m_stratumName);
     m_model->addItems(StrainModelNames(IsKvt()));
     m_model->setCurrentIndex(0);
     SetControlTexts();

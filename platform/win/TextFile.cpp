@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <iconv.h>
 #include <unistd.h>
@@ -30,12 +32,25 @@ private:
     iconv_t m_cd;
 };
 
+// Whether every byte is below 0x80: the bytes are tested a block at a time
+// with no branch inside a block (so the compiler tests many at once), the
+// search ending at the first block that holds another byte.
 bool IsAscii(const char* in, size_t len)
 {
-    for (size_t i = 0; i < len; ++i)
-        if (static_cast<unsigned char>(in[i]) >= 0x80)
+    constexpr size_t kBlock = 256;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(in);
+    size_t i = 0;
+    for (; i + kBlock <= len; i += kBlock) {
+        unsigned char any = 0;
+        for (size_t k = 0; k < kBlock; ++k)
+            any |= bytes[i + k];
+        if (any & 0x80)
             return false;
-    return true;
+    }
+    unsigned char any = 0;
+    for (; i < len; ++i)
+        any |= bytes[i];
+    return (any & 0x80) == 0;
 }
 
 // A byte that CP932 cannot decode is kept in the text as the unpaired low
@@ -48,30 +63,43 @@ bool IsEscapedByte(unsigned short u) { return u >= kEscapeBase + 0x80 && u <= kE
 
 // Decoding: each undecodable byte becomes its escape. Encoding: an escape
 // becomes its byte, any other unconvertible character the replacement.
-QByteArray Convert(const Converter& conv, bool fromUtf16, const char* in, size_t inLen,
-                   size_t unitIn, const QByteArray& replacement)
+// iconv writes straight into out (a QByteArray, or a QString for UTF-16),
+// which starts at room units and grows only if they do not suffice: the text
+// is converted in one go, with no buffer between and no copy after.
+template <class Text>
+void Convert(const Converter& conv, bool fromUtf16, const char* in, size_t inLen, size_t unitIn,
+             const QByteArray& replacement, Text& out, qsizetype room)
 {
-    QByteArray out;
+    constexpr size_t kUnit = sizeof(*out.data());
+    out.clear();
     if (inLen == 0 || !conv.Valid())
-        return out;
+        return;
     iconv_t cd = conv.Get();
     iconv(cd, nullptr, nullptr, nullptr, nullptr);  // start from the initial state
-    out.reserve(static_cast<qsizetype>(inLen * 2 + 8));
-    char buf[1024];
+    out.resize(std::max<qsizetype>(room, 16));
+    size_t used = 0;  // bytes of out written
+    const auto put = [&](const QByteArray& bytes) {
+        while (used + static_cast<size_t>(bytes.size()) > static_cast<size_t>(out.size()) * kUnit)
+            out.resize(out.size() * 2);
+        std::memcpy(reinterpret_cast<char*>(out.data()) + used, bytes.constData(), static_cast<size_t>(bytes.size()));
+        used += static_cast<size_t>(bytes.size());
+    };
     char* src = const_cast<char*>(in);
     size_t srcLeft = inLen;
     while (srcLeft > 0) {
-        char* dst = buf;
-        size_t dstLeft = sizeof buf;
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buf, static_cast<qsizetype>(dst - buf));
+        char* dst = reinterpret_cast<char*>(out.data()) + used;
+        size_t dstLeft = static_cast<size_t>(out.size()) * kUnit - used;
+        const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        used = static_cast<size_t>(dst - reinterpret_cast<char*>(out.data()));
         if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG)
+            if (errno == E2BIG) {
+                out.resize(out.size() * 2);
                 continue;
+            }
             // EILSEQ or EINVAL: skip one unit of input and put its escape or
             // the replacement.
             size_t skip = unitIn;
-            QByteArray put = replacement;
+            QByteArray escape = replacement;
             if (fromUtf16 && srcLeft >= 2) {
                 // A surrogate pair is one character of two UTF-16 units.
                 unsigned char lo = static_cast<unsigned char>(src[0]);
@@ -84,21 +112,21 @@ QByteArray Convert(const Converter& conv, bool fromUtf16, const char* in, size_t
                 if (u >= 0xD800 && u <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF)
                     skip = 4;
                 else if (IsEscapedByte(u))
-                    put = QByteArray(1, static_cast<char>(u - kEscapeBase));
+                    escape = QByteArray(1, static_cast<char>(u - kEscapeBase));
             } else if (!fromUtf16 && srcLeft >= 1) {
                 const unsigned short u = kEscapeBase + static_cast<unsigned char>(src[0]);
-                put = QByteArray(1, static_cast<char>(u & 0xFF));
-                put.append(static_cast<char>(u >> 8));
+                escape = QByteArray(1, static_cast<char>(u & 0xFF));
+                escape.append(static_cast<char>(u >> 8));
             }
             if (skip > srcLeft)
                 skip = srcLeft;
             src += skip;
             srcLeft -= skip;
-            out.append(put);
+            put(escape);
             iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
-    return out;
+    out.resize(static_cast<qsizetype>(used / kUnit));
 }
 
 } // namespace
@@ -114,8 +142,11 @@ QByteArray EncodeCp932(const QString& text)
     if (ascii)
         return text.toLatin1();
     thread_local const Converter conv("CP932", "UTF-16LE");
-    return Convert(conv, true, reinterpret_cast<const char*>(text.utf16()),
-                   static_cast<size_t>(text.size()) * 2, 2, QByteArray("?"));
+    // At most two bytes a UTF-16 unit.
+    QByteArray out;
+    Convert(conv, true, reinterpret_cast<const char*>(text.utf16()), static_cast<size_t>(text.size()) * 2, 2,
+            QByteArray("?"), out, text.size() * 2);
+    return out;
 }
 
 QString DecodeCp932(const QByteArray& bytes)
@@ -123,8 +154,11 @@ QString DecodeCp932(const QByteArray& bytes)
     if (IsAscii(bytes.constData(), static_cast<size_t>(bytes.size())))
         return QString::fromLatin1(bytes);
     thread_local const Converter conv("UTF-16LE", "CP932");
-    QByteArray u16 = Convert(conv, false, bytes.constData(), static_cast<size_t>(bytes.size()), 1, QByteArray());
-    return QString(reinterpret_cast<const QChar*>(u16.constData()), u16.size() / 2);
+    // At most one UTF-16 unit a byte: a character of one or two bytes is one
+    // unit, an undecodable byte its escape.
+    QString out;
+    Convert(conv, false, bytes.constData(), static_cast<size_t>(bytes.size()), 1, QByteArray(), out, bytes.size());
+    return out;
 }
 
 bool FileExists(const QString& path)

@@ -62,4 +62,63 @@ TEST(ElidedLabel, AHugeTextAsksForBoundedRoom)
     EXPECT_FALSE(label.wordWrap());
 }
 
+// The stratum label's number and name as the split rules give them (by
+// hand: the first two tokens at blank, comma, colon and tab, trimmed; one
+// token is all name), each label showing its part of the host's text itself.
+TEST(ElidedLabel, StratumLabelShowsNumberAndNameAsParts)
+{
+    const struct {
+        QString label;
+        QString number;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("3 砂質土"), QStringLiteral("3"), QStringLiteral("砂質土")},
+        {QStringLiteral("砂質土"), QString(), QStringLiteral("砂質土")},
+        {QStringLiteral("12,  粘性土 下部"), QStringLiteral("12"), QStringLiteral("粘性土")},
+        {QStringLiteral(" 5\tx"), QStringLiteral("5"), QStringLiteral("x")},
+        {QStringLiteral("7:"), QString(), QStringLiteral("7:")},
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        CElidedLabel number;
+        CElidedLabel name;
+        ShowStratumLabel(c.label, number, name);
+        EXPECT_EQ(number.FullText(), c.number) << c.label.toStdString();
+        EXPECT_EQ(name.FullText(), c.name) << c.label.toStdString();
+        name.resize(name.sizeHint());
+        name.show();
+        EXPECT_EQ(name.text(), c.name) << c.label.toStdString();
+        EXPECT_FALSE(name.IsElided()) << c.label.toStdString();
+    }
+
+    // A name of megabytes: its label points into the host's text, shows its
+    // beginning elided and keeps its whole length.
+    const QString huge = QStringLiteral("3 ") + QString(4 << 20, QChar(0x571F)) + QStringLiteral(" tail");
+    CElidedLabel number;
+    CElidedLabel name;
+    ShowStratumLabel(huge, number, name);
+    EXPECT_EQ(name.FullText().data(), huge.constData() + 2);
+    EXPECT_EQ(name.FullText().size(), 4 << 20);
+    name.resize(name.sizeHint());
+    name.show();
+    EXPECT_TRUE(name.IsElided());
+    EXPECT_TRUE(name.text().startsWith(QChar(0x571F)));
+    EXPECT_TRUE(name.text().endsWith(kEllipsis));
+}
+
+// A part beyond the text is clamped to it.
+TEST(ElidedLabel, PartsAreClampedToTheText)
+{
+    const QString text = QStringLiteral("abcdef");
+    const struct {
+        qsizetype from, length;
+        QString shown;
+    } cases[] = {{0, 6, "abcdef"}, {2, 3, "cde"}, {4, 100, "ef"}, {-3, 2, "ab"}, {6, 1, ""}, {9, 1, ""}, {1, -1, ""}};
+    for (const auto& c : cases) {
+        CElidedLabel label;
+        label.SetFullText(text, c.from, c.length);
+        EXPECT_EQ(label.FullText(), c.shown) << c.from << " " << c.length;
+    }
+}
+
 } // namespace

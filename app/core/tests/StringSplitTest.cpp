@@ -73,3 +73,59 @@ TEST(StringSplit, FirstTokensAreThoseOfTheWholeSplit)
         EXPECT_EQ(whole.Split(c.text, standard).mid(0, c.maxTokens), c.tokens) << what.toStdString();
     }
 }
+
+// One delimiter at every place of runs of "a" whose lengths straddle the
+// eight- and sixteen-character steps of the search: " a…a" is one token as it
+// stands, "a…a " one token, "a…a a…a" two (derived from the rules above).
+// Characters whose low or high byte equals a delimiter's ("〠" U+3020, "‬"
+// U+202C, "Ġ" U+0120) are no delimiters.
+TEST(StringSplit, DelimitersAreFoundAtEveryPlace)
+{
+    const QString standard = CStringSplit::StandardDelimiters();
+    CStringSplit split;
+    for (const QChar filler : {QChar(u'a'), QChar(0x3020), QChar(0x202C), QChar(0x0120)}) {
+        for (const QChar delimiter : standard) {
+            for (int length : {1, 2, 7, 8, 9, 15, 16, 17, 24, 33}) {
+                for (int at = 0; at < length; ++at) {
+                    QString text(length, filler);
+                    text[at] = delimiter;
+                    QStringList expected;
+                    if (length == 1)
+                        expected = {text};
+                    else if (at == 0)
+                        expected = {text};
+                    else if (at == length - 1)
+                        expected = {QString(length - 1, filler)};
+                    else
+                        expected = {QString(at, filler), QString(length - at - 1, filler)};
+                    const std::string what = QStringLiteral("U+%1 / U+%2 at %3 of %4")
+                                                 .arg(filler.unicode(), 4, 16)
+                                                 .arg(delimiter.unicode(), 4, 16)
+                                                 .arg(at)
+                                                 .arg(length)
+                                                 .toStdString();
+                    EXPECT_EQ(split.Split(text, standard), expected) << what;
+                }
+                EXPECT_EQ(split.Split(QString(length, filler), standard), QStringList{QString(length, filler)});
+            }
+        }
+    }
+}
+
+// The views are the tokens of Split, pointing into the text itself: the name
+// of a huge label is found, not copied.
+TEST(StringSplit, ViewsPointIntoTheText)
+{
+    const QString label = QStringLiteral("3  ") + QString(1 << 20, QLatin1Char('n')) + QStringLiteral(":x");
+    CStringSplit split;
+    const QList<QStringView>& views = split.SplitViews(label, CStringSplit::StandardDelimiters(), 2);
+    ASSERT_EQ(views.size(), 2);
+    EXPECT_EQ(views[0], QStringLiteral("3"));
+    EXPECT_EQ(views[1].data(), label.constData() + 3);  // trimmed of its leading blank
+    EXPECT_EQ(views[1].size(), 1 << 20);
+    const QString tail = QStringLiteral("1 ") + QString(1 << 20, QLatin1Char('t'));
+    const QList<QStringView>& tailViews = split.SplitViews(tail, CStringSplit::StandardDelimiters(), 2);
+    ASSERT_EQ(tailViews.size(), 2);
+    EXPECT_EQ(tailViews[1].data(), tail.constData() + 2);
+    EXPECT_EQ(tailViews[1].size(), 1 << 20);
+}

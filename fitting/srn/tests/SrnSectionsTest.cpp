@@ -93,6 +93,29 @@ TEST(SrnSections, TagSearchesStopAfterNineteenLines)
     }
 }
 
+// Line 2 of the command file is the stratum label, outside text: a label
+// holding a tag's name is no tag line, and the sections read as with the
+// sample's own label. (Read as the tag, "[SrnParameter]1 2" would give two
+// data sets of four, "SrnParameter" a damaged count.)
+TEST(SrnSections, TheStratumLabelIsNeverATagLine)
+{
+    const QStringList sample = SampleLines();
+    ASSERT_GT(sample.size(), 4);
+    SrnJobData expected;
+    ASSERT_EQ(ReadSrnSections(sample, expected), SrnReadStatus::ok);
+    for (const char* label : {"3 [SrnParameter]1 2", "SrnParameter", "3 [DsParameter] [SrnData]1"}) {
+        QStringList lines = sample;
+        lines[1] = QString::fromUtf8(label);
+        SrnJobData data;
+        ASSERT_EQ(ReadSrnSections(lines, data), SrnReadStatus::ok) << label;
+        EXPECT_EQ(SrnSectionsText(data), SrnSectionsText(expected)) << label;
+    }
+    // Without a tag after it the label alone is not found either.
+    SrnJobData data;
+    EXPECT_EQ(ReadSrnSections({QStringLiteral("ToSrnForm"), QStringLiteral("[SrnParameter]1 0")}, data),
+              SrnReadStatus::noSrnParameter);
+}
+
 TEST(SrnSections, HeaderWithoutVersionReadsNoSettingLines)
 {
     // Tag, blank, count: the lines after the data set are not the SR-N

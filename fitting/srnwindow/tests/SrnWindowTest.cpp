@@ -15,6 +15,7 @@
 #include "SrnInputDataDlg.h"
 #include "SrnOptimizeDlg.h"
 #include "SrnSections.h"
+#include "TextFile.h"
 #include "UiLocale.h"
 #include "WidgetTestSupport.h"
 #include "WindowHelpers.h"
@@ -89,6 +90,20 @@ protected:
         dlg->show();
         dlg->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get(), 5000));
+        return dlg;
+    }
+
+    // Opens the window on command lines as the start-up hands them on: line
+    // 2 as the stratum label, the sections from the lines.
+    static std::unique_ptr<CSrnFormDlg> OpenOnLines(const QStringList& lines)
+    {
+        auto dlg = std::make_unique<CSrnFormDlg>();
+        dlg->SetHostInput(lines.value(1), 1);
+        dlg->SetCommandLines(lines);
+        if (!dlg->InitWindow())
+            return nullptr;
+        dlg->show();
+        QApplication::processEvents();
         return dlg;
     }
 
@@ -315,6 +330,48 @@ TEST_F(SrnWindow, AHugeStratumLabelIsElidedToItsPlace)
     }
 }
 
+// A label of megabytes in CP932 with double-byte characters, half-width
+// katakana and undecodable bytes ("土" 93 79, "ｶ" B6, "①" 87 40; 85 and FC FC
+// undecodable), read as the start-up reads it: the number and the name are
+// the host's own text (the name encodes back to its very bytes), and the
+// answer is the sections alone, the host's command file untouched until OK.
+TEST_F(SrnWindow, AHugeCp932StratumLabelKeepsItsBytes)
+{
+    const QByteArray piece("\x93\x79\x85\x40\xB6" "abc\x87\x40\xFC\xFC", 12);
+    const QString pieceText = QStringLiteral("土") + QChar(0xDC85) + QStringLiteral("@ｶabc①") + QChar(0xDCFC) +
+                              QChar(0xDCFC);
+    QByteArray name;
+    QString nameText;
+    while (name.size() < (2 << 20)) {
+        name += piece;
+        nameText += pieceText;
+    }
+    QList<QByteArray> host = SampleBytes().split('\n');
+    host[1] = "12 " + name + " \x93\x79\r";  // a second word after the name is not part of it
+    const QByteArray hostBytes = host.join('\n');
+    WriteBytes(File("temp.txt"), hostBytes);
+    const auto lines = ReadTextLines(File("temp.txt"));
+    ASSERT_TRUE(lines);
+    auto dlg = OpenOnLines(*lines);
+    ASSERT_TRUE(dlg);
+    QStringList shown;
+    CElidedLabel* nameLabel = nullptr;
+    for (CElidedLabel* l : dlg->findChildren<CElidedLabel*>()) {
+        shown << l->FullText().left(8).toString();
+        if (l->FullText().size() == nameText.size())
+            nameLabel = l;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("12"))) << shown.join('|').toStdString();
+    ASSERT_NE(nameLabel, nullptr) << shown.join('|').toStdString();
+    EXPECT_TRUE(nameLabel->FullText() == nameText);
+    EXPECT_TRUE(EncodeCp932(nameLabel->FullText().toString()) == name);
+    EXPECT_TRUE(nameLabel->text().startsWith(QStringLiteral("土")));
+    SaveScreenshot(dlg.get(), QStringLiteral("huge-cp932-stratum-label.png"));
+    EXPECT_TRUE(ReadBytes(File("temp.txt")) == hostBytes);
+    dlg->OnOK();
+    EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
+}
+
 // The start-up reads "temp.txt" once and hands its lines on: the window takes
 // its sections from them, not from a second read of the file (here replaced
 // by a command without sections after the lines were read).
@@ -324,12 +381,8 @@ TEST_F(SrnWindow, SectionsComeFromTheLinesHandedOn)
     const auto lines = ReadTextLines(File("temp.txt"));
     ASSERT_TRUE(lines);
     WriteBytes(File("temp.txt"), QByteArray("ToSrnForm\r\n3 a\r\n0\r\n1\r\n"));
-    auto dlg = std::make_unique<CSrnFormDlg>();
-    dlg->SetHostInput(lines->value(1), 1);
-    dlg->SetCommandLines(*lines);
-    ASSERT_TRUE(dlg->InitWindow());
-    dlg->show();
-    QApplication::processEvents();
+    auto dlg = OpenOnLines(*lines);
+    ASSERT_TRUE(dlg);
     dlg->OnOK();
     EXPECT_EQ(ReadBytes(File("temp.txt")), QByteArray("ToOrvad\r\nOK\r\n") + SampleSections());
 }

@@ -59,6 +59,23 @@ TEST(StrainSection, TagSearchStopsAfterNineteenLines)
     EXPECT_EQ(ReadStrainSectionFile("/nonexistent/temp.txt", false, "e", data), StrainReadStatus::fileNotOpened);
 }
 
+// Line 2 of the command file is the stratum label: a label holding the tag's
+// name is passed over, and the section is read from its own tag. (Read as
+// the tag, the label's next lines would be taken for the settings.)
+TEST(StrainSection, TheStratumLabelIsNeverATagLine)
+{
+    for (const char* label : {"3 [SdParameter]1", "SdParameter"}) {
+        QStringList lines = WithCommand(kWorkedExample);
+        lines[1] = QString::fromUtf8(label);
+        StrainFitData data;
+        ASSERT_EQ(ReadStrainSection(lines, false, "e", data), StrainReadStatus::ok) << label;
+        EXPECT_EQ(StrainSectionText(data, false), Joined(kWorkedExample)) << label;
+    }
+    StrainFitData data;
+    EXPECT_EQ(ReadStrainSection({"ToStrainForm", "[SdParameter]1", "rand_ok"}, false, "e", data),
+              StrainReadStatus::noSdParameter);
+}
+
 TEST(StrainSection, MalformedLinesBecomeUnsetAndOnlyRandNgTurnsRestartsOff)
 {
     struct Case {

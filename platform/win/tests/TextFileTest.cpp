@@ -86,6 +86,56 @@ TEST_F(TextFileTest, UndecodableBytesComeBackExactly)
     EXPECT_EQ(ReadBytes(Path("out.txt")), QByteArray("\x85\x40\xFC\xFC\r\n", 6));
 }
 
+// A stratum label of megabytes mixing ASCII, double-byte characters,
+// half-width katakana and undecodable bytes reads as the pieces decode one by
+// one (the codes as in the tests above: "土" 93 79, "①" 87 40, "ｶ" B6; 85 and
+// FC FC undecodable) and is written back byte for byte. A single non-ASCII
+// byte ("ｱ" B1) after ASCII runs of every length around the blocks the ASCII
+// test takes is found wherever it stands.
+TEST_F(TextFileTest, AHugeMixedLabelReadsAndWritesBackExactly)
+{
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } pieces[] = {
+        {"3 ", QStringLiteral("3 ")},
+        {QByteArray("\x93\x79", 2), QStringLiteral("土")},
+        {QByteArray("\x85\x40", 2), QString(QChar(0xDC85)) + QChar(u'@')},
+        {QByteArray("abc"), QStringLiteral("abc")},
+        {QByteArray("\x87\x40\xB6", 3), QStringLiteral("①ｶ")},
+        {QByteArray("\xFC\xFC", 2), QString(QChar(0xDCFC)) + QChar(0xDCFC)},
+    };
+    QByteArray bytes;
+    QString text;
+    for (int i = 0; bytes.size() < (3 << 20); ++i) {
+        const auto& p = pieces[i % std::size(pieces)];
+        bytes += p.bytes;
+        text += p.text;
+    }
+    QList<QPair<QByteArray, QString>> lines{{bytes, text}};
+    for (int ascii : {0, 1, 255, 256, 257, 511, 512, 519, 4096 + 300})
+        lines.append({QByteArray(ascii, 'a') + "\xB1", QString(ascii, QLatin1Char('a')) + QChar(0xFF71)});  // "ｱ"
+    QByteArray file;
+    for (const auto& l : lines)
+        file += l.first + "\r\n";
+    WriteBytes(Path("label.txt"), file);
+
+    CTextFile in;
+    ASSERT_TRUE(in.Open(Path("label.txt"), CTextFile::modeRead));
+    CTextFile out;
+    ASSERT_TRUE(out.Open(Path("back.txt"), CTextFile::modeReplace));
+    QString line;
+    for (const auto& l : lines) {
+        ASSERT_TRUE(in.ReadString(line));
+        EXPECT_EQ(line.size(), l.second.size());
+        EXPECT_TRUE(line == l.second) << "line " << in.LinesRead();
+        out.WriteString(line + QLatin1Char('\n'));
+    }
+    EXPECT_FALSE(in.ReadString(line));
+    ASSERT_TRUE(out.Close());
+    EXPECT_TRUE(ReadBytes(Path("back.txt")) == file);
+}
+
 TEST_F(TextFileTest, WritesCrLfAndReadsEitherLineEnd)
 {
     CTextFile out;
