@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr COLORREF kPanel = 0xE5FFF5;      // RGB(245, 255, 229)
 constexpr COLORREF kLockedCell = 0xDCFAFA; // RGB(250, 250, 220)
 } // namespace
 
