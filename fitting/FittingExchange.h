@@ -20,8 +20,10 @@ bool WriteFittingData(const QString& programFolder, const QStringList& lines);
 
 // Deletes "output.txt" (an answer of an earlier call must never be read as this
 // one's), makes the program folder current, calls the library and makes the
-// previous directory current again. When the folder cannot be made current the
-// library is not called, since it would read and write another folder's files.
+// previous directory current again however the call ends (an exception from the
+// library passes on with the directory restored). When the folder cannot be made
+// current the library is not called, since it would read and write another
+// folder's files.
 void RunCalcFitting(const QString& programFolder);
 
 struct FittingOutput {

@@ -1,7 +1,13 @@
 #include "OptimizeSetting.h"
 #include "MtRandom.h"
+#include "NoValue.h"
 
 #include <cstdint>
+
+bool IsAcceptedTolerance(double v)
+{
+    return v != NO_VALUE && v >= 1e-10 && v <= 1000;
+}
 
 double RandomStartValue(double minimum, double maximum, double u)
 {
@@ -11,9 +17,4 @@ double RandomStartValue(double minimum, double maximum, double u)
 void MtSeedFromTime(std::time_t seconds)
 {
     MtSeed(static_cast<std::uint32_t>(static_cast<std::uint64_t>(seconds) & 0xFFFFFFFFu));
-}
-
-void MtSeedFromClock()
-{
-    MtSeedFromTime(std::time(nullptr));
 }

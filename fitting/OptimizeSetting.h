@@ -17,6 +17,11 @@ public:
     double tolerance = 1e-6;
 };
 
+// Whether a fitting window takes a tolerance typed into its edit: from 1e-10
+// to 1000, both included; the no-value marker of an empty or unreadable text
+// is refused, and the edit shows the tolerance in force again.
+bool IsAcceptedTolerance(double v);
+
 // The start value of a later trial: minimum + u (maximum - minimum) for a draw u.
 double RandomStartValue(double minimum, double maximum, double u);
 
@@ -24,4 +29,3 @@ double RandomStartValue(double minimum, double maximum, double u);
 // HD/GHE determination does at the start of every run; the other optimisers never
 // reseed, so their restarts continue the sequence of seed 5489.
 void MtSeedFromTime(std::time_t seconds);
-void MtSeedFromClock();

@@ -74,7 +74,7 @@ void clsKoResData::Clear()
     m_Surface.Reset();
     m_LayerColors.Reset();
     m_FlagA = false;
-    m_WaveMethod = 0;
+    m_WaveMethod = WAVE_METHOD_SIMPLE;
     ResetDerived();
 }
 
@@ -139,7 +139,7 @@ bool clsKoResData::Read(CTextFile& file, QString* message)
         return stopped();
     if (!file.ReadString(line) || !ReadBoolLine(file, m_FlagA) || !ReadBoolLine(file, m_FlagB))
         return stopped();
-    if (m_WaveMethod == 1) {
+    if (m_WaveMethod == WAVE_METHOD_ONE_DIM) {
         if (!m_ProjectFolder.isEmpty() && !QDir(m_ProjectFolder).exists())
             QDir().mkdir(m_ProjectFolder);
         CTextFile wave;

@@ -14,6 +14,11 @@
 
 #include <vector>
 
+// How the host makes the response waveform: the "# 波形作成方法" line of the
+// response data, kept in clsKoResData::m_WaveMethod.
+inline constexpr int WAVE_METHOD_SIMPLE = 0;   // simple response magnification
+inline constexpr int WAVE_METHOD_ONE_DIM = 1;  // one-dimensional response analysis
+
 // One layer piece of the one-dimensional soil column at the calculation position.
 struct SoilColumnSegment {
     int m_Layer = 0;  // 1-based layer number; layer i uses soil i
@@ -103,7 +108,7 @@ public:
     clsKoSoilCol m_Soils;
     clsKoWater m_Water;
     clsKoSurface m_Surface;
-    int m_WaveMethod = 0;  // 0 simple response magnification, 1 one-dimensional analysis
+    int m_WaveMethod = WAVE_METHOD_SIMPLE;  // a WAVE_METHOD_ value as the host wrote it
     clsLayerColor m_LayerColors;
     bool m_FlagA = false;
     QString m_ProjectFolder;  // the host's project folder, relative ones read as in the program folder

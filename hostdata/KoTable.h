@@ -37,6 +37,3 @@ private:
     int m_declaredRows = 0;
     std::vector<Row> m_rows;
 };
-
-// Value j of a table row (no bounds check).
-inline double GetRowValue(const clsKoTable::Row& row, int j) { return row[static_cast<size_t>(j)]; }

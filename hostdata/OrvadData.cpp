@@ -205,17 +205,6 @@ bool ReadRoundedCommaRow(CTextFile& file, int n, std::vector<double>& values)
     return true;
 }
 
-void AssignDoubles(std::vector<double>& target, const std::vector<double>& source)
-{
-    if (&target != &source)
-        target = source;
-}
-
-void ResetDoubles(std::vector<double>& list, int n)
-{
-    list.assign(static_cast<size_t>(n > 0 ? n : 0), 0.0);
-}
-
 QString JoinRowFields(const QStringList& fields)
 {
     if (fields.size() == 1)

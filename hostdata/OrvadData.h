@@ -86,9 +86,6 @@ bool ReadCommaRow(CTextFile& file, std::vector<double>& list);
 // blank field is no value.
 bool ReadRoundedCommaRow(CTextFile& file, int n, std::vector<double>& values);
 
-void AssignDoubles(std::vector<double>& target, const std::vector<double>& source);
-void ResetDoubles(std::vector<double>& list, int n);
-
 // Joins the fields of a written row with ",". An unset field is written as a
 // single blank: the splitter merges ",," into one delimiter, so an empty field
 // would not read back.

@@ -55,8 +55,7 @@ public:
     double GetInitialDamping() const { return m_h0; }
     void SetInitialDamping(double v) { m_h0 = v; }
 
-    // Carried, copied, saved and loaded; nothing interprets them.
-    int GetReservedInt() const { return m_reservedInt; }
+    // Carried, copied, saved and loaded; nothing interprets it.
     double GetReservedValue() const { return m_reservedValue; }
 
     MaterialFitSetting& FitSetting() { return m_fitSetting; }

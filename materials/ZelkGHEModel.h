@@ -103,7 +103,6 @@ public:
     double GetDamping(double strain) const;
 
     // Graph colours and axes.
-    COLORREF GetGG0CurveColor() const { return m_graph.colors[MaterialGraphSettings::GG0Curve]; }
     void SetGG0CurveColor(COLORREF c) { m_graph.colors[MaterialGraphSettings::GG0Curve] = c; }
     COLORREF GetHCurveColor() const { return m_graph.colors[MaterialGraphSettings::HCurve]; }
     void SetHCurveColor(COLORREF c) { m_graph.colors[MaterialGraphSettings::HCurve] = c; }

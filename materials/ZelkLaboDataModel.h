@@ -29,9 +29,7 @@ public:
     const std::vector<LabPoint>& GetLabPoints() const { return m_labPoints; }
     void SetLabPoints(const std::vector<LabPoint>& points) { m_labPoints = points; }
 
-    COLORREF GetGG0LineColor() const { return m_graph.colors[MaterialGraphSettings::GG0Curve]; }
     void SetGG0LineColor(COLORREF c) { m_graph.colors[MaterialGraphSettings::GG0Curve] = c; }
-    COLORREF GetHLineColor() const { return m_graph.colors[MaterialGraphSettings::HCurve]; }
     void SetHLineColor(COLORREF c) { m_graph.colors[MaterialGraphSettings::HCurve] = c; }
     COLORREF GetLabGG0Color() const { return m_graph.colors[MaterialGraphSettings::LabGG0]; }
     void SetLabGG0Color(COLORREF c) { m_graph.colors[MaterialGraphSettings::LabGG0] = c; }

@@ -42,12 +42,6 @@ void CNode::SetVertical(int k, std::complex<double> v)
     m_vertical[static_cast<size_t>(k)] = v;
 }
 
-void CNode::SetHorizontalVector(std::vector<std::complex<double>> values)
-{
-    m_horizontal = std::move(values);
-    m_count = static_cast<int>(m_horizontal.size());
-}
-
 } // namespace OneDimEqFEM
 
 void CEqFemModel::Reset(bool releasePlan)

@@ -60,7 +60,6 @@ public:
                                                                       : std::complex<double>();
     }
     const std::vector<std::complex<double>>& Horizontal() const { return m_horizontal; }
-    void SetHorizontalVector(std::vector<std::complex<double>> values);
 
 private:
     int m_count = 0;

@@ -44,7 +44,6 @@ public:
     int Validate() const;
 
     int Mode() const { return m_inputMode; }
-    int MaxLength() const { return m_maxLength; }
 
     // Room left for typing, in CP932 bytes, counting the selection as free.
     int RemainingBytes() const;

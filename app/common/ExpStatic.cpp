@@ -14,14 +14,6 @@ CExpStatic::CExpStatic(QWidget* parent) : QLabel(parent)
     setAutoFillBackground(false);
 }
 
-void CExpStatic::CopyFont(const QWidget* window)
-{
-    if (!window)
-        return;
-    m_logFont = window->font();
-    m_fontChanged = true;
-}
-
 void CExpStatic::SetFontPoints(int points)
 {
     const int dpi = logicalDpiY();

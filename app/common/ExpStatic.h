@@ -15,8 +15,6 @@ public:
     // Stored only; shows at the next paint.
     void SetTextColor(COLORREF color) { m_textColor = color; }
     COLORREF TextColor() const { return m_textColor; }
-    // Takes the font of another window; rebuilt at the next paint.
-    void CopyFont(const QWidget* window);
     // Character height for that point size at the screen's pixels per inch
     // (10 points at 96 dpi: 13 pixels); rebuilt at the next paint.
     void SetFontPoints(int points);

@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+// The back colour of a locked cell in the windows' grids, and the text colour
+// of a locked cell whose value is not shown.
+inline constexpr COLORREF LOCKED_CELL_GREY = RGB(207, 207, 207);
+
 class CellTable {
 public:
     virtual ~CellTable() = default;

@@ -300,6 +300,12 @@ bool IsInRange(double a, double b, double x)
     return !(lo - x > 1e-13) && !(x - hi > 1e-13);
 }
 
+bool IsNormalValue(double v)
+{
+    const int c = std::fpclassify(v);
+    return c == FP_NORMAL || c == FP_ZERO;
+}
+
 double ClampToRange(double a, double b, double x)
 {
     if (IsInRange(a, b, x))

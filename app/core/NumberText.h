@@ -59,6 +59,9 @@ int RoundHalfAway(double a, double b);
 bool IsGreaterBy(double a, double b, double tol);
 bool IsLessBy(double a, double b, double tol);
 bool IsInRange(double a, double b, double x);
+// False for NaN, infinities and denormal numbers; true for normal numbers
+// and zeros of either sign.
+bool IsNormalValue(double v);
 double ClampToRange(double a, double b, double x);
 double SmallTolerance();
 double RandomUnit();

@@ -21,18 +21,6 @@ namespace {
 const char* const STARTUP_REFUSED =
     "SR-N関連パラメータ及びひずみ逆算定数ヴァントレルは\n単独では起動できません。";
 
-const char* const OLE_INIT_FAILED =
-    "OLE の初期化に失敗しました。OLE ライブラリのバージョンが正しいことを確認してください。";
-
-// Start-up steps that need no work on Qt; kept as steps so that the start-up
-// order reads in one place.
-void HideMainWindow() {}        // the print jobs' frame is never created, so never shown
-void SetFileLocale() {}         // CP932 comes from the text-file class, not the C locale
-void InitCommonControls() {}    // Qt widgets need no class registration
-bool InitOle() { return true; } // no OLE: the grids and the Word output are our own
-void EnableControlHosting() {}  // no ActiveX controls, taskbar, shell or visual manager
-void SetRegistryKey() {}        // nothing was ever stored under it
-
 QString ReadLineOrEmpty(CTextFile& file)
 {
     QString line;
@@ -93,8 +81,6 @@ int RunJobCatching(const std::function<int()>& job)
         AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromUtf8(e.what())), MB_OK | MB_ICONSTOP);
     } catch (const std::exception& e) {
         AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString::fromLocal8Bit(e.what())), MB_OK | MB_ICONSTOP);
-    } catch (const QString& e) {
-        AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(e), MB_OK | MB_ICONSTOP);
     } catch (...) {
         AfxMessageBox(LoadResString(IDS_JOB_FAILED).arg(QString()), MB_OK | MB_ICONSTOP);
     }
@@ -103,16 +89,6 @@ int RunJobCatching(const std::function<int()>& job)
 
 BOOL CVantrelApp::InitInstance()
 {
-    HideMainWindow();
-    SetFileLocale();
-    InitCommonControls();
-    if (!InitOle()) {
-        AfxMessageBox(QString::fromUtf8(OLE_INIT_FAILED), MB_OK);
-        return FALSE;
-    }
-    EnableControlHosting();
-    SetRegistryKey();
-
     if (ReadTempFile() != 0)
         return FALSE;
 

@@ -88,8 +88,6 @@ public:
     // False for an empty rect (nothing would be drawn).
     bool ComputeScreenMapping(const CRect& rect, DrawMode mode, ScreenMapping& out) const;
 
-    GraphCurveSet* GetDataSets() const { return m_dataSets; }
-    GraphColorSet* GetColours() const { return m_colours; }
     const std::vector<GraphCurve*>& GetSeries() const { return m_series; }
     // The plot rectangle of the last draw, in that drawing's logical units.
     CRect GetPlotRect() const { return m_plot; }

@@ -33,7 +33,6 @@ public:
 
     LiquefactionGraph& Graph() { return m_graph; }
     QWidget* Frame() const { return m_frame; }
-    const CResizeManage& Resizer() const { return m_resize; }
 
     // The chart drawn at the frame's size, as the clipboard gets it.
     QImage RenderFrame();

@@ -1,5 +1,6 @@
 #include "SetColorDlg.h"
 
+#include "CellTable.h"
 #include "ColorRef.h"
 #include "EnglishMessageBox.h"
 #include "GraphColorSet.h"
@@ -24,7 +25,6 @@
 namespace {
 
 const COLORREF kGridArea = RGB(245, 255, 229);
-const COLORREF kRangeLocked = RGB(207, 207, 207);
 const COLORREF kColorLocked = RGB(245, 255, 229);
 
 // Wide enough for anything typed: the dialog corrects values itself.
@@ -239,7 +239,7 @@ void CSetColorDlgBase::OnInitDialog()
     m_backupCurves->CopyFrom(*m_curves, true);
 
     m_rangeGrid->SetGrayAreaBackColor(kGridArea);
-    m_rangeGrid->SetLockBackColor(kRangeLocked);
+    m_rangeGrid->SetLockBackColor(LOCKED_CELL_GREY);
     for (CSpread7* g : {m_colorGrid, m_colorGrid2}) {
         if (!g)
             continue;

@@ -262,7 +262,7 @@ void CLiquidOptimizeDlg::OnInitialChange(int col, int row)
 
 void CLiquidOptimizeDlg::OnInitialKeyDown(int* key, int)
 {
-    if (!key || *key != 46 || m_initialGrid->GetActiveCol() == 9)
+    if (!key || *key != VK_DELETE || m_initialGrid->GetActiveCol() == 9)
         return;
     int c1, r1, c2, r2;
     GetSelectedBlock(m_initialGrid, c1, r1, c2, r2);
@@ -287,7 +287,7 @@ void CLiquidOptimizeDlg::OnKillFocusMaxTrials()
 void CLiquidOptimizeDlg::OnKillFocusTolerance()
 {
     const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
-    if (v == NO_VALUE || v < 1e-10 || v > 1000)
+    if (!IsAcceptedTolerance(v))
         m_row.tolerance->SetText(FormatExponent(m_pageTolerance, 3));
     else
         m_pageTolerance = v;

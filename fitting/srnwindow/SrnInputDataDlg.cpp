@@ -1,5 +1,6 @@
 #include "SrnInputDataDlg.h"
 #include "AppFolder.h"
+#include "CellTable.h"
 #include "EnglishMessageBox.h"
 #include "ExpEdit.h"
 #include "GraphButtons.h"
@@ -32,7 +33,6 @@
 namespace {
 QString g_nextFilePath;
 bool g_nextFilePathSet = false;
-constexpr COLORREF kGrey = 0xCFCFCF;  // RGB(207, 207, 207)
 constexpr COLORREF kWhite = 0xFFFFFF;
 } // namespace
 
@@ -242,7 +242,7 @@ void CSrnInputDataDlg::EnableControls()
 {
     const bool any = m_list->count() > 0;
     m_grid->setEnabled(any);
-    SetBlockBackColor(m_grid, 1, 1, 2, m_grid->GetMaxRows(), any ? kWhite : kGrey);
+    SetBlockBackColor(m_grid, 1, 1, 2, m_grid->GetMaxRows(), any ? kWhite : LOCKED_CELL_GREY);
     m_save->setEnabled(any);
     m_delete->setEnabled(any);
     m_list->setEnabled(any);
@@ -282,7 +282,7 @@ void CSrnInputDataDlg::OnGridChange(int col, int row)
 
 void CSrnInputDataDlg::OnGridKeyDown(int* key, int)
 {
-    if (!key || *key != 46)
+    if (!key || *key != VK_DELETE)
         return;
     int c1, r1, c2, r2;
     GetSelectedBlock(m_grid, c1, r1, c2, r2);

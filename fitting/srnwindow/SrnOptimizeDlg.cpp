@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr COLORREF kPanel = 0xE5FFF5;      // RGB(245, 255, 229)
 constexpr COLORREF kLockedCell = 0xDCFAFA; // RGB(250, 250, 220)
 } // namespace
 
@@ -172,7 +171,7 @@ void CSrnOptimizeDlg::OnKillFocusMaxTrials()
 void CSrnOptimizeDlg::OnKillFocusTolerance()
 {
     const double v = ParseDoubleRoundMantissa(m_row.tolerance->GetText(), 3);
-    if (v == NO_VALUE || v < 1e-10 || v > 1000)
+    if (!IsAcceptedTolerance(v))
         m_row.tolerance->SetText(FormatExponent(m_data->optimizeSetting.tolerance, 3));
     else
         m_data->optimizeSetting.tolerance = v;
@@ -196,7 +195,7 @@ void CSrnOptimizeDlg::OnInitialChange(int col, int row)
 
 void CSrnOptimizeDlg::OnInitialKeyDown(int* key, int)
 {
-    if (!key || *key != 46)
+    if (!key || *key != VK_DELETE)
         return;
     int c1, r1, c2, r2;
     GetSelectedBlock(m_initialGrid, c1, r1, c2, r2);

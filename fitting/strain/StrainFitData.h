@@ -36,10 +36,6 @@ QStringList StrainModelNames(bool kvt);
 // Positions 3 ("砂質土") and 5 ("粘性土②") of the ordinary list are fitted as
 // straight lines; every KVT model and the other ordinary ones by the curve.
 StrainFitKind StrainFitKindOf(bool kvt, int modelIndex);
-inline bool IsStraightLineModel(bool kvt, int modelIndex)
-{
-    return StrainFitKindOf(kvt, modelIndex) == StrainFitKind::straightLine;
-}
 // Position 1 ("D") of the ordinary list: x is the cumulative damage.
 inline bool IsDamageModel(bool kvt, int modelIndex) { return !kvt && modelIndex == 1; }
 

@@ -35,7 +35,7 @@ struct StrainCellState {
     enum Look {
         normal,     // unlocked, white back, black text
         highlight,  // unlocked, back RGB(255, 255, 207) (cell A2 of row 1)
-        grey,       // locked, back and text RGB(207, 207, 207): not shown
+        grey,       // locked, back and text LOCKED_CELL_GREY (CellTable.h): not shown
         fixed,      // locked for good (bounds of phi-peak and A2), grid's lock colour
     };
     Look look = normal;

@@ -1,5 +1,6 @@
 #include "StrainFormDlg.h"
 #include "AppFolder.h"
+#include "CellTable.h"
 #include "CommandFile.h"
 #include "HostAnswer.h"
 #include "DrawPrimitives.h"
@@ -40,12 +41,10 @@ namespace {
 
 constexpr unsigned IDS_STRAIN_CAPTION = 10002;
 constexpr unsigned IDS_STRAIN_MODEL = 10126;
-constexpr int VK_DELETE = 46;
 constexpr int kParamWidth = 120;  // a number of "%.10f" without its trailing zeros fits
 
 const QColor kBand(230, 230, 230);
 constexpr COLORREF kGridBack = 0xE5FFF5;     // RGB(245, 255, 229)
-constexpr COLORREF kLockColor = 0xCFCFCF;    // RGB(207, 207, 207)
 constexpr COLORREF kPeakBack = 0xDCFAFA;     // RGB(250, 250, 220)
 constexpr COLORREF kA2Back = 0xCFFFFF;       // RGB(255, 255, 207)
 constexpr COLORREF kWhite = 0xFFFFFF;
@@ -207,7 +206,7 @@ CStrainFormDlg::CStrainFormDlg(QWidget* parent, CurveFitter* fitter)
     }
     for (int c = 1; c <= 6; ++c)
         SetCellText(m_resultGrid, c, CSpread7::SpreadHeader, names[c]);
-    m_initialGrid->SetLockBackColor(kLockColor);
+    m_initialGrid->SetLockBackColor(LOCKED_CELL_GREY);
     for (CSpread7* g : {m_experimentGrid, m_initialGrid, m_resultGrid}) {
         g->SetGrayAreaBackColor(kGridBack);
         g->setWordWrap(false);
@@ -482,8 +481,8 @@ void CStrainFormDlg::UpdateControlStates()
                 continue;
             case StrainCellState::grey:
                 SetCellLock(m_initialGrid, col, row, TRUE);
-                SetCellBackColor(m_initialGrid, col, row, kLockColor);
-                SetCellForeColor(m_initialGrid, col, row, kLockColor);
+                SetCellBackColor(m_initialGrid, col, row, LOCKED_CELL_GREY);
+                SetCellForeColor(m_initialGrid, col, row, LOCKED_CELL_GREY);
                 break;
             case StrainCellState::highlight:
                 SetCellLock(m_initialGrid, col, row, FALSE);
@@ -563,7 +562,7 @@ void CStrainFormDlg::OnKillFocusTrials()
 void CStrainFormDlg::OnKillFocusTolerance()
 {
     const double v = ParseDoubleRoundMantissa(m_tolerance->GetText(), 3);
-    if (v != NO_VALUE && v >= 1e-10 && v <= 1000)
+    if (IsAcceptedTolerance(v))
         m_data.tolerance = v;
     m_tolerance->SetText(FormatExponent(ToleranceInForce(), 3));
     m_data.unchanged = false;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -91,6 +92,19 @@ TEST_F(FittingExchangeTest, MissingOrEmptyOutputLinesReadAsNoValue)
     const auto empty = ReadFittingOutput(m_folder, 1);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->residual, NO_VALUE);
+}
+
+TEST_F(FittingExchangeTest, TheDirectoryIsRestoredWhenTheLibraryThrows)
+{
+    SetCalcFittingForTesting([]() -> int {
+        FakeLibrary::Call();
+        throw std::runtime_error("library failed");
+    });
+    const QString before = QDir::currentPath();
+    EXPECT_THROW(RunCalcFitting(m_folder), std::runtime_error);
+    EXPECT_EQ(FakeLibrary::calls, 1);
+    EXPECT_EQ(FakeLibrary::currentDir + QLatin1Char('/'), m_folder);
+    EXPECT_EQ(QDir::currentPath(), before);
 }
 
 TEST_F(FittingExchangeTest, AFolderThatCannotBeEnteredIsNotFitted)

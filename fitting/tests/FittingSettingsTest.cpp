@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -57,6 +58,16 @@ TEST(OptimizeSetting, DefaultsAndReset)
     EXPECT_EQ(s.randomRestarts, 1);
     EXPECT_EQ(s.maxTrials, 5);
     EXPECT_EQ(s.tolerance, 1e-6);
+}
+
+TEST(OptimizeSetting, ToleranceBoundsAreIncluded)
+{
+    const struct { double v; bool accepted; } cases[] = {
+        {1e-10, true}, {1000, true}, {1e-6, true}, {std::nextafter(1e-10, 0.0), false},
+        {std::nextafter(1000.0, 2000.0), false}, {0, false}, {-1, false}, {NO_VALUE, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAcceptedTolerance(c.v), c.accepted) << c.v;
 }
 
 TEST(LiquefactionFitSetting, DefaultsResetAndFunctionChoices)

@@ -38,7 +38,6 @@ public:
     static FigureTurn AboutCentreOf(const CRect& rect, double angleDegrees);
     CPoint operator()(double x, double y) const;
     CPoint operator()(const CDPoint& p) const { return (*this)(p.x, p.y); }
-    double Theta() const { return theta_; }
     const CDPoint& Centre() const { return centre_; }
 
 private:

@@ -4,8 +4,6 @@
 #include <cfloat>
 
 inline constexpr double Abs(double x) { return x < 0 ? -x : x; }
-inline constexpr bool IsWithin(double a, double tol) { return Abs(a) <= tol; }
-inline constexpr bool IsAtMost(double a, double b) { return a <= b; }
 
 // Zero test of lengths and coordinate differences; coincidence of ring ends.
 inline constexpr double GeomEpsilon() { return 1e-14; }
@@ -17,4 +15,3 @@ inline constexpr double HighestDouble() { return DBL_MAX; }
 
 inline constexpr double MaxOf(double a, double b) { return a >= b ? a : b; }
 inline constexpr double MinOf(double a, double b) { return a <= b ? a : b; }
-inline constexpr bool IsPositive(double x) { return x > 1e-15; }

@@ -451,7 +451,7 @@ void MaterialGraphDialog::LabGridEdited()
 
 void MaterialGraphDialog::LabGridKeyDown(const int* keyCode)
 {
-    if (!keyCode || *keyCode != 46 || m_labGrid->GetEditMode())
+    if (!keyCode || *keyCode != VK_DELETE || m_labGrid->GetEditMode())
         return;
     ClearSelectedGridCells(m_labGrid);
     LabGridEdited();

@@ -148,7 +148,7 @@ protected:
     void SetLabGrid(CSpread7* grid, std::function<void()> readBack);
     // Reads the laboratory grid back and redraws the graph.
     void LabGridEdited();
-    // Delete (46) outside the edit mode empties the selected cells, then the
+    // Delete (VK_DELETE) outside the edit mode empties the selected cells, then the
     // grid is read back; any other key does nothing.
     void LabGridKeyDown(const int* keyCode);
     // Points given: the selected cells and then every row are emptied and the

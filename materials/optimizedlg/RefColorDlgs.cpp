@@ -1,5 +1,6 @@
 #include "RefColorDlgs.h"
 
+#include "CellTable.h"
 #include "ColorRef.h"
 #include "EnglishMessageBox.h"
 #include "GridCells.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-const COLORREF kLocked = RGB(207, 207, 207);
 const QString kStepRefused = QStringLiteral("ピッチには0より大きい値を入力してください。");
 
 // The mouse beside the colour grid: click a colour to change it.
@@ -166,7 +166,7 @@ void CRefColorDlgBase::OnInitDialog()
         return;
     m_initialised = true;
     m_backup = *m_settings;
-    m_range->SetLockBackColor(kLocked);
+    m_range->SetLockBackColor(LOCKED_CELL_GREY);
     SetCellLock(m_range, 3, 1, TRUE);
     FillSettingsGrids();
 }

@@ -38,7 +38,6 @@ public:
     CSpread7* RangeGrid() const { return m_range; }
     CSpread7* ColorGrid() const { return m_colors; }
     QPushButton* ResetRangeButton() const { return m_resetRange; }
-    QPushButton* ResetColorsButton() const { return m_resetColors; }
     QPushButton* OkButton() const { return m_ok; }
     QPushButton* CancelButton() const { return m_cancel; }
 

@@ -1,6 +1,7 @@
 #include "RefOptimizeGheDlg.h"
 
 #include "AppFolder.h"
+#include "CellTable.h"
 #include "ExpButton.h"
 #include "ExpEdit.h"
 #include "GridCells.h"
@@ -27,7 +28,6 @@
 namespace {
 
 const COLORREF kLocked = RGB(255, 255, 207);
-const COLORREF kHDLocked = RGB(207, 207, 207);
 const COLORREF kHDText = RGB(128, 128, 128);
 
 const char* kParamHeads[11] = {
@@ -218,8 +218,8 @@ void CRefOptimizeGheDlg::SetUpGrids()
     SetBlockLock(m_residualGrid, 1, 1, 2, 1, TRUE);
     SetCellLock(m_referenceGrid, 1, 1, TRUE);
     if (IsHD()) {
-        m_adoptedGrid->SetLockBackColor(kHDLocked);
-        m_rangeGrid->SetLockBackColor(kHDLocked);
+        m_adoptedGrid->SetLockBackColor(LOCKED_CELL_GREY);
+        m_rangeGrid->SetLockBackColor(LOCKED_CELL_GREY);
         SetBlockLock(m_adoptedGrid, 4, 1, 9, 1, TRUE);
         SetBlockLock(m_rangeGrid, 4, 1, 9, 3, TRUE);
         SetBlockForeColor(m_adoptedGrid, 4, 1, 9, 1, kHDText);
@@ -396,16 +396,6 @@ void CRefOptimizeGheDlg::OnParamGridChange(int, int)
     StoreToModel();
     update();
     m_frame->update();
-}
-
-void CRefOptimizeGheDlg::OnLabGridChange(int, int)
-{
-    LabGridEdited();
-}
-
-void CRefOptimizeGheDlg::OnLabGridKeyDown(int* keyCode, int)
-{
-    LabGridKeyDown(keyCode);
 }
 
 void CRefOptimizeGheDlg::UpdateTrialControls()

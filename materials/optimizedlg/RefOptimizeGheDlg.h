@@ -66,7 +66,6 @@ public:
     CExpEdit* ToleranceEdit() const { return m_tolerance; }
     QPushButton* StartButton() const { return m_start; }
     bool IsHD() const { return m_kind == 1; }
-    double SigmaM() const { return m_sigmaM; }
     const std::vector<LabPoint>& WorkingList() const { return m_working; }
 
     void OnInitDialog() override;
@@ -79,8 +78,6 @@ public:
     double CalcReferenceStrain() const;
     void OnStartOptimize();
     void OnParamGridChange(int col, int row);
-    void OnLabGridChange(int col, int row);
-    void OnLabGridKeyDown(int* keyCode, int shift);
     void OnRandomCheck();
     void OnToleranceKillFocus();
     void OnReferenceValues();

@@ -16,17 +16,6 @@ constexpr int SaturateToInt(double v)
     return static_cast<int>(v);
 }
 
-constexpr long long SaturateToInt64(double v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 9223372036854775807.0)
-        return LLONG_MAX;
-    if (v <= -9223372036854775808.0)
-        return LLONG_MIN;
-    return static_cast<long long>(v);
-}
-
 // The bound of device coordinates: GDI itself works within +-2^27. A coordinate
 // kept inside it leaves room for every offset a drawing adds to it (a marker's
 // radius, a text height, a pen width, a window origin) without overflowing int.

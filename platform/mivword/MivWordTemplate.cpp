@@ -164,14 +164,6 @@ pugi::xml_node MivWordTemplate::FindBlock(const QString& name, QString* number) 
     return kNone;
 }
 
-QStringList MivWordTemplate::BlockNames() const
-{
-    QStringList names;
-    for (const auto& [name, node] : blocks_)
-        names.append(name);
-    return names;
-}
-
 bool MivWordTemplate::Describe(const QString& block, MivWordBlockNames* names) const
 {
     *names = {};

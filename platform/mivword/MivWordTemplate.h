@@ -31,7 +31,6 @@ public:
     // The block control of name: exact name first, then a family. number gets the
     // family's number in half-width digits (empty for an exact block).
     pugi::xml_node FindBlock(const QString& name, QString* number = nullptr) const;
-    QStringList BlockNames() const;
     // The fields, columns and pictures of a block; false when there is no such block.
     bool Describe(const QString& block, MivWordBlockNames* names) const;
 

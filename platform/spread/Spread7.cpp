@@ -471,8 +471,6 @@ void CSpread7::SetColHeaderRows(int count)
     HeadersChanged();
 }
 
-int CSpread7::GetRowHeaderCols() const { return m_vHeader->isHidden() ? 0 : m_vHeader->Levels(); }
-
 void CSpread7::SetRowHeaderCols(int count)
 {
     m_vHeader->setVisible(count > 0);
@@ -806,12 +804,6 @@ int CSpread7::GetTypeNumberDecimals() const
     return v.isValid() ? v.toInt() : kDefaultDecimals;
 }
 void CSpread7::SetTypeNumberDecimals(int decimals) { SetAttr(RoleDecimals, std::clamp(decimals, 0, 15)); }
-
-double CSpread7::GetTypeNumberMin() const
-{
-    const QVariant v = AttrAtPointer(RoleMin);
-    return v.isValid() ? v.toDouble() : kDefaultMin;
-}
 void CSpread7::SetTypeNumberMin(double value) { SetAttr(RoleMin, value); }
 
 double CSpread7::GetTypeNumberMax() const
@@ -827,12 +819,6 @@ int CSpread7::GetTypeComboBoxCurSel() const
     return v.isValid() ? v.toInt() : -1;
 }
 void CSpread7::SetTypeComboBoxCurSel(int index) { SetAttr(RoleComboIndex, index); }
-
-QString CSpread7::GetTypeComboBoxString() const
-{
-    const QStringList items = AttrAtPointer(RoleComboItems).toStringList();
-    return m_comboItemIndex >= 0 && m_comboItemIndex < items.size() ? items[m_comboItemIndex] : QString();
-}
 
 void CSpread7::SetTypeComboBoxString(const QString& text)
 {
@@ -856,16 +842,12 @@ void CSpread7::SetTypeComboBoxList(const QString& tabSeparated)
 }
 
 void CSpread7::TypeComboBoxClear(int col, int row) { SetAttrOnRange({col, row, col, row}, RoleComboItems, QStringList()); }
-
-QString CSpread7::GetTypeButtonText() const { return AttrAtPointer(RoleButtonText).toString(); }
 void CSpread7::SetTypeButtonText(const QString& text) { SetAttr(RoleButtonText, text); }
 
 void CSpread7::SetTypeButtonPicture(const QPixmap& picture)
 {
     SetAttr(RolePicture, picture.isNull() ? QVariant() : QVariant::fromValue(picture));
 }
-
-BOOL CSpread7::GetColHidden() const { return m_col >= 1 && m_col <= columnCount() && isColumnHidden(m_col - 1); }
 
 void CSpread7::SetColHidden(BOOL hidden)
 {
@@ -875,8 +857,6 @@ void CSpread7::SetColHidden(BOOL hidden)
     else if (m_col >= 1 && m_col <= columnCount())
         setColumnHidden(m_col - 1, hidden != FALSE);
 }
-
-BOOL CSpread7::GetRowHidden() const { return m_row >= 1 && m_row <= rowCount() && isRowHidden(m_row - 1); }
 
 void CSpread7::SetRowHidden(BOOL hidden)
 {
@@ -1365,7 +1345,7 @@ int CSpread7::VirtualKeyFromQtKey(int qtKey)
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Delete: return VK_DELETE;
     default: return 0;
     }
 }

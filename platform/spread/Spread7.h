@@ -84,7 +84,6 @@ public:
     // Header rows (0 to 2) above the cells and header columns (0 to 2) beside them.
     int GetColHeaderRows() const;
     void SetColHeaderRows(int count);
-    int GetRowHeaderCols() const;
     void SetRowHeaderCols(int count);
 
     // Pixel sizes. Column -1000/-999: width of a row-header column; row
@@ -100,9 +99,7 @@ public:
     void SetRow(int row) { m_row = row; }
     int GetRow() const { return m_row; }
     void SetCol2(int col) { m_col2 = col; }
-    int GetCol2() const { return m_col2; }
     void SetRow2(int row) { m_row2 = row; }
-    int GetRow2() const { return m_row2; }
     void SetBlockMode(BOOL on) { m_blockMode = on != FALSE; }
     BOOL GetBlockMode() const { return m_blockMode ? TRUE : FALSE; }
 
@@ -123,7 +120,6 @@ public:
     void SetCellType(int type);
     int GetTypeNumberDecimals() const;
     void SetTypeNumberDecimals(int decimals);
-    double GetTypeNumberMin() const;
     void SetTypeNumberMin(double value);
     double GetTypeNumberMax() const;
     void SetTypeNumberMax(double value);
@@ -131,9 +127,7 @@ public:
     // at the item pointer (writing with the pointer at -1 appends an item).
     int GetTypeComboBoxCurSel() const;
     void SetTypeComboBoxCurSel(int index);
-    int GetTypeComboBoxIndex() const { return m_comboItemIndex; }
     void SetTypeComboBoxIndex(int index) { m_comboItemIndex = index; }
-    QString GetTypeComboBoxString() const;
     void SetTypeComboBoxString(const QString& text);
     int GetTypeComboBoxCount() const;
     // The whole list, items separated by TAB.
@@ -142,13 +136,10 @@ public:
     // Empties the list of the cell (or column, or sheet); selections keep their index.
     void TypeComboBoxClear(int col, int row);
     // Button cells.
-    QString GetTypeButtonText() const;
     void SetTypeButtonText(const QString& text);
     void SetTypeButtonPicture(const QPixmap& picture);  // a null pixmap removes it
     // Hidden column (at Col) and hidden row (at Row).
-    BOOL GetColHidden() const;
     void SetColHidden(BOOL hidden);
-    BOOL GetRowHidden() const;
     void SetRowHidden(BOOL hidden);
 
     // The cell the cursor is on (the one the user edits), 1-based; 0 when none.
@@ -170,7 +161,6 @@ public:
     COLORREF GetLockBackColor() const { return m_lockBackColor; }
     // Background of the area beyond the last row and column.
     void SetGrayAreaBackColor(COLORREF color);
-    COLORREF GetGrayAreaBackColor() const { return m_grayAreaColor; }
 
     // Inserts count blank rows before row; the row count stays, so the last
     // count rows fall off. Deleting moves the rows below up and leaves blank
@@ -191,7 +181,6 @@ public:
     void ClipboardPaste();
 
     void SetEventEnabled(GridEvent event, bool enabled);
-    bool IsEventEnabled(GridEvent event) const { return (m_eventMask & event) != 0; }
 
     // Windows virtual-key code of a Qt key (0 when it has none).
     static int VirtualKeyFromQtKey(int qtKey);

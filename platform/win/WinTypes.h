@@ -1,6 +1,7 @@
 #pragma once
 // The few Windows-style types and constants our interfaces use: BOOL, COLORREF
-// and the RGB helpers, the message-box styles and answers.
+// and the RGB helpers, the message-box styles and answers, the virtual-key
+// codes that the data grid reports.
 #include <cstdint>
 
 using BOOL = int;
@@ -18,6 +19,9 @@ constexpr COLORREF RGB(int r, int g, int b)
 constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
 constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+// Virtual-key codes (CSpread7::KeyDown reports keys by these numbers).
+constexpr int VK_DELETE = 46;
 
 // Dialog and message-box results.
 constexpr int IDOK = 1;

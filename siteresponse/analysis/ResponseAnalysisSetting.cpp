@@ -566,7 +566,8 @@ void ResponseAnalysisSetting::ResetAnalysisValues()
     if (!m_hostData)
         return;
     const std::vector<clsKoRatio>& rows = m_hostData->m_ResWave.m_Ratios;
-    if (rows.size() == 1 && m_hostData->m_WaveMethod == 1 && rows[0].m_Elevation == kPlaceholderRowHeight)
+    if (rows.size() == 1 && m_hostData->m_WaveMethod == WAVE_METHOD_ONE_DIM
+        && rows[0].m_Elevation == kPlaceholderRowHeight)
         ClearRatioList();
 }
 
@@ -680,10 +681,15 @@ void ResponseAnalysisSetting::BuildColumnMaterials()
 
 // --- the mesh ---
 
+double DefaultMaxFrequency(double timeStep)
+{
+    return timeStep > 0 ? 1 / timeStep / 2 : NO_VALUE;
+}
+
 void ResponseAnalysisSetting::BuildMesh()
 {
-    if (m_hostData && IsNoValue(m_maxFrequency) && m_hostData->m_ResWave.m_TimeStep > 0)
-        m_maxFrequency = 1 / m_hostData->m_ResWave.m_TimeStep / 2;
+    if (m_hostData && IsNoValue(m_maxFrequency))
+        m_maxFrequency = DefaultMaxFrequency(m_hostData->m_ResWave.m_TimeStep);
     if (m_autoMeshWidth)
         m_meshWidth = AutoMeshWidth();
     BuildNodeElevations();

@@ -92,6 +92,10 @@ struct SettingsFileResult {
 // The message for a failed Save or Load, in the UI language; empty for Ok.
 QString SettingsFileMessage(const SettingsFileResult& result);
 
+// The default maximum frequency of the analysis, 1 / (2 dt), for the record's
+// time step dt; unset (NO_VALUE) when dt is not a positive number.
+double DefaultMaxFrequency(double timeStep);
+
 class ResponseAnalysisSetting {
 public:
     static constexpr const char* kSettingsFileName = "vantrl_EqRoot.inp";
@@ -161,7 +165,7 @@ public:
     // kept by position (and filled in from the soil where unset); a base entry
     // that is not elastic is replaced.
     void BuildColumnMaterials();
-    // Maximum frequency 1/(2 dt) while unset; the mesh width from the
+    // Maximum frequency DefaultMaxFrequency while unset; the mesh width from the
     // materials when automatic; then BuildNodeElevations.
     void BuildMesh();
     // RoundToStep(Vmin / (6 fmax), 0.5), 0.1 when that is 0; unset when the

@@ -3,7 +3,6 @@
 #include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <sys/eventfd.h>
@@ -23,12 +22,6 @@ void CalcThread::Run()
               std::atomic<double>* change, const std::string& folder) {
         return job.RunPullBack(stop, progress, change, folder);
     });
-}
-
-bool IsNormalValue(double v)
-{
-    const int c = std::fpclassify(v);
-    return c == FP_NORMAL || c == FP_ZERO;
 }
 
 CalcRunOutcome RunCalcWorker(CalcWorkerState& worker, CalcProgressView& view, const CalcPollOptions& options)

@@ -91,10 +91,6 @@ public:
     void Run();  // EqFemJob::RunPullBack
 };
 
-// False for NaN, infinities and denormal numbers; true for normal numbers
-// and zeros of either sign.
-bool IsNormalValue(double v);
-
 // What the polling loop shows and asks: the progress window of the pages.
 class CalcProgressView {
 public:

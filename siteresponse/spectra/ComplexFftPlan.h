@@ -19,8 +19,6 @@ public:
     // one of the two only).
     bool Setup(int n);
     void Release();
-    bool IsSet() const { return m_forward != nullptr; }
-    int Size() const { return m_n; }
 
     // Both transform exactly N values in place; false on a length mismatch or
     // without a plan (the values are then unchanged).

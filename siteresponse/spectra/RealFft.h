@@ -25,7 +25,6 @@ public:
     // the samples times seconds.
     double Amplitude(int k, double dt) const;
 
-    int Size() const { return m_n; }
     const std::vector<std::complex<double>>& Spectrum() const { return m_spectrum; }
 
 private:

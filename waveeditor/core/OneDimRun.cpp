@@ -1,6 +1,5 @@
 #include "OneDimRun.h"
 
-#include "CalcThread.h"
 #include "KoResData.h"
 #include "MaterialList.h"
 #include "NoValue.h"

@@ -49,7 +49,7 @@ UsageWindow SelectUsageWindow(size_t n, double dt, double start, double end)
 
 const std::vector<double>& WaveInUse(const clsKoResData& data, const ResponseAnalysisSetting& settings)
 {
-    if (data.m_WaveMethod == 1 && settings.m_pullBack)
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack)
         return settings.m_pulledBackWave;
     return data.m_ResWave.m_Wave;
 }
@@ -58,7 +58,7 @@ UsageTimes NormaliseUsageTimes(double start, double end, const clsKoResData& dat
                                const ResponseAnalysisSetting& settings)
 {
     UsageTimes t;
-    if (data.m_WaveMethod == 1 && settings.m_pullBack && settings.m_pulledBackWave.empty())
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack && settings.m_pulledBackWave.empty())
         return t;
     const std::vector<double>& wave = WaveInUse(data, settings);
     const double dt = data.m_ResWave.m_TimeStep;
@@ -93,14 +93,14 @@ OkCheck CheckBeforeOk(const clsKoResData& data, const ResponseAnalysisSetting& s
         check.message = LoadResString(IDS_RESWAVE_TOO_MANY_SAMPLES).arg(FormatInt(limits.maxSamples, NO_VALUE_INT));
         return check;
     }
-    if (data.m_WaveMethod == 1 && settings.GetNodeCount() > limits.maxNodes) {
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.GetNodeCount() > limits.maxNodes) {
         check.refusal = OkRefusal::TooManyNodes;
         check.message = LoadResString(IDS_RESWAVE_TOO_MANY_NODES);
         return check;
     }
     // Only the one-dimensional method cuts the record; an empty cut would
     // hand the host a record of one sample 0.0.
-    if (data.m_WaveMethod == 1 && window.applies && window.count == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM && window.applies && window.count == 0) {
         check.refusal = OkRefusal::EmptyUsageWindow;
         check.message = LoadResString(IDS_RESWAVE_EMPTY_USAGE_WINDOW)
                             .arg(FormatFixed(settings.m_useStartTime, 3), FormatFixed(settings.m_useEndTime, 3));
@@ -111,7 +111,7 @@ OkCheck CheckBeforeOk(const clsKoResData& data, const ResponseAnalysisSetting& s
 void PrepareHostRecord(clsKoResData& data, const ResponseAnalysisSetting& settings)
 {
     std::vector<double>& record = data.m_ResWave.m_Wave;
-    if (data.m_WaveMethod == 1) {
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM) {
         if (settings.m_pullBack)
             record = settings.m_pulledBackWave;
         const UsageWindow window =
@@ -156,7 +156,7 @@ WriteBackResult WriteResWaveResult(const clsKoResData& data, const ResponseAnaly
     // "inputWave.txt" is written in full before "temp.txt" is begun, and both
     // replace their targets only when complete.
     CTextFile inputWave;
-    if (data.m_WaveMethod == 1) {
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM) {
         const QString path = data.GetInputWavePath();
         bool ok = inputWave.Open(path, CTextFile::modeReplace);
         if (ok) {
@@ -237,7 +237,7 @@ QString WaveFileMessage(WaveFileStatus status)
 
 void NotifyWaveChanged(clsKoResData& data, ResponseAnalysisSetting* settings, WaveChange change)
 {
-    if (data.m_WaveMethod == 0)
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE)
         data.Recalculate(change == WaveChange::Loaded ? 0 : 1);
     else if (settings)
         settings->Recompute(RecomputeKind::Record);

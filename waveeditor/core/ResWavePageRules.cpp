@@ -104,7 +104,7 @@ bool RatioDeleteAllowed(int rowCount, int activeRow)
 bool NotifyPositionChanged(clsKoResData& data, ResponseAnalysisSetting* settings, clsKoResWave& snapshot)
 {
     bool ran = false;
-    if (data.m_WaveMethod == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE) {
         data.Recalculate(2);
         ran = true;
     } else if (settings && !settings->IsUnchanged(*settings, static_cast<unsigned>(RecomputeKind::Position), &snapshot)) {
@@ -121,7 +121,7 @@ void AutoSetPosition(clsKoResData& data, ResponseAnalysisSetting* settings)
     w.m_Position = 0;
     w.m_CrestY = 0;
     w.m_BaseY = 0;
-    if (data.m_WaveMethod == 0)
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE)
         data.Recalculate(2);
     else if (settings)
         settings->Recompute(RecomputeKind::Position);

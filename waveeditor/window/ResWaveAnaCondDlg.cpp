@@ -121,7 +121,7 @@ void CResWaveAnaCondDlg::Refresh()
     s.BuildMesh();
     m_minFrequency->SetDouble(s.m_minFrequency);
     if (!(s.m_maxFrequency > 0))
-        s.m_maxFrequency = 1.0 / m_data->m_ResWave.m_TimeStep / 2.0;
+        s.m_maxFrequency = DefaultMaxFrequency(m_data->m_ResWave.m_TimeStep);
     m_maxFrequency->SetDouble(s.m_maxFrequency);
     m_timeStep->SetDouble(m_data->m_ResWave.m_TimeStep);
     const QSignalBlocker autoBlocker(m_auto), typedBlocker(m_typed), complexBlocker(m_complex),

@@ -43,7 +43,6 @@ public:
     QRadioButton* AutoMeshRadio() const { return m_auto; }
     QRadioButton* TypedMeshRadio() const { return m_typed; }
     QRadioButton* ComplexRadio() const { return m_complex; }
-    QRadioButton* EquivalentLinearRadio() const { return m_equivalent; }
 
 private:
     clsKoResData* m_data = nullptr;

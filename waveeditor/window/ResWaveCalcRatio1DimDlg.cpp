@@ -1,4 +1,5 @@
 #include "ResWaveCalcRatio1DimDlg.h"
+#include "CellTable.h"
 #include "ExpButton.h"
 #include "GridCells.h"
 #include "KoResData.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr COLORREF kLightYellow = 0xCFFFFF;
-constexpr COLORREF kGrey = 0xCFCFCF;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kBaseColour = 0x808080;
 constexpr int kVkDelete = 0x2E;
@@ -281,12 +281,6 @@ void CResWaveCalcRatio1DimDlg::SetModel(clsKoResData* data, ResponseAnalysisSett
     m_snapshot.CopyFrom(*settings);
 }
 
-void CResWaveCalcRatio1DimDlg::SetEditors(GheEditor ghe, LaboEditor labo)
-{
-    m_gheEditor = std::move(ghe);
-    m_laboEditor = std::move(labo);
-}
-
 int CResWaveCalcRatio1DimDlg::InputMethod() const { return m_inputRadios[1]->isChecked() ? 1 : 0; }
 
 int CResWaveCalcRatio1DimDlg::G0Method() const
@@ -426,7 +420,7 @@ void CResWaveCalcRatio1DimDlg::UpdateSettingsButton(int r)
     SetCellLock(g, ColButton, r, open ? FALSE : TRUE);
     SetCurrentCell(g, ColButton, r);
     g->SetTypeButtonPicture(open ? SettingsPicture() : QPixmap());
-    SetCellBackColor(g, ColButton, r, open ? kWhite : kGrey);
+    SetCellBackColor(g, ColButton, r, open ? kWhite : LOCKED_CELL_GREY);
 }
 
 void CResWaveCalcRatio1DimDlg::UpdateLocks()
@@ -458,8 +452,8 @@ void CResWaveCalcRatio1DimDlg::UpdateLocks()
         SetCellLock(g, ColColour, r, TRUE);
         for (int c : {ColGammaSat, ColGammaT, ColH0})
             set(c, false, kWhite);
-        set(ColPoisson, base, base ? kGrey : kWhite);
-        set(ColModel, base, base ? kGrey : kWhite);
+        set(ColPoisson, base, base ? LOCKED_CELL_GREY : kWhite);
+        set(ColModel, base, base ? LOCKED_CELL_GREY : kWhite);
         SetCellForeColor(g, ColModel, r, base ? 0x808080 : 0x000000);
         const bool g0Open = method == 0;
         set(ColG0, !g0Open, g0Open ? kWhite : kLightYellow);

@@ -71,11 +71,10 @@ public:
     void UpdateStatusLabels(int which);
     void UpdateSettingsButton(int row);
 
-    // The editors of a row's model: the real dialogs unless a test sets others.
-    // They answer IDOK after editing the material in place.
+    // The editors of a row's model, the real dialogs. They answer IDOK after
+    // editing the material in place.
     using GheEditor = std::function<int(CZelkGHEModel& model, int layer, int kind)>;
     using LaboEditor = std::function<int(CZelkLaboDataModel& model, int layer)>;
-    void SetEditors(GheEditor ghe, LaboEditor labo);
 
     void OnLayerGridChange(int col, int row);
     void OnLayerGridButton(int col, int row, int state);
@@ -93,7 +92,6 @@ public:
     QLabel* ConstantsStatus() const { return m_constantsStatus; }
     QLabel* DampingStatus() const { return m_dampingStatus; }
     const MaterialList& MaterialCopy() const { return m_materialCopy; }
-    CExpButton* LayerHelp() const { return m_layerHelp; }
     CExpButton* ColumnHelp() const { return m_columnHelp; }
 
 private:

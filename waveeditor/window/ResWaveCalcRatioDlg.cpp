@@ -1,4 +1,5 @@
 #include "ResWaveCalcRatioDlg.h"
+#include "CellTable.h"
 #include "ExpButton.h"
 #include "GridCells.h"
 #include "KoResData.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kGrey = 0xCFCFCF;
 constexpr COLORREF kLightYellow = 0xCFFFFF;
 constexpr int kColColour = 1, kColName = 2, kColBody = 3, kColN = 4, kColClass = 5, kColVs = 6, kColArea = 7;
 
@@ -252,9 +252,9 @@ void CResWaveCalcRatioDlg::UpdateEnabling()
         r->setEnabled(c);
     m_estimate->setEnabled(c);
     for (int col = kColBody; col <= kColVs; ++col)
-        SetCellBackColor(m_grid, col, -1, c ? kWhite : kGrey);
+        SetCellBackColor(m_grid, col, -1, c ? kWhite : LOCKED_CELL_GREY);
     for (int col : {kColName, kColArea})
-        SetCellBackColor(m_grid, col, -1, c ? kLightYellow : kGrey);
+        SetCellBackColor(m_grid, col, -1, c ? kLightYellow : LOCKED_CELL_GREY);
     if (!c)
         return;
     const int computed = NInput() ? kColVs : kColN;

@@ -41,7 +41,6 @@ public:
     QCheckBox* UseComputedCheck() const { return m_useComputed; }
     QRadioButton* InputRadio(int k) const { return m_radios[k]; }
     CSpread7* SoilGrid() const { return m_grid; }
-    CExpButton* HelpButton() const { return m_help; }
     // 0 crest ratio, 1 base ratio, 2 fmed, 3 Vs0, 4 f0, 5 γmax.
     QLabel* ResultLabel(int k) const { return m_results[k]; }
 

@@ -70,7 +70,7 @@ ResWaveDlg::ResWaveDlg(QWidget* parent) : QDialog(parent)
         b->SetFaceColor(215, 240, 255, false);
         b->SetPushedFaceColor2(225, 245, 255, false);
         b->setAutoDefault(false);
-        b->setAccessibleName(ResWaveStepName(i, 0));
+        b->setAccessibleName(ResWaveStepName(i, WAVE_METHOD_SIMPLE));
         connect(b, &QPushButton::clicked, this, [this, i] { OnStep(i); });
         m_steps[i] = b;
     }
@@ -172,7 +172,10 @@ int ResWaveDlg::DoModal()
     return exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }
 
-int ResWaveDlg::PageSlot(int slot) const { return slot == 4 && m_data.m_WaveMethod == 1 ? 9 : slot; }
+int ResWaveDlg::PageSlot(int slot) const
+{
+    return slot == 4 && m_data.m_WaveMethod == WAVE_METHOD_ONE_DIM ? 9 : slot;
+}
 
 void ResWaveDlg::LeavePage(int slot)
 {
@@ -202,7 +205,7 @@ void ResWaveDlg::ShowCurrentPage()
             page->setFocus();
     }
     // The slot that the method does not use stays hidden.
-    const int unused = m_data.m_WaveMethod == 1 ? 4 : 9;
+    const int unused = m_data.m_WaveMethod == WAVE_METHOD_ONE_DIM ? 4 : 9;
     if (m_pages[unused])
         m_pages[unused]->hide();
 }
@@ -218,17 +221,18 @@ void ResWaveDlg::OnStep(int slot)
 void ResWaveDlg::ApplyMethod(int method)
 {
     m_data.m_WaveMethod = method;
-    m_methodLabel->setText(ResWaveText(method == 0 ? RwText::MethodSimpleLabel : RwText::MethodOneDimLabel));
+    m_methodLabel->setText(
+        ResWaveText(method == WAVE_METHOD_SIMPLE ? RwText::MethodSimpleLabel : RwText::MethodOneDimLabel));
     m_steps[4]->setText(ResWaveStepName(4, method));
     m_steps[4]->setAccessibleName(ResWaveStepName(4, method));
     for (int i = 0; i < kStepCount; ++i) {
         if (i != 4)
             m_steps[i]->setText(ResWaveStepName(i, method));
     }
-    m_steps[3]->setVisible(method == 0);
+    m_steps[3]->setVisible(method == WAVE_METHOD_SIMPLE);
     for (int i : {6, 7, 8})
-        m_steps[i]->setVisible(method == 1);
-    if (method == 0)
+        m_steps[i]->setVisible(method == WAVE_METHOD_ONE_DIM);
+    if (method == WAVE_METHOD_SIMPLE)
         m_data.Recalculate(0);
     else
         m_settings.Recompute(RecomputeKind::MethodChanged);

@@ -53,7 +53,6 @@ public:
 
     CSpread7* WaveTable() const { return m_table; }
     CSpread7* PeakTable() const { return m_peaks; }
-    CSpread7* FourierTable() const { return m_fourier; }
     CExpEdit* CountEdit() const { return m_count; }
     CExpEdit* TimeStepEdit() const { return m_timeStep; }
     WaveGraphFrame* Graph() const { return m_graph; }

@@ -167,7 +167,7 @@ void CResWavePosDlg::Refresh()
     difference(1, m_crest->GetDouble(), m_base->GetDouble());
     difference(2, GetCellDouble(m_corners, 2, 1), GetCellDouble(m_corners, 1, 1));
     difference(3, GetCellDouble(m_corners, 2, 2), GetCellDouble(m_corners, 1, 2));
-    ShowWaterLevel(m_data->m_WaveMethod == 1);
+    ShowWaterLevel(m_data->m_WaveMethod == WAVE_METHOD_ONE_DIM);
     m_refreshing = false;
     m_drawing->update();
 }
@@ -335,7 +335,7 @@ void CResWavePosDlg::Draw(CDC& dc, const QRect& frame)
     d.BuildLayerPolygons(layers);
     Q::Vector<Q::PolygonAry<double>> pieces;
     const clsKoResWave& w = d.m_ResWave;
-    if (d.m_WaveMethod == 1)
+    if (d.m_WaveMethod == WAVE_METHOD_ONE_DIM)
         layers.ClipToXRange(pieces, ValueRect(w.m_ToeLeft, w.m_BaseY, w.m_ToeRight, w.m_CrestY));
     else
         layers.ClipToRect(pieces, ValueRect(w.m_ToeLeft, w.m_CrestY, w.m_ToeRight, w.m_BaseY));

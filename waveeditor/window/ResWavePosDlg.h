@@ -48,14 +48,12 @@ public:
 
     CExpEdit* AxisEdit() const { return m_axis; }
     CExpEdit* CrestEdit() const { return m_crest; }
-    CExpEdit* BaseEdit() const { return m_base; }
     CExpEdit* WaterEdit() const { return m_water; }
     CSpread7* CornerGrid() const { return m_corners; }
     CSpread7* DimensionGrid() const { return m_dimensions; }
     WaveGraphFrame* Drawing() const { return m_drawing; }
     QPushButton* AutoButton() const { return m_auto; }
     CExpButton* ZoomInButton() const { return m_zoomIn; }
-    CExpButton* ZoomOutButton() const { return m_zoomOut; }
     CExpButton* WholeViewButton() const { return m_whole; }
     const SectionView& View() const { return m_view; }
 

@@ -53,7 +53,6 @@ public:
     QPushButton* RunButton() const { return m_run; }
     WaveGraphFrame* Figure() const { return m_figure; }
     QLabel* FmedLabel() const { return m_fmed; }
-    CExpEdit* PositionEdit() const { return m_position; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -50,7 +50,6 @@ public:
     QLabel* Note() const { return m_note; }
     CExpEdit* AxisEdit() const { return m_edits[0]; }
     CExpEdit* CrestEdit() const { return m_edits[1]; }
-    CExpEdit* BaseEdit() const { return m_edits[2]; }
     WaveGraphFrame* Graph() const { return m_graph; }
     // The stored row whose marker the graph highlights (the active grid row), -1 for none.
     int HighlightedRow() const;

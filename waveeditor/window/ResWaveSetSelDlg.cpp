@@ -114,8 +114,8 @@ void CResWaveSetSelDlg::SetModel(int method, clsKoResData* data, ResponseAnalysi
 void CResWaveSetSelDlg::ApplyStartMethod()
 {
     const QSignalBlocker b0(m_radios[0]), b1(m_radios[1]);  // the method read, no switch
-    m_radios[0]->setChecked(m_start == 0);
-    m_radios[1]->setChecked(m_start == 1);
+    m_radios[WAVE_METHOD_SIMPLE]->setChecked(m_start == WAVE_METHOD_SIMPLE);
+    m_radios[WAVE_METHOD_ONE_DIM]->setChecked(m_start == WAVE_METHOD_ONE_DIM);
     m_current = m_start;
     update();
 }
@@ -135,7 +135,7 @@ void CResWaveSetSelDlg::Switch(int k)
     // then the results of the method left are cleared.
     if (m_methodHandler)
         m_methodHandler(k);
-    if (k == 1) {
+    if (k == WAVE_METHOD_ONE_DIM) {
         if (m_settings)
             m_settings->ClearResults();
     } else if (m_data) {

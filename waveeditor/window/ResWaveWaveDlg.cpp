@@ -139,7 +139,7 @@ CResWaveWaveDlg::CResWaveWaveDlg(QWidget* parent) : ResWavePage(parent)
     for (CExpEdit* e : {m_useStart, m_useEnd}) {
         e->SetRealInput(8, 3, 0, 9999.999, NO_VALUE);
         connect(e, &CExpEdit::KillFocus, this, [this] {
-            if (m_data && m_data->m_WaveMethod == 1) {
+            if (m_data && m_data->m_WaveMethod == WAVE_METHOD_ONE_DIM) {
                 ApplyUsageTimes();
                 m_graph->update();
             }
@@ -224,7 +224,7 @@ void CResWaveWaveDlg::Refresh()
 {
     if (!m_data || !m_settings)
         return;
-    const bool oneDim = m_data->m_WaveMethod == 1;
+    const bool oneDim = m_data->m_WaveMethod == WAVE_METHOD_ONE_DIM;
     for (QWidget* w : m_usageLabels)
         w->setVisible(oneDim);
     for (QWidget* w : {static_cast<QWidget*>(m_useStart), static_cast<QWidget*>(m_useEnd),
@@ -364,11 +364,11 @@ void CResWaveWaveDlg::DrawGraph(CDC& dc, const QRect& frame)
     ctx.outerRect = ctx.frameRect;
     const bool s = m_showRecord->isChecked();
     const bool t = m_showScaled->isChecked();
-    const int colours = m_data->m_WaveMethod == 1 && m_settings->m_pullBack ? 0 : -1;
+    const int colours = m_data->m_WaveMethod == WAVE_METHOD_ONE_DIM && m_settings->m_pullBack ? 0 : -1;
     const WaveGraphSetting& g = m_data->m_ResWave.m_Graphs[kind];
     if (kind == 0) {
         DrawAccelerationPair(ctx, g, m_series[0].get(), m_series[3].get(), s, t, colours);
-        if (m_data->m_WaveMethod == 1)
+        if (m_data->m_WaveMethod == WAVE_METHOD_ONE_DIM)
             DrawTimeWindow(ctx, m_settings->m_useStartTime, m_settings->m_useEndTime);
     } else if (kind == 1) {
         DrawResponseSpectrumPair(ctx, g, m_series[1].get(), m_series[4].get(), s, t, colours);

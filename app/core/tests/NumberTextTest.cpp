@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +163,22 @@ TEST(NumberText, Comparisons)
     EXPECT_FALSE(IsGreaterBy(1.01, 1, 0.05));
     EXPECT_TRUE(IsLessBy(1, 1.1, 0.05));
     EXPECT_EQ(SmallTolerance(), 1e-9);
+}
+
+TEST(NumberText, IsNormalValue)
+{
+    struct Case {
+        double v;
+        bool normal;
+    };
+    const Case cases[] = {
+        {0.0, true}, {-0.0, true}, {1.0, true}, {-2.5e300, true}, {std::numeric_limits<double>::min(), true},
+        {1e-310, false}, {-1e-310, false}, {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false}, {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::signaling_NaN(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNormalValue(c.v), c.normal) << c.v;
 }
 
 TEST(NumberText, PointsAndSaturation)

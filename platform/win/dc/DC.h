@@ -42,7 +42,6 @@ public:
 
     // Also log the calls of this context (and of memory contexts made from it).
     void SetRecord(DcRecord* record);
-    DcRecord* GetRecord() const { return record_; }
 
     // A memory context with the resolution (and the record) of ref, holding a
     // 1 x 1 bitmap until one is selected. False when this context has a device.
@@ -62,7 +61,6 @@ public:
     CPoint GetWindowOrg() const { return windowOrg_; }
     CPoint SetViewportOrg(int x, int y);
     CPoint SetViewportOrg(const CPoint& p) { return SetViewportOrg(p.x, p.y); }
-    CPoint GetViewportOrg() const { return viewportOrg_; }
     // Extents change only in MM_ANISOTROPIC; zero extents are refused.
     CSize SetWindowExt(int cx, int cy);
     CSize SetWindowExt(const CSize& s) { return SetWindowExt(s.cx, s.cy); }
@@ -86,7 +84,6 @@ public:
     CPen* GetCurrentPen() const { return pen_; }
     CBrush* GetCurrentBrush() const { return brush_; }
     CFont* GetCurrentFont() const { return font_; }
-    CBitmap* GetCurrentBitmap() const { return bitmap_; }
 
     COLORREF SetTextColor(COLORREF color);
     COLORREF GetTextColor() const { return textColor_; }
@@ -110,7 +107,6 @@ public:
     CPoint MoveTo(const CPoint& p) { return MoveTo(p.x, p.y); }
     BOOL LineTo(int x, int y);
     BOOL LineTo(const CPoint& p) { return LineTo(p.x, p.y); }
-    CPoint GetCurrentPosition() const { return current_; }
     BOOL Polyline(const CPoint* points, int count);
     BOOL Polygon(const CPoint* points, int count);
     // Outlined with the pen, filled with the brush; the right and bottom device
@@ -127,7 +123,6 @@ public:
     BOOL TextOut(int x, int y, const QString& text);
     // Width and cell height of the text in the selected font, in logical units.
     CSize GetTextExtent(const QString& text) const;
-    CSize GetOutputTextExtent(const QString& text) const { return GetTextExtent(text); }
     // Copies pixels of src's bitmap (SRCCOPY only); both rectangles logical.
     BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop);
 

@@ -19,7 +19,6 @@ public:
     Kind GetKind() const { return kind_; }
     // True between a successful Create and DeleteObject.
     bool IsCreated() const { return created_; }
-    bool IsStock() const { return stock_; }
     // Stock objects cannot be deleted.
     BOOL DeleteObject();
 

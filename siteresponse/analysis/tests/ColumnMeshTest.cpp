@@ -86,6 +86,17 @@ TEST(ColumnMesh, AutomaticWidth)
     EXPECT_EQ(empty.GetMinVs(), NO_VALUE);
 }
 
+TEST(ColumnMesh, DefaultMaxFrequencyIsHalfTheSampleRate)
+{
+    // 1 / (2 dt) by hand; a time step that is not positive gives no default.
+    const struct { double dt, fmax; } cases[] = {
+        {0.01, 50}, {0.02, 25}, {0.005, 100}, {0.5, 1},
+        {0, NO_VALUE}, {-0.01, NO_VALUE}, {NO_VALUE, NO_VALUE}, {std::nan(""), NO_VALUE},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DefaultMaxFrequency(c.dt), c.fmax) << c.dt;
+}
+
 class ColumnTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
 #include <thread>
 
 namespace {
@@ -44,22 +43,6 @@ public:
     int maxProgress = -1;
     double lastChange = NO_VALUE;
 };
-
-TEST(CalcThread, IsNormalValue)
-{
-    struct Case {
-        double v;
-        bool normal;
-    };
-    const Case cases[] = {
-        {0.0, true}, {-0.0, true}, {1.0, true}, {-2.5e300, true}, {std::numeric_limits<double>::min(), true},
-        {1e-310, false}, {-1e-310, false}, {std::numeric_limits<double>::infinity(), false},
-        {-std::numeric_limits<double>::infinity(), false}, {std::numeric_limits<double>::quiet_NaN(), false},
-        {std::numeric_limits<double>::signaling_NaN(), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsNormalValue(c.v), c.normal) << c.v;
-}
 
 TEST(CalcThread, FinishedRunEqualsADirectRunAndStartIsRefusedUntilJoined)
 {

@@ -379,6 +379,24 @@ TEST_F(LayerPages, TheLayerTableDerivesNOrVsAndStoresOnlyRealChanges)
     EXPECT_EQ(m_dlg->Data().m_ResWave.m_ShearInput, 1);
 }
 
+TEST_F(LayerPages, TheConditionsPageDefaultsTheMaxFrequencyFromAPositiveTimeStepOnly)
+{
+    // 1 / (2 dt) by hand for dt 0.02; a time step that is not positive leaves the
+    // frequency unset (an empty edit), never an infinite or negative one.
+    const struct { double fmax, dt; const char* text; double stored; } cases[] = {
+        {NO_VALUE, 0.02, "25.0", 25}, {0, 0.02, "25.0", 25}, {40, 0.02, "40.0", 40},
+        {NO_VALUE, 0, "", NO_VALUE}, {NO_VALUE, -0.01, "", NO_VALUE}, {0, 0, "", NO_VALUE},
+    };
+    for (const auto& c : cases) {
+        LayerPage();
+        Settings().m_maxFrequency = c.fmax;
+        m_dlg->Data().m_ResWave.m_TimeStep = c.dt;
+        CResWaveAnaCondDlg* page = ConditionsPage();
+        EXPECT_EQ(page->MaxFrequencyEdit()->text(), QString::fromLatin1(c.text)) << c.fmax << " " << c.dt;
+        EXPECT_EQ(Settings().m_maxFrequency, c.stored) << c.fmax << " " << c.dt;
+    }
+}
+
 TEST_F(LayerPages, TheConditionsPageShowsTheMeshAndStoresTheConditions)
 {
     LayerPage();  // the layers' Vs into the materials: the smallest is 100 m/s
