@@ -195,16 +195,20 @@ void ComputeResponseSpectrum(std::vector<double>& frequencies, std::vector<doubl
     const int half = n / 2;
     const double df = 1.0 / (n * dt);
     frequencies.resize(static_cast<size_t>(half));
-    values.assign(static_cast<size_t>(half), 0.0);
-    std::vector<OscillatorStep> steps(static_cast<size_t>(half));
-    for (int i = 0; i < half; ++i) {
-        frequencies[i] = (i + 1) * df;
-        steps[i] = MakeStep(frequencies[i], dt);
-    }
+    values.resize(static_cast<size_t>(half));
+    // Each group sets up its own oscillators (an exponential, a sine and a
+    // cosine each) on the thread that steps them, so no serial set-up of all
+    // the frequencies comes before the threads start.
     const int groups = (half + kGroup - 1) / kGroup;
     const int threads = threadCount > 0 ? threadCount : DefaultParallelThreadCount();
     ParallelFor(groups, threads, [&](int group, int) {
         const int first = group * kGroup;
-        PeakResponses(&steps[first], std::min(kGroup, half - first), acceleration.data(), n, dt, &values[first]);
+        const int count = std::min(kGroup, half - first);
+        OscillatorStep steps[kGroup];
+        for (int g = 0; g < count; ++g) {
+            frequencies[first + g] = (first + g + 1) * df;
+            steps[g] = MakeStep(frequencies[first + g], dt);
+        }
+        PeakResponses(steps, count, acceleration.data(), n, dt, &values[first]);
     });
 }
