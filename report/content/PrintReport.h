@@ -40,6 +40,7 @@
 #include "LayerColor.h"
 #include "ReportItems.h"
 #include "ReportLayout.h"
+#include "ReportTexts.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"
 #include "SoilDataChapter.h"
@@ -258,6 +259,5 @@ private:
 // A range text "a-b" with one decimal on each side ("1-2" gives "1.0-2.0");
 // a text without "-" comes back unchanged.
 QString FormatRangeText(const QString& text);
-// The name of a report circle kind (0 to 4); "エラー" for any other.
-QString CircleKindName(int kind);
+// CircleKindName: ReportTexts.h.
 // VsFromG0 and G0FromVs: SoilDataChapter.h.
