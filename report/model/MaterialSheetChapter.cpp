@@ -41,6 +41,33 @@ QString MaterialClassText(int c)
     return c >= 0 && c <= 8 ? QString::fromUtf16(texts[c]) : QString();
 }
 
+SrnSetTexts SrnSetTextsOf(const clsKoSrnData& set)
+{
+    SrnSetTexts s;
+    const double level = set.m_SetNumber == NO_VALUE_INT ? NO_VALUE : double(set.m_SetNumber);
+    s.level = QStringLiteral("DA ") + TrimNumberText(FormatFixed(level, 6));
+    for (int p = 0; p < 3; ++p)
+        s.parameters[size_t(p)] = T6(At(set.m_Parameters, p));
+    s.residual = FormatExponent(set.m_Residual, 6);
+    s.used = set.m_Selected ? QStringLiteral(u"○") : QString();
+    return s;
+}
+
+std::array<StrengthConstantTexts, 3> StrengthConstantsOf(const clsKoDsParameter& ds)
+{
+    std::array<StrengthConstantTexts, 3> rows;
+    static const char16_t* const rowNames[] = {u"α(DA)", u"β(DA)", u"C(DA)"};
+    for (int r = 0; r < 3; ++r) {
+        StrengthConstantTexts& k = rows[size_t(r)];
+        k.name = QString::fromUtf16(rowNames[r]);
+        for (int v = 0; v < 8; ++v)
+            k.coefficients[size_t(v)] = T6(TableValue(ds.m_Results, v + 1, r));
+        k.residual = FormatExponent(TableValue(ds.m_Results, 0, r), 6);
+        k.function = FunctionKindText(r < int(ds.m_Choices.size()) ? ds.m_Choices[size_t(r)] : -1);
+    }
+    return rows;
+}
+
 MaterialSheetChapter MakeMaterialSheetChapter(const clsKoMaterial& m)
 {
     MaterialSheetChapter c;
@@ -69,26 +96,8 @@ MaterialSheetChapter MakeMaterialSheetChapter(const clsKoMaterial& m)
                                 type == 3 ? m.m_Kvt[1].m_ModelNo : m.m_Varuga[1].m_ModelNo, m.m_Varuga[1], m.m_Kvt[1]);
 
     const clsKoSrnParameter& srn = m.m_SrnParameter;
-    for (int i = 0; i < srn.GetCount(); ++i) {
-        const clsKoSrnData& set = srn.GetAt(i);
-        SrnSetTexts s;
-        s.level = QStringLiteral("DA ") + TrimNumberText(FormatFixed(set.m_SetNumber, 6));
-        for (int p = 0; p < 3; ++p)
-            s.parameters[size_t(p)] = T6(At(set.m_Parameters, p));
-        s.residual = FormatExponent(set.m_Residual, 6);
-        s.used = set.m_Selected ? QStringLiteral(u"○") : QString();
-        c.srnSets.push_back(std::move(s));
-    }
-
-    const clsKoDsParameter& ds = m.m_DsParameter;
-    static const char16_t* const rowNames[] = {u"α(DA)", u"β(DA)", u"C(DA)"};
-    for (int r = 0; r < 3; ++r) {
-        StrengthConstantTexts& k = c.constants[size_t(r)];
-        k.name = QString::fromUtf16(rowNames[r]);
-        for (int v = 0; v < 8; ++v)
-            k.coefficients[size_t(v)] = T6(TableValue(ds.m_Results, v + 1, r));
-        k.residual = FormatExponent(TableValue(ds.m_Results, 0, r), 6);
-        k.function = FunctionKindText(r < int(ds.m_Choices.size()) ? ds.m_Choices[size_t(r)] : -1);
-    }
+    for (int i = 0; i < srn.GetCount(); ++i)
+        c.srnSets.push_back(SrnSetTextsOf(srn.GetAt(i)));
+    c.constants = StrengthConstantsOf(m.m_DsParameter);
     return c;
 }

@@ -37,19 +37,24 @@ struct MaterialPropertyTexts {
 
 // An SR-N data set.
 struct SrnSetTexts {
-    QString level;  // "DA " and the DA level
+    QString level;  // "DA " and the DA level (an unset level shows none)
     std::array<QString, 3> parameters;  // α, β, C
     QString residual;
     QString used;  // "○" when selected
 };
 
+SrnSetTexts SrnSetTextsOf(const clsKoSrnData& set);
+
 // A row α(DA), β(DA), C(DA) of the liquefaction-strength constants.
 struct StrengthConstantTexts {
     QString name;
-    std::array<QString, 8> coefficients;
+    std::array<QString, 8> coefficients;  // A0 to A7, 6 decimals trimmed
     QString residual;
     QString function;  // the function kind's text; empty outside 0 to 3
 };
+// The three rows of a strain-inversion set: values 1 to 8 of a row are its
+// coefficients, value 0 its residual.
+std::array<StrengthConstantTexts, 3> StrengthConstantsOf(const clsKoDsParameter& ds);
 
 struct MaterialSheetChapter {
     QString name, comment;

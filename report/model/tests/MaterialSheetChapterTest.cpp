@@ -5,6 +5,7 @@
 // and the constants with their function kinds.
 #include "MaterialSheetChapter.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -150,4 +151,14 @@ TEST(MaterialSheetChapter, SrnSetsAndConstants)
     EXPECT_EQ(c.constants[2].coefficients, (std::array<QString, 8>{}));
     EXPECT_EQ(c.constants[2].residual, "");
     EXPECT_EQ(c.constants[2].function, "");
+}
+
+// A DA level the host left unset (an unreadable set name) shows no number.
+TEST(MaterialSheetChapter, AnUnsetDaLevelShowsNone)
+{
+    clsKoSrnData set;
+    set.m_SetNumber = INT_MIN;
+    EXPECT_EQ(SrnSetTextsOf(set).level, "DA ");
+    set.m_SetNumber = -1;
+    EXPECT_EQ(SrnSetTextsOf(set).level, "DA -1");
 }
