@@ -144,10 +144,11 @@ public:
     void BuildOneDimRatioPage();
     void BuildScaledWavePages();
     // Set field 1 of the one-dimensional ratio table as a side effect (the
-    // caller overwrites it). MarkCrestAndBaseRows: the row labelled "天端"
-    // (the row at the crest height, or the first row after a leading base row
-    // when the soil column's top lies below the crest); MarkBaseRow: the first
-    // row at or below the base. -1 for none.
+    // caller overwrites it). The rows as OneDimRatioRows labels them:
+    // MarkCrestAndBaseRows the row labelled "天端" (the row at the crest
+    // height, or the first row after a leading base row when the soil
+    // column's top lies below the crest); MarkBaseRow the row labelled "底面"
+    // (the first at or below the base). -1 for none.
     int MarkCrestAndBaseRows();
     int MarkBaseRow();
     // Result-wave record `record` filled from wave with the time step of the report's response
