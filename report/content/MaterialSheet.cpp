@@ -1,10 +1,11 @@
-// The material sheet of the job "ToPrintMat": a title, the strength-reduction
-// input properties with the approximation curve, and the liquefaction-strength
+// The material sheet of the job "ToPrintMat" laid out on the page forms: the
+// values of MakeMaterialSheetChapter (a title, the strength-reduction input
+// properties with the approximation curve, and the liquefaction-strength
 // input properties with the SR-N data sets and the constants of the
-// liquefaction-strength curve. Only the SR-N table counts lines.
+// liquefaction-strength curve). Only the SR-N table counts lines.
 #include "PrintReport.h"
 #include "AppFolder.h"
-#include "NumberText.h"
+#include "MaterialSheetChapter.h"
 #include "ReportForms.h"
 #include "ReportIds.h"
 #include "UiLocale.h"
@@ -15,35 +16,6 @@
 namespace {
 
 QString Key(int k) { return QString::number(k); }
-
-// The soil class of a strain model or a KVT block.
-QString ClassText(int c)
-{
-    static const char16_t* const texts[] = {u"γDA", u"D", u"礫質土①", u"砂質土", u"粘性土①",
-                                            u"粘性土②", u"礫質土", u"砂質土", u"粘性土"};
-    return c >= 0 && c <= 8 ? QString::fromUtf16(texts[c]) : QString();
-}
-
-QString FunctionKindText(int k)
-{
-    static const char16_t* const texts[] = {u"多項式", u"指数関数1", u"指数関数2", u"指数べき乗"};
-    return k >= 0 && k <= 3 ? QString::fromUtf16(texts[k]) : QString();
-}
-
-QString AutoText(bool automatic) { return automatic ? QStringLiteral(u"自動") : QStringLiteral(u"指定"); }
-
-// Value i of a list, none past its end.
-double At(const std::vector<double>& v, int i) { return i >= 0 && i < int(v.size()) ? v[size_t(i)] : NO_VALUE; }
-
-// Value column of row r of a table, none outside it.
-double At(const clsKoTable& t, int column, int r)
-{
-    if (r < 0 || r >= t.GetRowCount())
-        return NO_VALUE;
-    return At(t.GetRow(r), column);
-}
-
-QString T6(double x) { return TrimTrailingZeros(FormatFixed(x, 6)); }
 
 } // namespace
 
@@ -78,33 +50,33 @@ bool CPrintReport::BuildMaterialSheet()
 
 void CPrintReport::BuildMaterialTitle()
 {
-    SetField(20, m_Material.m_Name);
-    SetField(21, m_Material.m_Comment);
+    const MaterialSheetChapter sheet = MakeMaterialSheetChapter(m_Material);
+    SetField(20, sheet.name);
+    SetField(21, sheet.comment);
     Place(ReportForms::Material(), Key(0));
 }
 
 namespace {
 
-// The input properties of a soil-parameter block: fields 33 to 40.
-void SetVarugaFields(CPrintReport& r, const clsKoVaruga& v)
-{
-    for (int i = 0; i < 7; ++i)
-        r.SetField(33 + i, FormatFixed(v.m_values[size_t(i)], 3));
-    r.SetField(40, FormatFixed(v.m_values[7], 4));
-}
+enum class PropertyValues { None, Soil, Kvt };
 
-// The input properties of a KVT block: values 1 to 8 in fields 33 to 40, value
-// 9 in field 50, value 10 in field 51; a value not given shows nothing.
-void SetKvtFields(CPrintReport& r, const clsKoKvtmodel& k)
+// The input properties of a part: fields 30 to 32, and the soil-parameter
+// block's values in 33 to 40 or the KVT block's: values 1 to 8 in 33 to 40,
+// value 9 in 50, value 10 in 51 (a value not given shows nothing).
+void SetPropertyFields(CPrintReport& r, const MaterialPropertyTexts& p, PropertyValues values)
 {
-    const auto text = [&](int i) {
-        const double v = At(k.m_values, i);
-        return v == clsKoKvtmodel::kNotGiven ? QString() : FormatFixed(v, 3);
-    };
-    for (int i = 0; i < 8; ++i)
-        r.SetField(33 + i, text(i));
-    r.SetField(50, text(8));
-    r.SetField(51, text(9));
+    r.SetField(30, p.model);
+    r.SetField(31, p.soilClass);
+    r.SetField(32, p.choice);
+    if (values == PropertyValues::Kvt) {
+        for (int i = 0; i < 8; ++i)
+            r.SetField(33 + i, p.kvtValues[size_t(i)]);
+        r.SetField(50, p.kvtValues[8]);
+        r.SetField(51, p.kvtValues[9]);
+    } else if (values == PropertyValues::Soil) {
+        for (int i = 0; i < 8; ++i)
+            r.SetField(33 + i, p.soilValues[size_t(i)]);
+    }
 }
 
 } // namespace
@@ -114,41 +86,37 @@ void CPrintReport::BuildStrengthReductionPages()
     const QString common = ReportForms::Common();
     const QString material = ReportForms::Material();
     const QString kvt = ReportForms::Kvt();
-    const clsKoSdParameter& sd = m_Material.m_SdParameter;
-    const int c = sd.m_ModelIndex;
-    const bool standard = c >= 0 && c <= 5;
-    const bool kvtModel = c >= 6 && c <= 8;
+    const MaterialSheetChapter sheet = MakeMaterialSheetChapter(m_Material);
 
-    SetField(100, kvtModel ? QStringLiteral(u"強度低下モデル") : QStringLiteral(u"強度低下"));
+    SetField(100, sheet.strainKvt ? QStringLiteral(u"強度低下モデル") : QStringLiteral(u"強度低下"));
     Place(common, Key(0));
     SetField(101, QStringLiteral(u"入力物性値"));
     Place(common, Key(1));
     m_PageUsed = true;
 
-    SetField(30, c == 0 || c == 1 ? QStringLiteral(u"標準") : kvtModel ? QStringLiteral("KVT") : QStringLiteral(u"文献"));
-    SetField(31, ClassText(c));
-    SetField(32, AutoText(m_Material.m_Varuga[0].m_AutoChoice));
-    if (standard) {
-        SetVarugaFields(*this, m_Material.m_Varuga[0]);
+    // Fields 30 to 32 for every class; the values only with a block.
+    SetPropertyFields(*this, sheet.strain,
+                      sheet.strainSoilValues ? PropertyValues::Soil
+                      : sheet.strainKvt      ? PropertyValues::Kvt
+                                             : PropertyValues::None);
+    if (sheet.strainSoilValues)
         Place(material, Key(2));
-    } else if (kvtModel) {
-        SetKvtFields(*this, m_Material.m_Kvt[0]);
+    else if (sheet.strainKvt)
         Place(kvt, Key(1));
-    }
 
     SetField(101, QStringLiteral(u"近似曲線"));
     Place(common, Key(1));
     m_PageUsed = true;
     for (int i = 0; i < 6; ++i)
-        SetField(41 + i, T6(At(sd.m_Results, 0, i)));
-    SetField(47, FormatExponent(sd.m_Residual, 6));
-    if (c == 3 || c == 5) {
+        SetField(41 + i, sheet.curve[size_t(i)]);
+    SetField(47, sheet.curveResidual);
+    if (sheet.curveA1T1Only) {
         for (int f = 43; f <= 46; ++f)
-            SetField(f, QStringLiteral(u"－    "));
+            SetField(f, kCurveValueUnused);
     }
-    if (standard)
+    if (sheet.strainSoilValues)
         Place(material, Key(3));
-    else if (kvtModel)
+    else if (sheet.strainKvt)
         Place(kvt, Key(3));
     ++m_PictureCounter;
 }
@@ -158,7 +126,7 @@ void CPrintReport::BuildLiquefactionPages()
     const QString common = ReportForms::Common();
     const QString material = ReportForms::Material();
     const QString kvt = ReportForms::Kvt();
-    const int type = m_Material.m_Type;
+    const MaterialSheetChapter sheet = MakeMaterialSheetChapter(m_Material);
     const int pageLines = m_LinesPerPage;
     int lines = 3;
     const auto pageBreak = [&] {
@@ -167,25 +135,18 @@ void CPrintReport::BuildLiquefactionPages()
 
     if (m_PageUsed)
         NewPage();
-    SetField(100, type == 3 ? QStringLiteral(u"液状化強度モデル") : QStringLiteral(u"損傷定義"));
+    SetField(100, sheet.kvtMaterial ? QStringLiteral(u"液状化強度モデル") : QStringLiteral(u"損傷定義"));
     Place(common, Key(0));
     SetField(101, QStringLiteral(u"入力物性値"));
     Place(common, Key(1));
     lines += 2;
     m_PageUsed = true;
 
-    SetField(30, type == 1   ? QStringLiteral(u"標準")
-                 : type == 2 ? QStringLiteral(u"文献")
-                 : type == 3 ? QStringLiteral("KVT")
-                             : QString());
-    SetField(31, ClassText(type == 3 ? m_Material.m_Kvt[1].m_ModelNo : m_Material.m_Varuga[1].m_ModelNo));
-    SetField(32, AutoText(m_Material.m_Varuga[1].m_AutoChoice));
-    if (type == 3) {
-        SetKvtFields(*this, m_Material.m_Kvt[1]);
+    SetPropertyFields(*this, sheet.liquefaction, sheet.kvtMaterial ? PropertyValues::Kvt : PropertyValues::Soil);
+    if (sheet.kvtMaterial) {
         Place(kvt, Key(2));
         lines += 16;
     } else {
-        SetVarugaFields(*this, m_Material.m_Varuga[1]);
         Place(material, Key(2));
         lines += 14;
     }
@@ -196,20 +157,18 @@ void CPrintReport::BuildLiquefactionPages()
     Place(material, Key(4));
     lines += 4;
 
-    const clsKoSrnParameter& srn = m_Material.m_SrnParameter;
-    for (int i = 0; i < srn.GetCount(); ++i) {
+    for (const SrnSetTexts& set : sheet.srnSets) {
         if (lines + 1 >= pageLines) {
             Place(material, Key(6));
             pageBreak();
             Place(material, Key(4));
             lines = 2;
         }
-        const clsKoSrnData& set = srn.GetAt(i);
-        SetField(1, QStringLiteral("DA ") + TrimNumberText(FormatFixed(set.m_SetNumber, 6)));
+        SetField(1, set.level);
         for (int p = 0; p < 3; ++p)
-            SetField(2 + p, T6(At(set.m_Parameters, p)));
-        SetField(5, FormatExponent(set.m_Residual, 6));
-        SetField(6, set.m_Selected ? QStringLiteral(u"○") : QString());
+            SetField(2 + p, set.parameters[size_t(p)]);
+        SetField(5, set.residual);
+        SetField(6, set.used);
         Place(material, Key(5));
         ++lines;
     }
@@ -228,15 +187,13 @@ void CPrintReport::BuildLiquefactionPages()
     SetField(101, QStringLiteral(u"液状化強度曲線の定数　DA - α,β,C図"));
     Place(common, Key(1));
 
-    const clsKoDsParameter& ds = m_Material.m_DsParameter;
-    static const char* const rowNames[] = {"α(DA)", "β(DA)", "C(DA)"};
     for (int r = 0; r < 3; ++r) {
-        SetField(0, QString::fromUtf8(rowNames[r]));
-        for (int v = 1; v <= 8; ++v)
-            SetField(v, T6(At(ds.m_Results, v, r)));
-        SetField(9, FormatExponent(At(ds.m_Results, 0, r), 6));
-        const int kind = r < int(ds.m_Choices.size()) ? ds.m_Choices[size_t(r)] : -1;
-        SetField(10 + r, FunctionKindText(kind));
+        const StrengthConstantTexts& k = sheet.constants[size_t(r)];
+        SetField(0, k.name);
+        for (int v = 0; v < 8; ++v)
+            SetField(1 + v, k.coefficients[size_t(v)]);
+        SetField(9, k.residual);
+        SetField(10 + r, k.function);
         Place(material, r == 0 ? Key(9) : Key(10));
     }
     Place(material, Key(11));

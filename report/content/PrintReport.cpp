@@ -206,15 +206,3 @@ QString FormatRangeText(const QString& text)
     const auto number = [](const QString& t) { return t.isEmpty() ? NO_VALUE : TextToDouble(t); };
     return FormatFixed(number(left), 1) + FormatFixed(number(right), 1);
 }
-
-QString CircleKindName(int kind)
-{
-    switch (kind) {
-    case 0: return QStringLiteral(u"指定円弧");
-    case 1: return QStringLiteral(u"最小安全率円弧");
-    case 2: return QStringLiteral(u"最小降伏震度円弧");
-    case 3: return QStringLiteral(u"最大変位円弧");
-    case 4: return QStringLiteral(u"最短すべり瞬間円弧");
-    default: return QStringLiteral(u"エラー");
-    }
-}

@@ -40,6 +40,7 @@
 #include "LayerColor.h"
 #include "ReportItems.h"
 #include "ReportLayout.h"
+#include "ReportTexts.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"
 #include "SoilDataChapter.h"
@@ -143,10 +144,11 @@ public:
     void BuildOneDimRatioPage();
     void BuildScaledWavePages();
     // Set field 1 of the one-dimensional ratio table as a side effect (the
-    // caller overwrites it). MarkCrestAndBaseRows: the row labelled "天端"
-    // (the row at the crest height, or the first row after a leading base row
-    // when the soil column's top lies below the crest); MarkBaseRow: the first
-    // row at or below the base. -1 for none.
+    // caller overwrites it). The rows as OneDimRatioRows labels them:
+    // MarkCrestAndBaseRows the row labelled "天端" (the row at the crest
+    // height, or the first row after a leading base row when the soil
+    // column's top lies below the crest); MarkBaseRow the row labelled "底面"
+    // (the first at or below the base). -1 for none.
     int MarkCrestAndBaseRows();
     int MarkBaseRow();
     // Result-wave record `record` filled from wave with the time step of the report's response
@@ -258,6 +260,5 @@ private:
 // A range text "a-b" with one decimal on each side ("1-2" gives "1.0-2.0");
 // a text without "-" comes back unchanged.
 QString FormatRangeText(const QString& text);
-// The name of a report circle kind (0 to 4); "エラー" for any other.
-QString CircleKindName(int kind);
+// CircleKindName: ReportTexts.h.
 // VsFromG0 and G0FromVs: SoilDataChapter.h.

@@ -521,6 +521,7 @@ void CPrintReport::BuildCalculationSettings()
             SetField(3 + s, I(dyn.m_Settings[size_t(s)]));
         Place(form, Key(0));
         Place(gyokan, Key(0));
+        // The block's 10 lines and the spacer's 2 (the Word block has no spacer: 10).
         lines += 12;
     }
 

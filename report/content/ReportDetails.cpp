@@ -1,30 +1,26 @@
-// The chapter "解析詳細": the rows of the initial circle search and of the
-// search for the maximum-displacement circle (read from the host's result
-// files), the displacement time history (from the host's series) and the
-// picture frames of the slice-quantity time histories.
+// The chapter "解析詳細" laid out on the page forms: the values of
+// DetailsChapter.h (the rows of the two circle searches and of the
+// displacement time history) and the picture frames of the slice-quantity
+// time histories, 50 lines a page.
 #include "PrintReport.h"
+#include "DetailsChapter.h"
 #include "KoSliceQuant.h"
-#include "NumberText.h"
 #include "ReportForms.h"
-#include "ResultTextFile.h"
 
 namespace {
 
 QString Key(int k) { return QString::number(k); }
-QString Rounded3(const QString& token) { return FormatFixed(ParseDouble(token, 3), 3); }
+
+// The pages read a result file's table after its first 3 lines (the Word
+// chapter after 9).
+constexpr int kResultHeaderLines = 3;
 
 } // namespace
 
 void CPrintReport::PlaceItem57Heading()
 {
-    const int searchKind = m_Project.m_Surface.m_SearchKind;
-    const int displacementKind = m_Project.m_ResultInt2;
-    const QString name = CircleKindName(m_Project.m_SlipCol.m_ReportCircle);
     AddContentsEntry(kItemDisplacementCircleDetails);
-    SetField(101, searchKind == 0             ? QStringLiteral(u"指定円弧すべり")
-                  : displacementKind == 3 ? QStringLiteral(u"臨界円弧すべり (") + name + QLatin1Char(')')
-                  : displacementKind == 2 ? QStringLiteral(u"計算円弧すべり (") + name + QLatin1Char(')')
-                                          : QStringLiteral(u"最大変位量の円弧すべり"));
+    SetField(101, DetailsSectionHeading(m_Project));
     Place(ReportForms::Common(), Key(1));
 }
 
@@ -74,25 +70,20 @@ void CPrintReport::BuildInitialCircleDetails()
     Place(form, Key(1));
     lines += 3;
 
-    ResultTextFile file;
-    if (!file.Open(m_Project.m_ResultTexts[0]))
+    const InitialCircleTable table = ReadInitialCircleTable(m_Project, kResultHeaderLines);
+    if (!table.opened)
         return;
-    file.Skip(3);
-    QString line;
-    while (file.Next(line) && !line.contains(QLatin1String("(Fs MINIMUM)"))) {
-        const QStringList t = ResultTextFile::Tokens(line);
-        if (t.size() < 10)
-            continue;
-        SetField(11, t[1]);
-        SetField(12, t[2]);
-        SetField(13, t[3]);
-        SetField(14, t[4]);
-        SetField(15, Rounded3(t[5]));
-        SetField(16, Rounded3(t[6]));
-        SetField(17, t[0]);
-        SetField(18, t[7]);
-        SetField(19, t[8]);
-        SetField(20, t[9]);
+    for (const InitialCircleRow& r : table.rows) {
+        SetField(11, r.number);
+        SetField(12, r.centreX);
+        SetField(13, r.centreY);
+        SetField(14, r.radius);
+        SetField(15, r.driving);
+        SetField(16, r.resisting);
+        SetField(17, r.kh);
+        SetField(18, r.fs);
+        SetField(19, r.checkValue);
+        SetField(20, r.yieldKh);
         if (lines + 1 >= kLinesPerPage) {
             Place(form, Key(3));
             BreakPage();
@@ -103,7 +94,6 @@ void CPrintReport::BuildInitialCircleDetails()
         lines += 1;
     }
     Place(form, Key(3));
-    file.Close();
 }
 
 void CPrintReport::BuildSearchDetails()
@@ -117,24 +107,13 @@ void CPrintReport::BuildSearchDetails()
     Place(form, Key(5));
     lines += 4;
 
-    ResultTextFile file;
-    if (!file.Open(m_Project.m_ResultTexts[1]))
+    const SearchDetailTable table = ReadSearchDetailTable(m_Project, kResultHeaderLines);
+    if (!table.opened)
         return;
-    file.Skip(3);
-    QString line;
-    while (file.Next(line) && !line.contains(QStringLiteral(u"(δ MAXIMUM OR Khy.final MINIMUM)"))) {
-        const QStringList t = ResultTextFile::Tokens(line);
-        if (t.size() < 12)
-            continue;
-        for (int k = 0; k <= 3; ++k)
-            SetField(11 + k, t[k]);
-        SetField(15, Rounded3(t[4]));
-        SetField(16, Rounded3(t[5]));
-        for (int k = 6; k <= 11; ++k)
-            SetField(11 + k, t[k]);
-        // A circle that never slipped has no slip time; a row that ends
-        // before its slip time shows none.
-        SetField(23, ParseDouble(t[11], 3) == 0 ? QStringLiteral("-   ") : t.size() > 12 ? t[12] : QString());
+    for (const SearchDetailRow& r : table.rows) {
+        for (int k = 0; k < 12; ++k)
+            SetField(11 + k, r.cells[size_t(k)]);
+        SetField(23, r.slipTime);
         if (lines + 1 >= kLinesPerPage) {
             Place(form, Key(7));
             BreakPage();
@@ -145,9 +124,8 @@ void CPrintReport::BuildSearchDetails()
         lines += 1;
     }
     Place(form, Key(7));
-    SetField(50, FormatFixed(m_Project.m_SlipCol.GetAt(8).Kh, 3));
+    SetField(50, table.slipKh);
     Place(form, Key(8));
-    file.Close();
 }
 
 void CPrintReport::BuildDisplacementHistory()
@@ -160,24 +138,17 @@ void CPrintReport::BuildDisplacementHistory()
     Place(form, Key(9));
     lines += 2;
 
-    const auto& graphs = m_Project.m_Graphs;
-    const clsKoGraphData& displacement = graphs[2];
-    const int n = int(displacement.m_Values.size());
-    // The series' samples span its x range evenly; one sample has no step.
-    const double step = n > 1 ? (displacement.m_XEnd - displacement.m_XStart) / (n - 1) : 0.0;
-    for (int i = 0; i < n; ++i) {
+    for (const DisplacementRow& r : MakeDisplacementRows(m_Project)) {
         if (lines + 1 >= kLinesPerPage) {
             Place(form, Key(11));
             BreakPage();
             Place(form, Key(9));
             lines = 1;
         }
-        SetField(30, FormatFixed(i * step, 5));
-        SetField(31, FormatFixed(displacement.m_Values[size_t(i)], 2));
-        for (int s = 3; s <= 6; ++s) {
-            const std::vector<double>& values = graphs[size_t(s)].m_Values;
-            SetField(29 + s, i < int(values.size()) ? FormatFixed(values[size_t(i)], 3) : QString());
-        }
+        SetField(30, r.time);
+        SetField(31, r.displacement);
+        for (int s = 0; s < 4; ++s)
+            SetField(32 + s, r.companions[size_t(s)]);
         Place(form, Key(10));
         lines += 1;
     }

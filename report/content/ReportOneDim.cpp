@@ -6,21 +6,19 @@
 // response-waveform records, from which the waveform graphs are drawn.
 #include "PrintReport.h"
 #include "NumberText.h"
+#include "OneDimChapter.h"
 #include "ReportForms.h"
 #include "ReportTexts.h"
-#include "ReportValues.h"
+#include "ResponseWaveChapter.h"
 #include "SoilDataChapter.h"
 #include "TextFile.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <climits>
-#include <cmath>
 
 namespace {
 
 QString Key(int k) { return QString::number(k); }
-QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int k) { return FormatInt(k, INT_MIN); }
 
 // "inputWave.txt": the count, then one value a line. A missing file or an
@@ -298,15 +296,16 @@ void CPrintReport::BuildAnalysisConditionPages()
     if (IsOn(kItemOneDimAnalysisConditions)) {
         BreakPage();
         WaveHeading(kItemOneDimAnalysisConditions, 3, QStringLiteral(u"解析条件"));
-        SetField(70, Fx(settings.m_maxFrequency, 1));
-        SetField(72, Fx(settings.m_meshWidth, 3));
-        SetField(73, Ix(settings.GetNodeCount()));
-        SetField(74, settings.m_equivalentLinear ? QStringLiteral(u"等価線形化解析") : QStringLiteral(u"複素応答解析"));
+        const OneDimConditionTexts c = MakeOneDimConditions(data, settings);
+        SetField(70, c.maxFrequency);
+        SetField(72, c.meshWidth);
+        SetField(73, c.nodeCount);
+        SetField(74, c.method);
         Place(seismic, Key(13));
-        if (settings.m_equivalentLinear) {
-            SetField(75, Ix(int(settings.m_maxIterations)));
-            SetField(76, Fx(settings.m_strainRatio, 1));
-            SetField(77, Fx(settings.m_tolerance, 1));
+        if (c.equivalentLinear) {
+            SetField(75, c.maxIterations);
+            SetField(76, c.strainRatio);
+            SetField(77, c.tolerance);
             Place(seismic, Key(14));
         }
         Place(seismic, Key(15));
@@ -329,8 +328,9 @@ void CPrintReport::BuildAnalysisWavePages()
         if (!pullBackFlag) {
             Place(form, Key(1));
         } else {
-            SetField(80, Fx(settings.m_observationY, 3));
-            SetField(81, settings.m_outcrop ? QStringLiteral(u"露頭基盤とする") : QStringLiteral(u"露頭基盤としない"));
+            const AnalysisWaveTexts w = MakeAnalysisWave(settings);
+            SetField(80, w.observationY);
+            SetField(81, w.outcrop);
             Place(form, Key(0));
         }
     }
@@ -350,36 +350,25 @@ void CPrintReport::BuildAnalysisWavePages()
 
 int CPrintReport::MarkCrestAndBaseRows()
 {
-    const clsKoResWave wave = m_Project.m_ResData.m_ResWave;
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    const double crest = RoundToStep(wave.m_CrestY, 0.001);
-    const std::vector<SoilColumnSegment>& column = m_ResponseSettings.m_segments;
-    const double top = column.empty() ? DBL_MAX : column.front().m_Top;
-    const bool topBelowCrest = RoundToStep(top, 0.001) < crest;
-    bool baseFound = false;
-    for (int i = 0; i < wave.GetRatioCount(); ++i) {
-        const double h = RoundToStep(wave.m_Ratios[size_t(i)].m_Elevation, 0.001);
-        if (h <= base && !baseFound) {
-            SetField(1, QStringLiteral(u"底面"));
-            baseFound = true;
+    // Field 1 is left as the rows up to the crest row set it.
+    const std::vector<RatioRowTexts> rows = OneDimRatioRows(m_Project.m_ResData.m_ResWave, m_ResponseSettings);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].label.isEmpty())
             continue;
-        }
-        if (h == crest || topBelowCrest) {
-            SetField(1, QStringLiteral(u"天端"));
-            return i;
-        }
+        SetField(1, rows[i].label);
+        if (rows[i].label == QStringLiteral(u"天端"))
+            return int(i);
     }
     return -1;
 }
 
 int CPrintReport::MarkBaseRow()
 {
-    const clsKoResWave& wave = m_Project.m_ResData.m_ResWave;
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    for (int i = 0; i < wave.GetRatioCount(); ++i) {
-        if (RoundToStep(wave.m_Ratios[size_t(i)].m_Elevation, 0.001) <= base) {
-            SetField(1, QStringLiteral(u"底面"));
-            return i;
+    const std::vector<RatioRowTexts> rows = OneDimRatioRows(m_Project.m_ResData.m_ResWave, m_ResponseSettings);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].label == QStringLiteral(u"底面")) {
+            SetField(1, rows[i].label);
+            return int(i);
         }
     }
     return -1;
@@ -392,26 +381,21 @@ void CPrintReport::BuildOneDimRatioPage()
     const QString gyokan = ReportForms::Gyokan();
     clsKoResData& data = m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = m_ResponseSettings;
-    const std::vector<clsKoRatio> rows = data.m_ResWave.m_Ratios;
-    const int n = int(rows.size());
+    const int n = data.m_ResWave.GetRatioCount();
     const bool corrected = settings.m_heightCorrection;
     int line = 2;
     WaveHeading(kItemOneDimRatio, 2, QStringLiteral(u"応答倍率"));
     line += 2;
 
-    SetField(28, Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
-    SetField(90, Fx(settings.m_widthFactor, 1));
-    double baseRatio = 0, crestRatio = 0;
-    data.CalcSimpleResponseRatios(baseRatio, crestRatio);  // refreshes Vs0, e and f0
-    SetField(91, Fx(data.m_GammaMax, 3));
-    SetField(92, Fx(data.m_ResWave.m_Fmed, 3));
-    SetField(93, Fx(MaxAbs(data.m_ResWave.m_Wave) / 100, 0));
-    SetField(94, Fx(data.m_Vs0, 1));
-    double largest = NO_VALUE;
-    for (const clsKoRatio& r : rows)
-        largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
-    SetField(95, Fx(largest, 3));
-    SetField(96, corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
+    const OneDimRatioHeadTexts head = RefreshOneDimRatioHead(data, settings);
+    SetField(28, head.height);
+    SetField(90, head.widthFactor);
+    SetField(91, head.gammaMax);
+    SetField(92, head.fmed);
+    SetField(93, head.alphaIni);
+    SetField(94, head.vs0);
+    SetField(95, head.largestRatio);
+    SetField(96, head.correction);
     Place(wave, Key(5));
     Place(wave, Key(6));
     WavePicture(QStringLiteral(u"応答倍率_"), QStringLiteral(u"1次元"));
@@ -433,14 +417,15 @@ void CPrintReport::BuildOneDimRatioPage()
     int height = kLinesPerPage - 1 - line;  // rows of the left column: lines line to 48
     Place(table, two ? header2 : header1);
 
-    const int crestRow = MarkCrestAndBaseRows();
-    const int baseRow = MarkBaseRow();
+    MarkCrestAndBaseRows();
+    MarkBaseRow();
+    const std::vector<RatioRowTexts> texts = OneDimRatioRows(data.m_ResWave, settings);
     const auto setRow = [&](int field, int e) {
-        const clsKoRatio& r = rows[size_t(e)];
-        SetField(field, e == baseRow ? QStringLiteral(u"底面") : (e == crestRow ? QStringLiteral(u"天端") : QString()));
-        SetField(field + 1, Fx(r.m_Elevation, 3));
-        SetField(field + 2, Fx(r.m_Ratio, 3));
-        SetField(field + 3, Fx(r.m_Ratio2, 3));
+        const RatioRowTexts& r = texts[size_t(e)];
+        SetField(field, r.label);
+        SetField(field + 1, r.elevation);
+        SetField(field + 2, r.ratio);
+        SetField(field + 3, r.corrected);
     };
     int start = 0;
     for (;;) {
@@ -490,44 +475,41 @@ void CPrintReport::BuildScaledWavePages()
     const clsKoResWave& wave = data.m_ResWave;
     WaveHeading(kItemScaledWaves, 2, QStringLiteral(u"入力波に応答倍率をかけた加速度波形"));
 
-    const RatioRowAt crestRow = CrestRatioRow(wave);
-    const RatioRowAt baseRow = BaseRatioRow(wave);
-    const double crestHeight = crestRow.elevation, crestRatio = crestRow.ratio;
-    const double baseHeight = baseRow.elevation, baseRatio = baseRow.ratio;
-    SetField(120, Fx(settings.m_useStartTime, 3));
-    SetField(121, Fx(settings.m_useEndTime, 3));
+    const ScaledWaveTexts places = MakeScaledWaves(data, settings);
+    SetField(120, places.startTime);
+    SetField(121, places.endTime);
     Place(form, Key(0));
     Place(gyokan, Key(1));
 
     const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
     const std::vector<double>& source = pullBack ? m_ResWaves[kPulledBackWave].m_Wave : wave.m_Wave;
-    const auto section = [&](int item, const QString& title, double height, double ratio, int record) {
+    // The pages leave the height of a place without its ratio row empty.
+    const auto section = [&](int item, const QString& title, const ScaledWavePlace& place, int record) {
         WaveHeading(item, 3, title);
         std::vector<double> scaled;
-        if (ratio >= 0)
-            ScaleValues(source, scaled, ratio);
-        const clsKoResData scratch = FillWaveRecord(record, scaled);
-        SetField(122, Fx(height, 3));
-        SetField(123, Fx(ratio, 3));
-        SetField(124, Fx(scratch.m_Max, 3));
-        SetField(125, Fx(scratch.m_TimeOfMax, 3));
-        SetField(126, Fx(scratch.m_Min, 3));
-        SetField(127, Fx(scratch.m_TimeOfMin, 3));
+        if (place.ratio >= 0)
+            ScaleValues(source, scaled, place.ratio);
+        const WaveSummaryTexts w = MakeWaveSummary(FillWaveRecord(record, scaled));
+        SetField(122, place.height);
+        SetField(123, place.ratioText);
+        SetField(124, w.max);
+        SetField(125, w.timeOfMax);
+        SetField(126, w.min);
+        SetField(127, w.timeOfMin);
         Place(form, Key(1));
         Place(form, Key(2));
         WavePicture(QStringLiteral(u"地震波形_"), title);
     };
     if (IsOn(kItemCrestWave))
-        section(79, QStringLiteral(u"天端"), crestHeight, crestRatio, kCrestWave);
+        section(79, QStringLiteral(u"天端"), places.crest, kCrestWave);
     if (IsOn(kItemBaseWave)) {
         if (IsOn(kItemCrestWave))
             Place(gyokan, Key(1));
-        section(80, QStringLiteral(u"底面"), baseHeight, baseRatio, kBaseWave);
+        section(80, QStringLiteral(u"底面"), places.base, kBaseWave);
     }
-    if (IsOn(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+    if (IsOn(kItemAnalysisBaseWave) && places.hasAnalysisBase) {
         if (IsOn(kItemCrestWave) && IsOn(kItemBaseWave))
             BreakPage();
-        section(81, QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
-                kAnalysisBaseWave);
+        section(81, QStringLiteral(u"解析基盤"), places.analysisBase, kAnalysisBaseWave);
     }
 }

@@ -1,21 +1,19 @@
 // The response-waveform pages of the analysis report: the response-
 // magnification sub-pages of the calculation settings (items 19 to 21) and the
 // chapter "応答倍率詳細" of the simple setting method (items 61 to 65), whose
-// position page the one-dimensional chapter shares. Every builder counts the
+// position page the one-dimensional chapter shares: the values of
+// ResponseWaveChapter.h laid out on the page forms. Every builder counts the
 // lines of its page (50 a page) with the block heights it assumes of its form.
 #include "PrintReport.h"
-#include "NumberText.h"
 #include "ReportForms.h"
 #include "ReportTexts.h"
+#include "ResponseWaveChapter.h"
 
-#include <cfloat>
 #include <climits>
-#include <cmath>
 
 namespace {
 
 QString Key(int k) { return QString::number(k); }
-QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int k) { return FormatInt(k, INT_MIN); }
 
 } // namespace
@@ -51,17 +49,10 @@ void CPrintReport::WavePicture(const QString& name, const QString& suffix)
 
 void CPrintReport::SetWaveSummaryFields(const clsKoResData& data, int count, int last)
 {
-    const clsKoResWave& w = data.m_ResWave;
+    const WaveSummaryTexts w = MakeWaveSummary(data);
     const QString texts[9] = {
-        Ix(count >= 0 ? count : static_cast<int>(w.m_Wave.size())),
-        Fx(w.m_TimeStep, 5),
-        Fx(data.m_Max, 3),
-        Fx(data.m_TimeOfMax, 3),
-        Fx(data.m_Min, 3),
-        Fx(data.m_TimeOfMin, 3),
-        Fx(w.m_MaxFourier, 3),
-        Fx(std::fabs(w.m_UpperFrequency - w.m_LowerFrequency), 3),
-        Fx(w.m_Fmed, 3),
+        count >= 0 ? Ix(count) : w.count, w.timeStep, w.max, w.timeOfMax, w.min, w.timeOfMin,
+        w.maxFourier, w.fourierBand, w.fmed,
     };
     for (int f = 1; f <= last && f <= 9; ++f)
         SetField(f, texts[f - 1]);
@@ -117,13 +108,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
     const QString end = corrected ? Key(9) : Key(6);
     Place(form, header);
     line += 1;
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    const double crest = RoundToStep(wave.m_CrestY, 0.001);
-    const std::vector<SoilColumnSegment>& column = m_ResponseSettings.m_segments;
-    const double top = column.empty() ? DBL_MAX : column.front().m_Top;
-    const bool topBelowCrest = RoundToStep(top, 0.001) < crest;
-    bool basePlaced = false;
-    bool crestPlaced = false;
+    const std::vector<RatioRowTexts> rows = OneDimRatioRows(wave, m_ResponseSettings);
     for (int i = 0; i < n; ++i) {
         if (line + 1 == kLinesPerPage && i + 1 < n) {
             Place(form, end);
@@ -131,20 +116,11 @@ void CPrintReport::BuildResponseWaveSettingPages()
             Place(form, header);
             line = 3;
         }
-        const clsKoRatio& r = wave.m_Ratios[size_t(i)];
-        const double h = RoundToStep(r.m_Elevation, 0.001);
-        QString label;
-        if (h <= base && !basePlaced) {
-            label = QStringLiteral(u"底面");
-            basePlaced = true;
-        } else if ((h == crest || topBelowCrest) && !crestPlaced) {
-            label = QStringLiteral(u"天端");
-            crestPlaced = true;
-        }
-        SetField(1, label);
-        SetField(2, Fx(r.m_Elevation, 3));
-        SetField(3, Fx(r.m_Ratio, 3));
-        SetField(4, Fx(r.m_Ratio2, 3));
+        const RatioRowTexts& r = rows[size_t(i)];
+        SetField(1, r.label);
+        SetField(2, r.elevation);
+        SetField(3, r.ratio);
+        SetField(4, r.corrected);
         Place(form, row);
         line += 1;
     }
@@ -205,23 +181,24 @@ void CPrintReport::BuildPositionSectionPage()
     // Lines: heading 2, the position table 10 (12 with the water level), the
     // section 14; nothing here breaks a page.
     WaveHeading(data.m_WaveMethod == 0 ? 63 : 67, 2, QStringLiteral(u"計算位置と断面"));
-    SetField(20, Fx(wave.m_Position, 3));
-    SetField(21, Fx(wave.m_CrestY, 3));
-    SetField(22, Fx(wave.m_CrestLeft, 3));
-    SetField(23, Fx(wave.m_CrestRight, 3));
-    SetField(24, Fx(wave.m_BaseY, 3));
-    SetField(25, Fx(wave.m_ToeLeft, 3));
-    SetField(26, Fx(wave.m_ToeRight, 3));
-    SetField(28, Fx(wave.m_CrestY - wave.m_BaseY, 3));
+    const CalcPositionTexts p = MakeCalcPosition(wave);
+    SetField(20, p.position);
+    SetField(21, p.crestY);
+    SetField(22, p.crestLeft);
+    SetField(23, p.crestRight);
+    SetField(24, p.baseY);
+    SetField(25, p.toeLeft);
+    SetField(26, p.toeRight);
+    SetField(28, p.height);
     // A width whose corner is unset keeps the text it had.
-    if (HasValue(wave.m_CrestLeft) && HasValue(wave.m_CrestRight))
-        SetField(29, Fx(wave.m_CrestRight - wave.m_CrestLeft, 3));
-    if (HasValue(wave.m_ToeLeft) && HasValue(wave.m_ToeRight))
-        SetField(30, Fx(wave.m_ToeRight - wave.m_ToeLeft, 3));
+    if (p.hasCrestWidth)
+        SetField(29, p.crestWidth);
+    if (p.hasBaseWidth)
+        SetField(30, p.baseWidth);
     if (data.m_WaveMethod == 0) {
         Place(form, Key(9));
     } else {
-        SetField(27, Fx(wave.m_WaterLevel, 3));
+        SetField(27, p.waterLevel);
         Place(form, Key(10));
     }
     // The cross-section frame keeps the name the form gives it.
@@ -231,26 +208,23 @@ void CPrintReport::BuildPositionSectionPage()
 
 void CPrintReport::PlaceSoilRows(const QString& form, int& line)
 {
-    const clsKoResData& data = m_Project.m_ResData;
-    const clsKoSoilCol& soils = data.m_Soils;
-    const int n = soils.GetCount();
-    for (int i = 0; i < n; ++i) {
+    const std::vector<ResponseSoilRow> rows = ResponseSoilRows(m_Project.m_ResData);
+    const size_t n = rows.size();
+    for (size_t i = 0; i < n; ++i) {
         if (line >= kLinesPerPage && i + 1 < n) {
             BreakPage();
             Place(form, Key(1));
             line = 4;
         }
-        const clsKoSoil& soil = soils.GetAt(i);
-        double area = std::fabs(data.GetLayerAreaInBody(i));
-        if (area < 1e-6)
-            area = 0;
-        SetField(1, Ix(i + 1));
-        SetField(2, soil.m_Name);
-        SetField(3, soil.m_Embankment ? QStringLiteral(u"○") : QString());
-        SetField(4, Fx(soil.m_AverageN, 1));
-        SetField(5, SoilKindName(soil.m_SoilType));
-        SetField(6, Fx(soil.m_Vs, 3));
-        SetField(7, Fx(area, 3));
+        const ResponseSoilRow& soil = rows[i];
+        SetField(1, soil.number);
+        SetField(2, soil.name);
+        SetField(3, soil.embankment);
+        SetField(4, soil.averageN);
+        SetField(5, soil.kind);
+        SetField(6, soil.vs);
+        // The pages print the area's magnitude (Word the signed area).
+        SetField(7, soil.areaMagnitude);
         Place(form, Key(2));
         line += 1;
     }
@@ -264,13 +238,13 @@ void CPrintReport::BuildCrestBaseRatioPage()
     Place(ReportForms::Gyokan(), Key(0));
     WaveHeading(kItemCrestBaseRatio, 2, QStringLiteral(u"天端･底面応答倍率"));
     line += 2;
-    SetField(40, data.m_ResWave.m_ShearInput == 0 ? QStringLiteral(u"平均N値入力")
-                                                  : QStringLiteral(u"せん断波速度Vs入力"));
-    SetField(44, Fx(data.m_F0, 3));
-    SetField(45, Fx(data.m_GammaMax, 3));
-    SetField(41, Fx(data.m_Vs0, 1));
-    SetField(42, Fx(data.m_CrestRatio, 3));
-    SetField(43, Fx(data.m_BaseRatio, 3));
+    const CrestBaseTexts ratios = MakeCrestBaseRatio(data);
+    SetField(40, ratios.inputMethod);
+    SetField(44, ratios.f0);
+    SetField(45, ratios.gammaMax);
+    SetField(41, ratios.vs0);
+    SetField(42, ratios.crestRatio);
+    SetField(43, ratios.baseRatio);
     Place(form, Key(0));
     line += 12;
     Place(form, Key(1));
@@ -306,11 +280,11 @@ void CPrintReport::PlaceSimpleRatioFigure(const QString& form, const clsKoResWav
 
 void CPrintReport::PlaceRatioRows(const QString& form, const clsKoResWave& wave, int& line, bool closeEachPage)
 {
-    const QString first = FirstRatioRowLabel(wave.m_Model);
     Place(form, Key(4));
     line += 1;
-    const int n = wave.GetRatioCount();
-    for (int i = 0; i < n; ++i) {
+    const std::vector<RatioRowTexts> rows = SimpleRatioRows(wave);
+    const size_t n = rows.size();
+    for (size_t i = 0; i < n; ++i) {
         if (line + 1 == kLinesPerPage && i + 1 < n) {
             if (closeEachPage)
                 Place(form, Key(6));
@@ -318,10 +292,9 @@ void CPrintReport::PlaceRatioRows(const QString& form, const clsKoResWave& wave,
             Place(form, Key(4));
             line = 3;
         }
-        const clsKoRatio& r = wave.m_Ratios[size_t(i)];
-        SetField(1, i == 0 ? first : (i == n - 1 ? QStringLiteral(u"底面") : QString()));
-        SetField(2, Fx(r.m_Elevation, 3));
-        SetField(3, Fx(r.m_Ratio, 3));
+        SetField(1, rows[i].label);
+        SetField(2, rows[i].elevation);
+        SetField(3, rows[i].ratio);
         Place(form, Key(5));
         line += 1;
     }

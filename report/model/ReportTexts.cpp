@@ -58,3 +58,15 @@ std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m)
     return {};
 }
 
+
+QString CircleKindName(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral(u"指定円弧");
+    case 1: return QStringLiteral(u"最小安全率円弧");
+    case 2: return QStringLiteral(u"最小降伏震度円弧");
+    case 3: return QStringLiteral(u"最大変位円弧");
+    case 4: return QStringLiteral(u"最短すべり瞬間円弧");
+    default: return QStringLiteral(u"エラー");
+    }
+}

@@ -22,3 +22,5 @@ QString StrainModelText(int model);
 QString MaterialTypeName(const CMaterialForZelk& m);
 // The laboratory points of a GHE/HD or laboratory-data material; none for others.
 std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m);
+// The name of a report circle kind (0 to 4); "エラー" for any other.
+QString CircleKindName(int kind);

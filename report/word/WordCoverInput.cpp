@@ -442,6 +442,7 @@ void CReportWord::WriteCalcSettingsToWord()
         for (int s = 0; s < 5; ++s)
             w.Text(S(fields[s]), I(dyn.m_Settings[size_t(s)]));
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿１"));
+        // The block's 10 lines; no spacer follows it (the pages add one of 2: 12).
         lines += 10;
     }
 

@@ -1,11 +1,11 @@
-// Chapter 4 of the analysis report: the circles of the initial circle search
-// and of the maximum-displacement search (read from the host's result files),
-// the sliding displacement against time and the slice-quantity pictures.
+// Chapter 4 of the analysis report in Word: the values of DetailsChapter.h
+// (the circles of the two searches and the sliding displacement against time)
+// and the slice-quantity pictures, 50 lines a page.
 #include "ReportWord.h"
 
+#include "DetailsChapter.h"
 #include "NumberText.h"
 #include "PrintReport.h"
-#include "ResultTextFile.h"
 
 #include <climits>
 
@@ -14,20 +14,10 @@ namespace {
 constexpr int kDetailLines = 50;
 
 QString Ix(int n) { return FormatInt(n, INT_MIN); }
-QString Rounded3(const QString& token) { return FormatFixed(ParseDouble(token, 3), 3); }
 
-// The heading of the maximum-displacement section.
-QString SectionHeading(const clsKoProject& project)
-{
-    const QString name = CircleKindName(project.m_SlipCol.m_ReportCircle);
-    if (project.m_Surface.m_SearchKind == 0)
-        return QStringLiteral(u"指定円弧すべり");
-    if (project.m_ResultInt2 == 3)
-        return QStringLiteral(u"臨界円弧すべり (") + name + QLatin1Char(')');
-    if (project.m_ResultInt2 == 2)
-        return QStringLiteral(u"計算円弧すべり (") + name + QLatin1Char(')');
-    return QStringLiteral(u"最大変位量の円弧すべり");
-}
+// The Word chapter reads a result file's table after its first 9 lines (the
+// pages after 3).
+constexpr int kResultHeaderLines = 9;
 
 // The rows of a table block split over the pages: before a row, a full page
 // emits the rows so far, clears them and breaks the page.
@@ -74,15 +64,6 @@ private:
     int m_row = 0;
 };
 
-// Opens a result file and skips its 9 header lines; false when it does not open.
-bool OpenResultTable(ResultTextFile& file, const QString& path)
-{
-    if (!file.Open(path))
-        return false;
-    file.Skip(9);
-    return true;
-}
-
 } // namespace
 
 void CReportWord::SetChapterOutput(std::unique_ptr<WordOutput> output)
@@ -113,7 +94,7 @@ void CReportWord::WriteAnalysisDetailsToWord()
     }
     if (on.IsSelected(kItemDisplacementHistory)) {
         if (!on.IsSelected(kItemSearchDetails)) {
-            Output()->SetText(QStringLiteral(u"見出し"), SectionHeading(Report().m_Project));
+            Output()->SetText(QStringLiteral(u"見出し"), DetailsSectionHeading(Report().m_Project));
             Output()->Emit(headingBlock);
         }
         WriteDisplacementHistoryToWord();
@@ -122,7 +103,7 @@ void CReportWord::WriteAnalysisDetailsToWord()
     }
     if (on.IsSelected(kItemSliceHistory)) {
         if (!on.IsSelected(kItemSearchDetails) && !on.IsSelected(kItemDisplacementHistory)) {
-            Output()->SetText(QStringLiteral(u"見出し"), SectionHeading(Report().m_Project));
+            Output()->SetText(QStringLiteral(u"見出し"), DetailsSectionHeading(Report().m_Project));
             Output()->Emit(headingBlock);
         }
         WriteSliceQuantitiesToWord();
@@ -133,60 +114,48 @@ void CReportWord::WriteInitialCircleTableToWord()
 {
     WordOutput& out = *Output();
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿４＿１"));
-    ResultTextFile file;
-    if (!OpenResultTable(file, Report().m_Project.m_ResultTexts[0]))
+    const InitialCircleTable circles = ReadInitialCircleTable(Report().m_Project, kResultHeaderLines);
+    if (!circles.opened)
         return;
     SplitTable table(*this, QStringLiteral(u"ＯＲＶＡＤ＿４＿１＿１"), 7, 2, false);
-    QString line;
-    while (file.Next(line) && !line.contains(QLatin1String("(Fs MINIMUM)"))) {
-        const QStringList t = ResultTextFile::Tokens(line);
-        if (t.size() < 10)
-            continue;
+    for (const InitialCircleRow& c : circles.rows) {
         const int r = table.NextRow();
-        out.SetCell(QStringLiteral(u"Ｎｏ"), r, t[1]);
-        out.SetCell(QStringLiteral(u"ｘｃ"), r, t[2]);
-        out.SetCell(QStringLiteral(u"ｙｃ"), r, t[3]);
-        out.SetCell(QStringLiteral(u"半径"), r, t[4]);
-        out.SetCell(QStringLiteral(u"起動"), r, Rounded3(t[5]));
-        out.SetCell(QStringLiteral(u"抵抗"), r, Rounded3(t[6]));
-        out.SetCell(QStringLiteral(u"Ｋｈ"), r, t[0]);
-        out.SetCell(QStringLiteral(u"Ｆｓ"), r, t[7]);
-        out.SetCell(QStringLiteral(u"照査値"), r, t[8]);
-        out.SetCell(QStringLiteral(u"Ｋｈｙ"), r, t[9]);
+        out.SetCell(QStringLiteral(u"Ｎｏ"), r, c.number);
+        out.SetCell(QStringLiteral(u"ｘｃ"), r, c.centreX);
+        out.SetCell(QStringLiteral(u"ｙｃ"), r, c.centreY);
+        out.SetCell(QStringLiteral(u"半径"), r, c.radius);
+        out.SetCell(QStringLiteral(u"起動"), r, c.driving);
+        out.SetCell(QStringLiteral(u"抵抗"), r, c.resisting);
+        out.SetCell(QStringLiteral(u"Ｋｈ"), r, c.kh);
+        out.SetCell(QStringLiteral(u"Ｆｓ"), r, c.fs);
+        out.SetCell(QStringLiteral(u"照査値"), r, c.checkValue);
+        out.SetCell(QStringLiteral(u"Ｋｈｙ"), r, c.yieldKh);
         table.RowDone();
     }
     table.Finish();
-    file.Close();
 }
 
 void CReportWord::WriteSearchDetailTableToWord()
 {
     WordOutput& out = *Output();
-    out.SetText(QStringLiteral(u"見出し"), SectionHeading(Report().m_Project));
+    out.SetText(QStringLiteral(u"見出し"), DetailsSectionHeading(Report().m_Project));
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿４＿２"));
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿４＿２＿１"));
-    ResultTextFile file;
-    if (!OpenResultTable(file, Report().m_Project.m_ResultTexts[1]))
+    const SearchDetailTable search = ReadSearchDetailTable(Report().m_Project, kResultHeaderLines);
+    if (!search.opened)
         return;
     SplitTable table(*this, QStringLiteral(u"ＯＲＶＡＤ＿４＿２＿１＿１"), 8, 4, false);
     const char16_t* const columns[12] = {u"Ｎｏ",   u"ｘｃ",   u"ｙｃ",     u"半径",   u"起動",         u"抵抗",
                                          u"加速度", u"安全率", u"照査値", u"Ｋｈｙ０", u"ＫｈｙＳｌｉｐ", u"Ｄｆｉｎ"};
-    QString line;
-    while (file.Next(line) && !line.contains(QStringLiteral(u"(δ MAXIMUM OR Khy.final MINIMUM)"))) {
-        const QStringList t = ResultTextFile::Tokens(line);
-        if (t.size() < 12)
-            continue;
+    for (const SearchDetailRow& c : search.rows) {
         const int r = table.NextRow();
         for (int k = 0; k < 12; ++k)
-            out.SetCell(QString::fromUtf16(columns[k]), r, k == 4 || k == 5 ? Rounded3(t[k]) : t[k]);
-        // A circle that never slipped has no slip time.
-        out.SetCell(QStringLiteral(u"ｔｓｌｉｐ"), r,
-                    ParseDouble(t[11], 3) == 0 ? QStringLiteral("-   ") : t.size() > 12 ? t[12] : QString());
+            out.SetCell(QString::fromUtf16(columns[k]), r, c.cells[size_t(k)]);
+        out.SetCell(QStringLiteral(u"ｔｓｌｉｐ"), r, c.slipTime);
         table.RowDone();
     }
     table.Finish();
-    file.Close();
-    out.SetText(QStringLiteral(u"水平震度"), FormatFixed(Report().m_Project.m_SlipCol.GetAt(8).Kh, 3));
+    out.SetText(QStringLiteral(u"水平震度"), search.slipKh);
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿４＿２＿１＿２"));
 }
 
@@ -194,22 +163,14 @@ void CReportWord::WriteDisplacementHistoryToWord()
 {
     WordOutput& out = *Output();
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿４＿２＿２"));
-    const auto& graphs = Report().m_Project.m_Graphs;
-    const clsKoGraphData displacement = graphs[2];
-    const int n = int(displacement.m_Values.size());
-    // The samples span the series' x range evenly; the time counts from 0.
-    const double dt = n >= 2 ? (displacement.m_XEnd - displacement.m_XStart) / (n - 1) : 0.0;
     const char16_t* const companions[4] = {u"回転速度", u"回転加速度", u"平均加速度", u"降伏加速度"};
     SplitTable table(*this, QStringLiteral(u"ＯＲＶＡＤ＿４＿２＿２＿１"), 6, 1, true);
-    for (int i = 0; i < n; ++i) {
+    for (const DisplacementRow& d : MakeDisplacementRows(Report().m_Project)) {
         const int r = table.NextRow();
-        out.SetCell(QStringLiteral(u"時刻"), r, FormatFixed(i * dt, 5));
-        out.SetCell(QStringLiteral(u"すべり変位"), r, FormatFixed(displacement.m_Values[size_t(i)], 2));
-        for (int s = 0; s < 4; ++s) {
-            const std::vector<double>& values = graphs[size_t(3 + s)].m_Values;
-            out.SetCell(QString::fromUtf16(companions[s]), r,
-                        i < int(values.size()) ? FormatFixed(values[size_t(i)], 3) : QString());
-        }
+        out.SetCell(QStringLiteral(u"時刻"), r, d.time);
+        out.SetCell(QStringLiteral(u"すべり変位"), r, d.displacement);
+        for (int s = 0; s < 4; ++s)
+            out.SetCell(QString::fromUtf16(companions[s]), r, d.companions[size_t(s)]);
         table.RowDone();
     }
     table.Finish();

@@ -8,7 +8,8 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportTexts.h"
-#include "ReportValues.h"
+#include "OneDimChapter.h"
+#include "ResponseWaveChapter.h"
 #include "SoilDataChapter.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kLines = 47;
 
-QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int n) { return FormatInt(n, INT_MIN); }
 
 } // namespace
@@ -277,17 +277,17 @@ void CReportWord::WriteOneDimConditionsToWord()
     }
     if (on.IsSelected(kItemOneDimAnalysisConditions)) {
         WordPageBreak();
-        out.SetText(QStringLiteral(u"最大周波数"), Fx(settings.m_maxFrequency, 1));
-        out.SetText(QStringLiteral(u"時間間隔"), Fx(data.m_ResWave.m_TimeStep, 5));
-        out.SetText(QStringLiteral(u"メッシュ幅"), Fx(settings.m_meshWidth, 3));
-        out.SetText(QStringLiteral(u"節点数"), Ix(settings.GetNodeCount()));
-        out.SetText(QStringLiteral(u"解析方法"), settings.m_equivalentLinear ? QStringLiteral(u"等価線形化解析")
-                                                                          : QStringLiteral(u"複素応答解析"));
+        const OneDimConditionTexts c = MakeOneDimConditions(data, settings);
+        out.SetText(QStringLiteral(u"最大周波数"), c.maxFrequency);
+        out.SetText(QStringLiteral(u"時間間隔"), c.timeStep);
+        out.SetText(QStringLiteral(u"メッシュ幅"), c.meshWidth);
+        out.SetText(QStringLiteral(u"節点数"), c.nodeCount);
+        out.SetText(QStringLiteral(u"解析方法"), c.method);
         out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＣＯＮＤ＿１"));
-        if (settings.m_equivalentLinear) {
-            out.SetText(QStringLiteral(u"最大繰返し"), Ix(int(settings.m_maxIterations)));
-            out.SetText(QStringLiteral(u"ひずみ割合"), Fx(settings.m_strainRatio, 1));
-            out.SetText(QStringLiteral(u"許容誤差"), Fx(settings.m_tolerance, 1));
+        if (c.equivalentLinear) {
+            out.SetText(QStringLiteral(u"最大繰返し"), c.maxIterations);
+            out.SetText(QStringLiteral(u"ひずみ割合"), c.strainRatio);
+            out.SetText(QStringLiteral(u"許容誤差"), c.tolerance);
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＣＯＮＤ＿１＿等価時"));
         }
         out.SetPicture(QStringLiteral(u"観測位置"), TakeWordPicture(QStringLiteral(u"観測位置")));
@@ -312,9 +312,9 @@ void CReportWord::WriteAnalysisWaveToWord()
         if (!pullBack) {
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿２"));
         } else {
-            out.SetText(QStringLiteral(u"観測位置"), Fx(settings.m_observationY, 3));
-            out.SetText(QStringLiteral(u"露頭基盤"), settings.m_outcrop ? QStringLiteral(u"露頭基盤とする")
-                                                                       : QStringLiteral(u"露頭基盤としない"));
+            const AnalysisWaveTexts w = MakeAnalysisWave(settings);
+            out.SetText(QStringLiteral(u"観測位置"), w.observationY);
+            out.SetText(QStringLiteral(u"露頭基盤"), w.outcrop);
             out.Emit(QStringLiteral(u"ＲＷ＿ＡＮＡＷＡＶＥ＿１"));
         }
     }
@@ -338,22 +338,17 @@ void CReportWord::WriteOneDimRatioTableToWord()
     clsKoResData& data = report.m_Project.m_ResData;
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const bool corrected = settings.m_heightCorrection;
-    const std::vector<clsKoRatio> rows = data.m_ResWave.m_Ratios;
-    const int n = int(rows.size());
+    const int n = data.m_ResWave.GetRatioCount();
 
-    out.SetText(QStringLiteral(u"Ｈ"), Fx(data.m_ResWave.m_CrestY - data.m_ResWave.m_BaseY, 3));
-    out.SetText(QStringLiteral(u"Ｂ／Ｂ０"), Fx(settings.m_widthFactor, 1));
-    double baseRatio = 0, crestRatio = 0;
-    data.CalcSimpleResponseRatios(baseRatio, crestRatio);  // refreshes Vs0, γmax and f0
-    out.SetText(QStringLiteral(u"最大ひずみ"), Fx(data.m_GammaMax, 3));
-    out.SetText(QStringLiteral(u"ｆｍｅｄ"), Fx(data.m_ResWave.m_Fmed, 3));
-    out.SetText(QStringLiteral(u"αｉｎｉ"), Fx(MaxAbs(data.m_ResWave.m_Wave) / 100, 0));
-    out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
-    double largest = NO_VALUE;
-    for (const clsKoRatio& r : rows)
-        largest = std::max(largest, corrected ? r.m_Ratio2 : r.m_Ratio);
-    out.SetText(QStringLiteral(u"天端最大倍率"), Fx(largest, 3));
-    out.SetText(QStringLiteral(u"補正"), corrected ? QStringLiteral(u"行う") : QStringLiteral(u"行わない"));
+    const OneDimRatioHeadTexts head = RefreshOneDimRatioHead(data, settings);
+    out.SetText(QStringLiteral(u"Ｈ"), head.height);
+    out.SetText(QStringLiteral(u"Ｂ／Ｂ０"), head.widthFactor);
+    out.SetText(QStringLiteral(u"最大ひずみ"), head.gammaMax);
+    out.SetText(QStringLiteral(u"ｆｍｅｄ"), head.fmed);
+    out.SetText(QStringLiteral(u"αｉｎｉ"), head.alphaIni);
+    out.SetText(QStringLiteral(u"Ｖｓ０"), head.vs0);
+    out.SetText(QStringLiteral(u"天端最大倍率"), head.largestRatio);
+    out.SetText(QStringLiteral(u"補正"), head.correction);
     if (!(on.IsSelected(kItemSettingRatioTable) && data.m_WaveMethod == 1))
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿４"));
@@ -367,16 +362,13 @@ void CReportWord::WriteOneDimRatioTableToWord()
     // The left rows of the first page run from its header to line 46.
     int rightOffset = kLines - 1 - lines;
 
-    const int crestRow = report.MarkCrestAndBaseRows();
-    const int baseRow = report.MarkBaseRow();
+    const std::vector<RatioRowTexts> texts = OneDimRatioRows(data.m_ResWave, settings);
     const auto setRow = [&](const QString& suffix, int c) {
-        const clsKoRatio& r = rows[size_t(c)];
-        out.SetText(QStringLiteral(u"位置") + suffix, c == baseRow    ? QStringLiteral(u"底面")
-                                                    : c == crestRow ? QStringLiteral(u"天端")
-                                                                    : QString());
-        out.SetText(QStringLiteral(u"Ｙ") + suffix, Fx(r.m_Elevation, 3));
-        out.SetText(QStringLiteral(u"応答倍率") + suffix, Fx(r.m_Ratio, 3));
-        out.SetText(QStringLiteral(u"応答倍率補正後") + suffix, Fx(r.m_Ratio2, 3));
+        const RatioRowTexts& r = texts[size_t(c)];
+        out.SetText(QStringLiteral(u"位置") + suffix, r.label);
+        out.SetText(QStringLiteral(u"Ｙ") + suffix, r.elevation);
+        out.SetText(QStringLiteral(u"応答倍率") + suffix, r.ratio);
+        out.SetText(QStringLiteral(u"応答倍率補正後") + suffix, r.corrected);
     };
     int c = 0;
     int right = 0;
@@ -417,43 +409,38 @@ void CReportWord::WriteRatioWavesToWord()
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     const clsKoResWave& wave = data.m_ResWave;
 
-    // A height without its row is said as the rounded crest or base height.
-    const RatioRowAt crestRow = CrestRatioRow(wave);
-    const RatioRowAt baseRow = BaseRatioRow(wave);
-    const double crestHeight = crestRow.found ? crestRow.elevation : RoundToStep(wave.m_CrestY, 0.001);
-    const double baseHeight = baseRow.found ? baseRow.elevation : RoundToStep(wave.m_BaseY, 0.001);
-    const double crestRatio = crestRow.ratio;
-    const double baseRatio = baseRow.ratio;
+    const ScaledWaveTexts places = MakeScaledWaves(data, settings);
     const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
     const std::vector<double> source = pullBack ? report.m_ResWaves[CPrintReport::kPulledBackWave].m_Wave : wave.m_Wave;
 
-    out.SetText(QStringLiteral(u"開始"), Fx(settings.m_useStartTime, 3));
-    out.SetText(QStringLiteral(u"終了"), Fx(settings.m_useEndTime, 3));
+    out.SetText(QStringLiteral(u"開始"), places.startTime);
+    out.SetText(QStringLiteral(u"終了"), places.endTime);
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿０"));
 
-    const auto section = [&](const QString& place, double height, double ratio, int record, int slot) {
+    // Word says the height of a place without its ratio row as the rounded
+    // crest or base height (the pages leave it empty).
+    const auto section = [&](const QString& place, const ScaledWavePlace& at, int record, int slot) {
         std::vector<double> scaled;
-        if (ratio >= 0)
-            ScaleValues(source, scaled, ratio);
-        const clsKoResData scratch = report.FillWaveRecord(record, scaled);
-        out.SetText(QStringLiteral(u"Ｙ"), Fx(height, 3));
-        out.SetText(QStringLiteral(u"応答倍率"), Fx(ratio, 3));
-        out.SetText(QStringLiteral(u"大速"), Fx(scratch.m_Max, 3));
-        out.SetText(QStringLiteral(u"大時"), Fx(scratch.m_TimeOfMax, 3));
-        out.SetText(QStringLiteral(u"最小加速度"), Fx(scratch.m_Min, 3));
-        out.SetText(QStringLiteral(u"最小加速度時間"), Fx(scratch.m_TimeOfMin, 3));
+        if (at.ratio >= 0)
+            ScaleValues(source, scaled, at.ratio);
+        const WaveSummaryTexts w = MakeWaveSummary(report.FillWaveRecord(record, scaled));
+        out.SetText(QStringLiteral(u"Ｙ"), at.found ? at.height : at.nominalHeight);
+        out.SetText(QStringLiteral(u"応答倍率"), at.ratioText);
+        out.SetText(QStringLiteral(u"大速"), w.max);
+        out.SetText(QStringLiteral(u"大時"), w.timeOfMax);
+        out.SetText(QStringLiteral(u"最小加速度"), w.min);
+        out.SetText(QStringLiteral(u"最小加速度時間"), w.timeOfMin);
         out.SetPicture(QStringLiteral(u"地震波形_時間加速度_") + place,
                        TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), slot));
         out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯＷＡＶＥ＿") + place);
     };
     if (on.IsSelected(kItemCrestWave))
-        section(QStringLiteral(u"天端"), crestHeight, crestRatio, CPrintReport::kCrestWave, 3);
+        section(QStringLiteral(u"天端"), places.crest, CPrintReport::kCrestWave, 3);
     if (on.IsSelected(kItemBaseWave))
-        section(QStringLiteral(u"底面"), baseHeight, baseRatio, CPrintReport::kBaseWave, 4);
-    if (on.IsSelected(kItemAnalysisBaseWave) && !settings.m_segments.empty() && !wave.m_Ratios.empty()) {
+        section(QStringLiteral(u"底面"), places.base, CPrintReport::kBaseWave, 4);
+    if (on.IsSelected(kItemAnalysisBaseWave) && places.hasAnalysisBase) {
         if (on.IsSelected(kItemCrestWave) && on.IsSelected(kItemBaseWave))
             WordPageBreak();
-        section(QStringLiteral(u"解析基盤"), settings.m_segments.back().m_Bottom, wave.m_Ratios.back().m_Ratio2,
-                CPrintReport::kAnalysisBaseWave, 5);
+        section(QStringLiteral(u"解析基盤"), places.analysisBase, CPrintReport::kAnalysisBaseWave, 5);
     }
 }

@@ -1,22 +1,16 @@
 // The response-waveform block of the calculation settings and the chapter of
 // the response-ratio details of the simple method, with the calculation
-// position and the soil table that the one-dimensional chapter shares.
+// position and the soil table that the one-dimensional chapter shares: the
+// values of ResponseWaveChapter.h laid out in Word, 47 lines a page.
 #include "ReportWord.h"
 
-#include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportTexts.h"
-
-#include <cfloat>
-#include <climits>
-#include <cmath>
+#include "ResponseWaveChapter.h"
 
 namespace {
 
 constexpr int kWaveLines = 47;
-
-QString Fx(double x, int n) { return FormatFixed(x, n); }
-QString Ix(int n) { return FormatInt(n, INT_MIN); }
 
 // The number after the last "_" of a graph name; -1 when there is none.
 int SlotOf(const QString& graphName)
@@ -73,16 +67,12 @@ private:
 void WriteSimpleRatioRows(CReportWord& word, const QString& block, int lines)
 {
     WordOutput& out = *word.Output();
-    const clsKoResWave& wave = word.Report().m_Project.m_ResData.m_ResWave;
-    const QString first = FirstRatioRowLabel(wave.m_Model);
-    const int n = wave.GetRatioCount();
     WaveTableRows rows(word, block, lines, 1);
-    for (int i = 0; i < n; ++i) {
+    for (const RatioRowTexts& r : SimpleRatioRows(word.Report().m_Project.m_ResData.m_ResWave)) {
         const int row = rows.Next();
-        const clsKoRatio& r = wave.m_Ratios[size_t(i)];
-        out.SetCell(QStringLiteral(u"位置"), row, i == 0 ? first : i == n - 1 ? QStringLiteral(u"底面") : QString());
-        out.SetCell(QStringLiteral(u"Ｙ"), row, Fx(r.m_Elevation, 3));
-        out.SetCell(QStringLiteral(u"応答倍率"), row, Fx(r.m_Ratio, 3));
+        out.SetCell(QStringLiteral(u"位置"), row, r.label);
+        out.SetCell(QStringLiteral(u"Ｙ"), row, r.elevation);
+        out.SetCell(QStringLiteral(u"応答倍率"), row, r.ratio);
         rows.Done();
     }
     rows.Finish();
@@ -120,12 +110,13 @@ void CReportWord::WriteWaveSettingsToWord()
     m_PageUsed = true;
 
     if (on.IsSelected(kItemSettingInputWave)) {
-        out.SetText(QStringLiteral(u"データ数"), Ix(int(wave.m_Wave.size())));
-        out.SetText(QStringLiteral(u"時間間隔"), Fx(wave.m_TimeStep, 5));
-        out.SetText(QStringLiteral(u"最大加速度"), Fx(data.m_Max, 3));
-        out.SetText(QStringLiteral(u"最大加速度時間"), Fx(data.m_TimeOfMax, 3));
-        out.SetText(QStringLiteral(u"最小加速度"), Fx(data.m_Min, 3));
-        out.SetText(QStringLiteral(u"最小加速度時間"), Fx(data.m_TimeOfMin, 3));
+        const WaveSummaryTexts summary = MakeWaveSummary(data);
+        out.SetText(QStringLiteral(u"データ数"), summary.count);
+        out.SetText(QStringLiteral(u"時間間隔"), summary.timeStep);
+        out.SetText(QStringLiteral(u"最大加速度"), summary.max);
+        out.SetText(QStringLiteral(u"最大加速度時間"), summary.timeOfMax);
+        out.SetText(QStringLiteral(u"最小加速度"), summary.min);
+        out.SetText(QStringLiteral(u"最小加速度時間"), summary.timeOfMin);
         out.SetPicture(QStringLiteral(u"地震波形_時間加速度_0"), TakeWavePicture(QStringLiteral(u"地震波形_時間加速度"), 0));
         out.Emit(QStringLiteral(u"ＲＷ＿ＷＡＶＥ＿１＿１＿１＿１"));
     }
@@ -151,27 +142,13 @@ void CReportWord::WriteWaveSettingsToWord()
     const QString block = settings.m_heightCorrection ? QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿表＿補正有")
                                                       : QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿表１");
     int lines = 2 + 1;
-    const double base = RoundToStep(wave.m_BaseY, 0.001);
-    const double crest = RoundToStep(wave.m_CrestY, 0.001);
-    const double top = settings.m_segments.empty() ? DBL_MAX : settings.m_segments.front().m_Top;
-    bool baseGiven = false;
-    bool crestGiven = false;
     WaveTableRows rows(*this, block, lines, 2);
-    for (const clsKoRatio& r : wave.m_Ratios) {
+    for (const RatioRowTexts& r : OneDimRatioRows(wave, settings)) {
         const int row = rows.Next();
-        const double y = RoundToStep(r.m_Elevation, 0.001);
-        QString label;
-        if (!baseGiven && y <= base) {
-            label = QStringLiteral(u"底面");
-            baseGiven = true;
-        } else if (!crestGiven && (y == crest || crest > RoundToStep(top, 0.001))) {
-            label = QStringLiteral(u"天端");
-            crestGiven = true;
-        }
-        out.SetCell(QStringLiteral(u"位置"), row, label);
-        out.SetCell(QStringLiteral(u"Ｙ"), row, Fx(r.m_Elevation, 3));
-        out.SetCell(QStringLiteral(u"応答倍率"), row, Fx(r.m_Ratio, 3));
-        out.SetCell(QStringLiteral(u"応答倍率補正後"), row, Fx(r.m_Ratio2, 3));
+        out.SetCell(QStringLiteral(u"位置"), row, r.label);
+        out.SetCell(QStringLiteral(u"Ｙ"), row, r.elevation);
+        out.SetCell(QStringLiteral(u"応答倍率"), row, r.ratio);
+        out.SetCell(QStringLiteral(u"応答倍率補正後"), row, r.corrected);
         rows.Done();
     }
     rows.Finish();
@@ -206,16 +183,16 @@ void CReportWord::WriteSimpleRatioDetailsToWord()
 void CReportWord::SetWaveStatisticsToWord(const clsKoResData& data)
 {
     WordOutput& out = *Output();
-    const clsKoResWave& w = data.m_ResWave;
-    out.SetText(QStringLiteral(u"データ数"), Ix(int(w.m_Wave.size())));
-    out.SetText(QStringLiteral(u"時間間隔"), Fx(w.m_TimeStep, 5));
-    out.SetText(QStringLiteral(u"大速"), Fx(data.m_Max, 3));
-    out.SetText(QStringLiteral(u"大時"), Fx(data.m_TimeOfMax, 3));
-    out.SetText(QStringLiteral(u"最小加速度"), Fx(data.m_Min, 3));
-    out.SetText(QStringLiteral(u"最小加速度時間"), Fx(data.m_TimeOfMin, 3));
-    out.SetText(QStringLiteral(u"最大フーリエスペクトル"), Fx(w.m_MaxFourier, 3));
-    out.SetText(QStringLiteral(u"フーリエ帯域幅"), Fx(std::fabs(w.m_UpperFrequency - w.m_LowerFrequency), 3));
-    out.SetText(QStringLiteral(u"ｆｍｅｄ"), Fx(w.m_Fmed, 3));
+    const WaveSummaryTexts w = MakeWaveSummary(data);
+    out.SetText(QStringLiteral(u"データ数"), w.count);
+    out.SetText(QStringLiteral(u"時間間隔"), w.timeStep);
+    out.SetText(QStringLiteral(u"大速"), w.max);
+    out.SetText(QStringLiteral(u"大時"), w.timeOfMax);
+    out.SetText(QStringLiteral(u"最小加速度"), w.min);
+    out.SetText(QStringLiteral(u"最小加速度時間"), w.timeOfMin);
+    out.SetText(QStringLiteral(u"最大フーリエスペクトル"), w.maxFourier);
+    out.SetText(QStringLiteral(u"フーリエ帯域幅"), w.fourierBand);
+    out.SetText(QStringLiteral(u"ｆｍｅｄ"), w.fmed);
 }
 
 void CReportWord::WriteWaveSummaryToWord()
@@ -233,24 +210,24 @@ void CReportWord::WriteCalcPositionToWord()
 {
     WordOutput& out = *Output();
     const clsKoResData& data = Report().m_Project.m_ResData;
-    const clsKoResWave& w = data.m_ResWave;
-    out.SetText(QStringLiteral(u"堤体軸"), Fx(w.m_Position, 3));
-    out.SetText(QStringLiteral(u"Ｙｔｏｐ"), Fx(w.m_CrestY, 3));
-    out.SetText(QStringLiteral(u"天端左端"), Fx(w.m_CrestLeft, 3));
-    out.SetText(QStringLiteral(u"天端右端"), Fx(w.m_CrestRight, 3));
-    out.SetText(QStringLiteral(u"Ｙｓｕｒｆ"), Fx(w.m_BaseY, 3));
-    out.SetText(QStringLiteral(u"底面左端"), Fx(w.m_ToeLeft, 3));
-    out.SetText(QStringLiteral(u"底面右端"), Fx(w.m_ToeRight, 3));
-    out.SetText(QStringLiteral(u"Ｈ"), Fx(w.m_CrestY - w.m_BaseY, 3));
-    if (HasValue(w.m_CrestLeft) && HasValue(w.m_CrestRight))
-        out.SetText(QStringLiteral(u"Ｂ０"), Fx(w.m_CrestRight - w.m_CrestLeft, 3));
-    if (HasValue(w.m_ToeLeft) && HasValue(w.m_ToeRight))
-        out.SetText(QStringLiteral(u"Ｂ"), Fx(w.m_ToeRight - w.m_ToeLeft, 3));
+    const CalcPositionTexts p = MakeCalcPosition(data.m_ResWave);
+    out.SetText(QStringLiteral(u"堤体軸"), p.position);
+    out.SetText(QStringLiteral(u"Ｙｔｏｐ"), p.crestY);
+    out.SetText(QStringLiteral(u"天端左端"), p.crestLeft);
+    out.SetText(QStringLiteral(u"天端右端"), p.crestRight);
+    out.SetText(QStringLiteral(u"Ｙｓｕｒｆ"), p.baseY);
+    out.SetText(QStringLiteral(u"底面左端"), p.toeLeft);
+    out.SetText(QStringLiteral(u"底面右端"), p.toeRight);
+    out.SetText(QStringLiteral(u"Ｈ"), p.height);
+    if (p.hasCrestWidth)
+        out.SetText(QStringLiteral(u"Ｂ０"), p.crestWidth);
+    if (p.hasBaseWidth)
+        out.SetText(QStringLiteral(u"Ｂ"), p.baseWidth);
     out.SetPicture(QStringLiteral(u"堤体計算位置"), TakeWordPicture(QStringLiteral(u"堤体計算位置")));
     if (data.m_WaveMethod == 0) {
         out.Emit(QStringLiteral(u"ＲＷ＿ＰＯＳ＿簡易"));
     } else if (data.m_WaveMethod == 1) {
-        out.SetText(QStringLiteral(u"Ｈｗ"), Fx(w.m_WaterLevel, 3));
+        out.SetText(QStringLiteral(u"Ｈｗ"), p.waterLevel);
         out.Emit(QStringLiteral(u"ＲＷ＿ＰＯＳ＿１次元"));
     }
 }
@@ -259,22 +236,17 @@ void CReportWord::WriteSoilTableToWord(int& lines)
 {
     WordOutput& out = *Output();
     const QString block = QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿２＿表");
-    const clsKoResData& data = Report().m_Project.m_ResData;
-    const clsKoSoilCol& soils = data.m_Soils;
     WaveTableRows rows(*this, block, lines, 2, true);
-    for (int i = 0; i < soils.GetCount(); ++i) {
+    for (const ResponseSoilRow& soil : ResponseSoilRows(Report().m_Project.m_ResData)) {
         const int row = rows.Next();
-        const clsKoSoil& soil = soils.GetAt(i);
-        double area = data.GetLayerAreaInBody(i);
-        if (std::fabs(area) < 1e-6)
-            area = 0;
-        out.SetCell(QStringLiteral(u"番号"), row, Ix(i + 1));
-        out.SetCell(QStringLiteral(u"地層名"), row, soil.m_Name);
-        out.SetCell(QStringLiteral(u"堤体"), row, soil.m_Embankment ? QStringLiteral(u"○") : QString());
-        out.SetCell(QStringLiteral(u"Ｎ"), row, Fx(soil.m_AverageN, 1));
-        out.SetCell(QStringLiteral(u"土質"), row, SoilKindName(soil.m_SoilType));
-        out.SetCell(QStringLiteral(u"Ｖｓ"), row, Fx(soil.m_Vs, 3));
-        out.SetCell(QStringLiteral(u"面積"), row, Fx(area, 3));
+        out.SetCell(QStringLiteral(u"番号"), row, soil.number);
+        out.SetCell(QStringLiteral(u"地層名"), row, soil.name);
+        out.SetCell(QStringLiteral(u"堤体"), row, soil.embankment);
+        out.SetCell(QStringLiteral(u"Ｎ"), row, soil.averageN);
+        out.SetCell(QStringLiteral(u"土質"), row, soil.kind);
+        out.SetCell(QStringLiteral(u"Ｖｓ"), row, soil.vs);
+        // Word prints the signed area (the pages its magnitude).
+        out.SetCell(QStringLiteral(u"面積"), row, soil.area);
         rows.Done();
     }
     rows.Finish();
@@ -285,13 +257,13 @@ void CReportWord::WriteCrestBaseRatioToWord()
     WordOutput& out = *Output();
     const clsKoResData& data = Report().m_Project.m_ResData;
     int lines = 33;
-    out.SetText(QStringLiteral(u"入力方法"), data.m_ResWave.m_ShearInput == 0 ? QStringLiteral(u"平均N値入力")
-                                                                          : QStringLiteral(u"せん断波速度Vs入力"));
-    out.SetText(QStringLiteral(u"ｆ０"), Fx(data.m_F0, 3));
-    out.SetText(QStringLiteral(u"γｍａｘ"), Fx(data.m_GammaMax, 3));
-    out.SetText(QStringLiteral(u"Ｖｓ０"), Fx(data.m_Vs0, 1));
-    out.SetText(QStringLiteral(u"天端倍率"), Fx(data.m_CrestRatio, 3));
-    out.SetText(QStringLiteral(u"底面倍率"), Fx(data.m_BaseRatio, 3));
+    const CrestBaseTexts ratios = MakeCrestBaseRatio(data);
+    out.SetText(QStringLiteral(u"入力方法"), ratios.inputMethod);
+    out.SetText(QStringLiteral(u"ｆ０"), ratios.f0);
+    out.SetText(QStringLiteral(u"γｍａｘ"), ratios.gammaMax);
+    out.SetText(QStringLiteral(u"Ｖｓ０"), ratios.vs0);
+    out.SetText(QStringLiteral(u"天端倍率"), ratios.crestRatio);
+    out.SetText(QStringLiteral(u"底面倍率"), ratios.baseRatio);
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿２"));
     lines += 9 + 2;
     WriteSoilTableToWord(lines);

@@ -1,12 +1,15 @@
 // The damage-dependent softening tables and the fitting parameters of the
-// softening soils, parts of the analysis conditions.
+// softening soils, parts of the analysis conditions: the values of
+// SofteningChapter.h laid out in Word, 47 lines a page. Which soils get a
+// fitting part and its pictures Word decides here (HasFittingChapter, which
+// the picture store shares).
 #include "ReportWord.h"
 
 #include "DrawPrimitives.h"
 #include "NumberText.h"
 #include "PrintReport.h"
-#include "ReportTexts.h"
 #include "ReportValues.h"
+#include "SofteningChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,21 +17,11 @@
 namespace {
 
 constexpr int kSofteningLines = 47;
-// A fit whose residual is this or more was not made.
-constexpr double kNotFitted = 1e8;
-// The dash of the strain-curve parameters that a two-parameter model lacks.
-const char16_t* const kNoParameter = u"－    ";
+constexpr double kNotFitted = kResidualNotFitted;
 // The coefficient columns.
 const char16_t* const kCoefficients[8] = {u"Ａ０", u"Ａ１", u"Ａ２", u"Ａ３", u"Ａ４", u"Ａ５", u"Ａ６", u"Ａ７"};
 
 QString Ix(int n) { return FormatInt(n, INT_MIN); }
-QString Trim(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
-QString Exp6(double x) { return FormatExponent(x, 6); }
-
-double ListValue(const std::vector<double>& values, int i)
-{
-    return i >= 0 && i < int(values.size()) ? values[size_t(i)] : NO_VALUE;
-}
 
 // The extra lines of a soil name wider than a cell of 21 half-width units.
 int NameLines(const QString& name)
@@ -132,12 +125,7 @@ bool CReportWord::HasFittingChapter(int soil) const
 void CReportWord::WriteSofteningToWord()
 {
     WordOutput& out = *Output();
-    const clsKoProject& project = Report().m_Project;
-    const clsKoSoilCol& soils = project.m_Soils;
-    const clsKoDamageBCol& damageB = project.m_DamageB;
-    const clsKoDamageACol& damageA = project.m_DamageA;
-    // Record i belongs to soil i; only the softening soils are listed.
-    const auto listed = [&](int i) { return i < soils.GetCount() && soils.GetAt(i).m_Softening; };
+    const SofteningTables tables = MakeSofteningTables(Report().m_Project);
 
     WordPageBreak();
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４"));
@@ -147,19 +135,16 @@ void CReportWord::WriteSofteningToWord()
 
     SofteningTable tableB(*this, lines, QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４＿１"));
     const char16_t* const columnsB[6] = {u"Ａ１", u"ｔ１", u"ｄ１", u"Ａ２", u"ｔ２", u"ｄ２"};
-    for (int i = 0; i < damageB.GetCount(); ++i) {
-        if (!listed(i))
-            continue;
+    for (const StrengthReductionRow& record : tables.strengthReduction) {
         const int r = tableB.NextRow();
-        const clsKoDamageB& record = damageB.GetAt(i);
-        out.SetCell(QStringLiteral(u"番号"), r, Ix(i + 1));
-        out.SetCell(QStringLiteral(u"地層名"), r, soils.GetAt(i).m_Name);
+        out.SetCell(QStringLiteral(u"番号"), r, record.number);
+        out.SetCell(QStringLiteral(u"地層名"), r, record.name);
         for (int v = 0; v < 6; ++v)
-            out.SetCell(QString::fromUtf16(columnsB[v]), r, Trim(record.GetValue(v), 5));
-        const QString argument = StrainModelText(record.m_ModelIndex);
-        if (!argument.isEmpty())
-            out.SetCell(QStringLiteral(u"引数"), r, argument);
-        tableB.RowDone(soils.GetAt(i).m_Name);
+            out.SetCell(QString::fromUtf16(columnsB[v]), r, record.values[size_t(v)]);
+        // Word leaves the template's cell for a model without an argument.
+        if (!record.argument.isEmpty())
+            out.SetCell(QStringLiteral(u"引数"), r, record.argument);
+        tableB.RowDone(record.name);
     }
     tableB.Finish();
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４＿１＿０"));
@@ -176,16 +161,13 @@ void CReportWord::WriteSofteningToWord()
     lines += 3;
     SofteningTable tableA(*this, lines, QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４＿２＿１"));
     const char16_t* const columnsA[3] = {u"α", u"β", u"Ｃ"};
-    for (int i = 0; i < damageA.GetCount(); ++i) {
-        if (!listed(i))
-            continue;
+    for (const LiquefactionRow& record : tables.liquefaction) {
         const int r = tableA.NextRow();
-        const clsKoDamageA& record = damageA.GetAt(i);
-        out.SetCell(QStringLiteral(u"番号"), r, Ix(i + 1));
-        out.SetCell(QStringLiteral(u"地層名"), r, soils.GetAt(i).m_Name);
+        out.SetCell(QStringLiteral(u"番号"), r, record.number);
+        out.SetCell(QStringLiteral(u"地層名"), r, record.name);
         for (int v = 0; v < 3; ++v)
-            out.SetCell(QString::fromUtf16(columnsA[v]), r, Trim(ListValue(record.m_values, v), 6));
-        tableA.RowDone(soils.GetAt(i).m_Name);
+            out.SetCell(QString::fromUtf16(columnsA[v]), r, record.values[size_t(v)]);
+        tableA.RowDone(record.name);
     }
     tableA.Finish();
     if (lines + 5 >= kSofteningLines) {
@@ -205,17 +187,14 @@ void CReportWord::WriteSofteningToWord()
         out.Emit(caption);
         lines += 3;
         SofteningTable table(*this, lines, QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４＿３"));
-        for (int i = 0; i < damageA.GetCount(); ++i) {
-            if (!listed(i))
-                continue;
+        for (const CurveCoefficientRow& record : tables.curves[size_t(c)]) {
             const int r = table.NextRow();
-            const clsKoDamageA& record = damageA.GetAt(i);
-            out.SetCell(QStringLiteral(u"番号"), r, Ix(i + 1));
-            out.SetCell(QStringLiteral(u"地層名"), r, soils.GetAt(i).m_Name);
+            out.SetCell(QStringLiteral(u"番号"), r, record.number);
+            out.SetCell(QStringLiteral(u"地層名"), r, record.name);
             for (int v = 0; v < 8; ++v)
-                out.SetCell(QString::fromUtf16(kCoefficients[v]), r, Trim(TableValue(record.m_Table, v, c), 6));
-            out.SetCell(QStringLiteral(u"関数"), r, Ix(record.m_Choices[size_t(c)] + 1));
-            table.RowDone(soils.GetAt(i).m_Name);
+                out.SetCell(QString::fromUtf16(kCoefficients[v]), r, record.coefficients[size_t(v)]);
+            out.SetCell(QStringLiteral(u"関数"), r, record.function);
+            table.RowDone(record.name);
         }
         table.Finish();
         if (lines + curves[c].room >= kSofteningLines) {
@@ -230,9 +209,6 @@ void CReportWord::WriteFittingParametersToWord()
 {
     WordOutput& out = *Output();
     const clsKoProject& project = Report().m_Project;
-    const clsKoSoilCol& soils = project.m_Soils;
-    const clsKoSdParamCol& strainSets = project.m_DamageB.m_SdParams;
-    const clsKoSrnParamCol& srnSets = project.m_DamageA.m_SrnParams;
     const int limit = kSofteningLines;
     const auto room = [&](int& lines, int needed) {
         if (lines + needed >= limit) {
@@ -249,14 +225,15 @@ void CReportWord::WriteFittingParametersToWord()
     int soilNumber = 0;
     int strainPicture = 0, srnPicture = 0, daPicture = 0;
     const int n = FittingSoilCount(project);
-    for (int s = 0; s < n; ++s) {
-        if (!HasFittingChapter(s))
+    for (const FittingSoilTexts& fit : MakeFittingSoils(project)) {
+        const int s = fit.soil;
+        if (s >= n || !HasFittingChapter(s))
             continue;
         if (soilNumber > 0) {
             WordPageBreak();
             lines = 0;
         }
-        out.SetText(QStringLiteral(u"地層名"), soils.GetAt(s).m_Name);
+        out.SetText(QStringLiteral(u"地層名"), fit.name);
         out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３＿４＿５"));
         ++soilNumber;
         const QString i = Ix(soilNumber);
@@ -267,15 +244,14 @@ void CReportWord::WriteFittingParametersToWord()
         lines += 2;
 
         if (HasSofteningPicture(s)) {
-            const clsKoSdParameter& strain = strainSets.GetAt(s);
             room(lines, 18);
             const char16_t* const fields[6] = {u"Ａ１", u"ｔ１", u"ｄ１", u"Ａ２", u"ｔ２", u"ｄ２"};
             for (int p = 0; p < 6; ++p)
-                out.SetText(QString::fromUtf16(fields[p]), Trim(TableValue(strain.m_Results, 0, p), 5));
-            out.SetText(QStringLiteral(u"残差"), Exp6(strain.m_Residual));
-            if (strain.m_ModelIndex == 3 || strain.m_ModelIndex == 5) {
+                out.SetText(QString::fromUtf16(fields[p]), fit.curve[size_t(p)]);
+            out.SetText(QStringLiteral(u"残差"), fit.curveResidual);
+            if (fit.curveA1T1Only) {
                 for (int p = 2; p < 6; ++p)
-                    out.SetText(QString::fromUtf16(fields[p]), QString::fromUtf16(kNoParameter));
+                    out.SetText(QString::fromUtf16(fields[p]), kCurveValueUnused);
             }
             out.Emit(QStringLiteral(u"フィッティング＿１＿０"));
             lines += 4;
@@ -287,8 +263,7 @@ void CReportWord::WriteFittingParametersToWord()
             lines += 14;
         }
 
-        const clsKoSrnParameter& srn = srnSets.GetSrnAt(s);
-        const int m = srn.GetCount();
+        const int m = int(fit.srnSets.size());
         if (m > 0) {
             const QString rows = QStringLiteral(u"フィッティング＿１＿２＿１");
             room(lines, m + 19);
@@ -303,14 +278,13 @@ void CReportWord::WriteFittingParametersToWord()
                     WordPageBreak();
                     lines = 0;
                 }
-                const clsKoSrnData& set = srn.GetAt(d);
-                const double da = set.m_SetNumber == INT_MIN ? NO_VALUE : double(set.m_SetNumber);
-                out.SetCell(QStringLiteral(u"データ"), row, QStringLiteral("DA ") + TrimNumberText(FormatFixed(da, 6)));
-                out.SetCell(QStringLiteral(u"使用"), row, set.m_Selected ? QStringLiteral(u"○") : QString());
-                out.SetCell(QStringLiteral(u"α"), row, Trim(ListValue(set.m_Parameters, 0), 6));
-                out.SetCell(QStringLiteral(u"β"), row, Trim(ListValue(set.m_Parameters, 1), 6));
-                out.SetCell(QStringLiteral(u"Ｃ"), row, Trim(ListValue(set.m_Parameters, 2), 6));
-                out.SetCell(QStringLiteral(u"残差"), row, Exp6(set.m_Residual));
+                const SrnSetTexts& set = fit.srnSets[size_t(d)];
+                out.SetCell(QStringLiteral(u"データ"), row, set.level);
+                out.SetCell(QStringLiteral(u"使用"), row, set.used);
+                out.SetCell(QStringLiteral(u"α"), row, set.parameters[0]);
+                out.SetCell(QStringLiteral(u"β"), row, set.parameters[1]);
+                out.SetCell(QStringLiteral(u"Ｃ"), row, set.parameters[2]);
+                out.SetCell(QStringLiteral(u"残差"), row, set.residual);
                 ++lines;
                 ++row;
             }
@@ -326,15 +300,14 @@ void CReportWord::WriteFittingParametersToWord()
             lines += 14;
         }
 
-        const clsKoDsParameter& ds = srnSets.GetDsAt(s);
-        if (AlphaFitted(ds)) {
+        if (AlphaFitted(project.m_DamageA.m_SrnParams.GetDsAt(s))) {
             room(lines, 39);
-            const char16_t* const kinds[3] = {u"α(DA)", u"β(DA)", u"C(DA)"};
             for (int r = 0; r < 3; ++r) {
-                out.SetCell(QStringLiteral(u"種類"), r, QString::fromUtf16(kinds[r]));
+                const StrengthConstantTexts& row = fit.constants[size_t(r)];
+                out.SetCell(QStringLiteral(u"種類"), r, row.name);
                 for (int c = 0; c < 8; ++c)
-                    out.SetCell(QString::fromUtf16(kCoefficients[c]), r, Trim(TableValue(ds.m_Results, c + 1, r), 6));
-                out.SetCell(QStringLiteral(u"残差"), r, Exp6(TableValue(ds.m_Results, 0, r)));
+                    out.SetCell(QString::fromUtf16(kCoefficients[c]), r, row.coefficients[size_t(c)]);
+                out.SetCell(QStringLiteral(u"残差"), r, row.residual);
             }
             out.Emit(QStringLiteral(u"フィッティング＿１＿３"));
             out.SetCell(QStringLiteral("all"), -1, QString());
