@@ -34,6 +34,7 @@
 // message handler and returns false.
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
+#include "InputDataChapter.h"
 #include "KoMaterialCol.h"
 #include "KoProject.h"
 #include "KoResWave.h"
@@ -246,9 +247,8 @@ private:
     void PlaceItem57Heading();
     // A page break of the sections: a new page and the spacer at its top.
     void BreakPage();
-    template <class PointList>
-    void BuildPointTable(const PointList& points, const QString& form, int firstLeftField, int firstRightField,
-                         int& lines, int pageLines);
+    void BuildPointTable(const std::vector<PointRowTexts>& points, const QString& form, int firstLeftField,
+                         int firstRightField, int& lines, int pageLines);
 
     CReportLayout* m_layout = nullptr;
     std::unique_ptr<CInsAll3Layout> m_insLayout;
