@@ -195,26 +195,3 @@ bool CPrintReport::BuildAnalysisReport()
     }
     return true;
 }
-
-QString FormatRangeText(const QString& text)
-{
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return text;
-    const QString left = text.left(dash);
-    const QString right = text.mid(dash);
-    const auto number = [](const QString& t) { return t.isEmpty() ? NO_VALUE : TextToDouble(t); };
-    return FormatFixed(number(left), 1) + FormatFixed(number(right), 1);
-}
-
-QString CircleKindName(int kind)
-{
-    switch (kind) {
-    case 0: return QStringLiteral(u"指定円弧");
-    case 1: return QStringLiteral(u"最小安全率円弧");
-    case 2: return QStringLiteral(u"最小降伏震度円弧");
-    case 3: return QStringLiteral(u"最大変位円弧");
-    case 4: return QStringLiteral(u"最短すべり瞬間円弧");
-    default: return QStringLiteral(u"エラー");
-    }
-}

@@ -41,6 +41,7 @@
 #include "LayerColor.h"
 #include "ReportItems.h"
 #include "ReportLayout.h"
+#include "ReportTexts.h"
 #include "ResponseAnalysisSetting.h"
 #include "SlipCircleResults.h"
 #include "SoilDataChapter.h"
@@ -255,9 +256,5 @@ private:
     ReportMessageHandler m_messageHandler;
 };
 
-// A range text "a-b" with one decimal on each side ("1-2" gives "1.0-2.0");
-// a text without "-" comes back unchanged.
-QString FormatRangeText(const QString& text);
-// The name of a report circle kind (0 to 4); "エラー" for any other.
-QString CircleKindName(int kind);
+// FormatRangeText and CircleKindName: ReportTexts.h.
 // VsFromG0 and G0FromVs: SoilDataChapter.h.
