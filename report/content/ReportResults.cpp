@@ -9,6 +9,7 @@
 // those of an earlier page.
 #include "PrintReport.h"
 #include "ReportForms.h"
+#include "ResultFiguresChapter.h"
 #include "StabilityChapter.h"
 
 #include <initializer_list>
@@ -358,10 +359,7 @@ void CPrintReport::BuildFigurePages()
     const QString common = ReportForms::Common();
     const QString form = ReportForms::Figures();
     const QString circleFrame = QStringLiteral(u"最大変位量の円弧すべり");
-    const clsKoSlipCol& slips = m_Project.m_SlipCol;
-    const int searchKind = m_Project.m_Surface.m_SearchKind;
-    const int displacementKind = m_Project.m_ResultInt2;
-    const int kind = slips.m_ReportCircle;
+    const ResultFiguresChapter chapter = MakeResultFiguresChapter(m_Project, m_PrintSwitches);
 
     if (m_PageUsed)
         NewPage();
@@ -372,11 +370,13 @@ void CPrintReport::BuildFigurePages()
 
     // A circle figure: its caption line (the caption set afresh for every
     // figure), the frame, and the frame's name for the painter.
-    const auto figure = [&](const QString& caption, const QString& suffix) {
-        SetField(201, caption);
+    const auto figure = [&](const CircleFigure& f) {
+        if (f.breakBefore)
+            BreakPage();
+        SetField(201, f.caption);
         Place(form, Key(10));
         Place(form, Key(0));
-        SetPictureSuffix(m_layout, circleFrame, suffix);
+        SetPictureSuffix(m_layout, circleFrame, QLatin1Char('_') + f.kind);
         ++m_PictureCounter;
     };
 
@@ -390,59 +390,22 @@ void CPrintReport::BuildFigurePages()
             AddContentsEntry(kItemInitialCircleFigures);
             SetField(102, QStringLiteral(u"初期円弧すべり"));
             Place(common, Key(2));
-            if (IsOn(kItemMinFsCircleFigure))
-                figure(slips.GetKindCaption(2), QStringLiteral("_EnumPCSfsmin"));
-            if (IsOn(kItemMinKhyCircleFigure)) {
-                BreakPage();
-                figure(slips.GetKindCaption(3), QStringLiteral("_EnumPCSkhmin"));
-            }
-            if (IsOn(kItemInitialSearchFigure)) {
-                BreakPage();
-                figure(QStringLiteral(u"探索結果(初期)"), QStringLiteral(u"_初期_探索結果"));
-            }
+            for (const CircleFigure& f : chapter.initialFigures)
+                figure(f);
         }
         if (IsOn(kItemCriticalCircleFigures)) {
             if (IsOn(kItemInitialCircleFigures))
                 BreakPage();
             AddContentsEntry(kItemCriticalCircleFigures);
-            SetField(102, searchKind == 0             ? QStringLiteral(u"指定円弧すべり")
-                          : displacementKind == 3 ? QStringLiteral(u"臨界円弧すべり")
-                          : displacementKind == 2 ? QStringLiteral(u"計算円弧すべり")
-                                                  : QStringLiteral(u"臨界円弧すべり"));
+            // The pages head any other displacement kind of a search as critical too.
+            SetField(102, chapter.criticalHeading.value_or(QStringLiteral(u"臨界円弧すべり")));
             Place(common, Key(2));
-            const QString name = CircleKindName(kind);
-            // The maximum-displacement circle at t = 0 and at the slip: the
-            // specified circle, the given circle of a displacement calculation,
-            // or the slots of the maximum-displacement circle.
-            if (IsOn(kItemMaxDisplacementInitial)) {
-                figure(searchKind == 0             ? QStringLiteral(u"指定円弧(t=0)")
-                       : displacementKind == 2 ? name + QStringLiteral("(t=0)")
-                                               : slips.GetKindCaption(7),
-                       QStringLiteral("_EnumPCSdmaxinit"));
-            }
-            if (IsOn(kItemMaxDisplacementSlip)) {
-                BreakPage();
-                figure(searchKind == 0             ? QStringLiteral(u"指定円弧(t=tslip)")
-                       : displacementKind == 2 ? name + QStringLiteral("(t=tslip)")
-                                               : slips.GetKindCaption(8),
-                       QStringLiteral("_EnumPCSdmax"));
-            }
-            if (IsOn(kItemShortestSlipInitial)) {
-                BreakPage();
-                figure(slips.GetKindCaption(9), QStringLiteral("_EnumPCStmininit"));
-            }
-            if (IsOn(kItemShortestSlipSlip)) {
-                BreakPage();
-                figure(slips.GetKindCaption(10), QStringLiteral("_EnumPCStmin"));
-            }
-            if (IsOn(kItemResearchFigure)) {
-                BreakPage();
-                figure(QStringLiteral(u"探索結果(再探索後)"), QStringLiteral(u"_臨界_探索結果"));
-            }
+            for (const CircleFigure& f : chapter.criticalFigures)
+                figure(f);
         }
     }
 
-    SetField(200, slips.GetShortKindCaption(kind));
+    SetField(200, chapter.shortCaption);
 
     if (IsOn(kItemAverageAcceleration)) {
         if (IsOn(kItemCircleFigures))
@@ -456,32 +419,21 @@ void CPrintReport::BuildFigurePages()
     }
 
     if (IsOn(kItemContours)) {
-        int contours = 0;
         if (IsOn(kItemCircleFigures) || IsOn(kItemAverageAcceleration))
             BreakPage();
         AddContentsEntry(kItemContours);
         SetField(101, QStringLiteral(u"コンター図"));
         Place(common, Key(1));
         Place(form, Key(9));
-        const char16_t* const titles[] = {u"損傷度コンター", u"両振幅ひずみコンター", u"見掛け摩擦角コンター",
-                                          u"抵抗せん断強度コンター"};
-        for (int n = kItemDamageContour; n <= kItemStrengthContour; ++n) {
-            if (!IsOn(n))
-                continue;
-            // Two contour figures a page: damage and strain under the heading, friction
-            // angle and strength on the next.
-            if ((n == kItemFrictionContour || n == kItemStrengthContour) && contours >= 2) {
+        for (const ContourFigure& f : chapter.contours) {
+            if (f.breakBefore)
                 BreakPage();
-                if (n == kItemFrictionContour)
-                    contours = 0;
-            }
-            AddContentsEntry(n);
-            SetField(102, QString::fromUtf16(titles[n - 50]));
+            AddContentsEntry(f.item);
+            SetField(102, f.title);
             Place(common, Key(2));
             Place(form, Key(2));
-            SetPictureSuffix(m_layout, QStringLiteral(u"コンター_"), QString::number(n));
+            SetPictureSuffix(m_layout, QStringLiteral(u"コンター_"), QString::number(int(f.item)));
             ++m_PictureCounter;
-            ++contours;
         }
     }
 
@@ -492,9 +444,8 @@ void CPrintReport::BuildFigurePages()
         SetField(101, QStringLiteral(u"変位量"));
         Place(common, Key(1));
         Place(form, Key(9));
-        const int variant = m_Project.m_ResultInt1;
         for (int i = 0; i < 4; ++i) {
-            Place(form, i < 3 ? Key(i + 3) : (variant == 1 || variant == 4 ? Key(7) : Key(6)));
+            Place(form, i < 3 ? Key(i + 3) : (chapter.displacementSecondForm ? Key(7) : Key(6)));
             SetPictureSuffix(m_layout, QStringLiteral(u"変位量_"), QString::number(i));
             ++m_PictureCounter;
         }
