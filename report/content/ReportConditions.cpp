@@ -510,7 +510,7 @@ void CPrintReport::BuildCalculationSettings()
             SetField(3 + int(s), chapter.femSettings[s]);
         Place(form, Key(0));
         Place(gyokan, Key(0));
-        lines += 12;
+        lines += 12;  // heading, block and the spacer after it; the Word block holds its heading and no spacer (10)
     }
 
     if (IsOn(kItemDetailSettings)) {

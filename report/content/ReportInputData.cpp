@@ -98,7 +98,7 @@ void CPrintReport::BuildInputData()
     Place(common, Key(0));
     m_PageUsed = true;
     int lines = 2;
-    int pageLines = kLinesPerPage;
+    int pageLines = kLinesPerPage;  // 50 a page throughout (the Word chapter starts with 52, then 47)
 
     if (IsOn(kItemAnalysisKind)) {
         AddContentsEntry(kItemAnalysisKind);
@@ -112,7 +112,7 @@ void CPrintReport::BuildInputData()
             SetField(4 + int(c), chapter.comments[c]);
         SetField(12, chapter.responseWave);
         Place(kindModel, Key(3));
-        lines += 19;
+        lines += 19;  // the block's height in the page form (the Word block counts 22)
     }
 
     if (!IsOn(kItemTerrainModel))
@@ -202,8 +202,9 @@ void CPrintReport::BuildInputData()
             }
             const QStringList& numbers = chapter.layerNodes[j];
             SetField(16, QString::number(j + 1));
-            // The node numbers in lines of about 80 characters; a full line
-            // ends with "," and the rows after it show no layer number.
+            // The node numbers in lines of about 80 characters (the Word cell
+            // wraps at 70 and only counts its lines); a full line ends with ","
+            // and the rows after it show no layer number.
             QString text;
             int chars = 0;
             for (qsizetype k = 0; k < numbers.size(); ++k) {

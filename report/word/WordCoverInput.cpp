@@ -151,7 +151,7 @@ void CReportWord::WriteInputDataToWord()
         w.PageBreak();
     w.Emit(S(u"ＯＲＶＡＤ＿１"));
     int lines = 2;
-    int limit = 52;
+    int limit = 52;  // 52 until the layer outlines, 47 from them (the pages keep 50)
 
     if (print.IsSelected(kItemAnalysisKind)) {
         w.Text(S(u"使用ソフト"), chapter.software);
@@ -162,7 +162,7 @@ void CReportWord::WriteInputDataToWord()
             w.Text(S(u"コメント") + ToFullWidth(QString::number(c + 1)), chapter.comments[c]);
         w.Text(S(u"応答波形"), chapter.responseWave);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿１"));
-        lines += 22;
+        lines += 22;  // the block's height in the template (the page form counts 19)
         m_PageUsed = true;
     }
 
@@ -395,7 +395,7 @@ void CReportWord::WriteCalcSettingsToWord()
         for (size_t s = 0; s < chapter.femSettings.size(); ++s)
             w.Text(S(fields[s]), chapter.femSettings[s]);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿１"));
-        lines += 10;
+        lines += 10;  // the block with its heading; the pages count a spacer after theirs too (12)
     }
 
     if (print.IsSelected(kItemDetailSettings)) {
