@@ -2,11 +2,9 @@
 // the mode texts at their last named codes, and the zero-cross rows with
 // their fit methods, bounds and filter frequency.
 #include "CalcSettingsChapter.h"
+#include "HostDataTestUtil.h"
 #include "NoValue.h"
-#include "TextFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -76,19 +74,10 @@ namespace {
 // entries (each "#\n#\n<rows>\n<row lines><name>\n").
 clsKoZerocross ReadZeroCross(const QString& entries, int last)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("zc.txt"));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[ZeroCross]\n#\nTrue\n#\n100.0\n#\n0.00055\n#\n3\n#\n0.0001\n#\n120\n#\n0\n#\n1\n#\n%1\n%2")
-                .arg(last)
-                .arg(entries)
-                .toUtf8());
-    f.close();
     clsKoZerocross zero;
-    CTextFile file;
-    EXPECT_TRUE(file.Open(path, CTextFile::modeRead));
-    EXPECT_TRUE(zero.Read(file));
+    EXPECT_TRUE(ReadFromText(zero, QStringLiteral("[ZeroCross]\n#\nTrue\n#\n100.0\n#\n0.00055\n#\n3\n#\n0.0001\n#\n120\n#\n0\n#\n1\n#\n%1\n%2")
+                                       .arg(last)
+                                       .arg(entries)));
     return zero;
 }
 

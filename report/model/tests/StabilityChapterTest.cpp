@@ -2,29 +2,20 @@
 // kind, the slot of the circle at the slip, and the host's result files read
 // by token position (hand-made files; every expected text read off the file
 // by the rules of each line).
+#include "HostDataTestUtil.h"
 #include "StabilityChapter.h"
-#include "TextFile.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A host result file (CP932) in a scratch folder.
+// Host result files (CP932) in a scratch folder.
 class ResultFiles : public ::testing::Test {
 protected:
-    QString Write(const QString& name, const QString& text)
-    {
-        const QString path = m_dir.filePath(name);
-        CTextFile file;
-        EXPECT_TRUE(file.Open(path, CTextFile::modeWrite));
-        file.WriteString(text);
-        EXPECT_TRUE(file.Close());
-        return path;
-    }
-    QTemporaryDir m_dir;
+    QString Write(const QString& name, const QString& text) const { return m_files.Write(name, text); }
+    ScratchFiles m_files;
 };
 
 } // namespace
@@ -173,7 +164,7 @@ TEST_F(ResultFiles, SliceDetailsKeepEveryLineAndTheTotalsTokens)
         EXPECT_FALSE(d.totalLine);  // the file ended without a total
         EXPECT_EQ(d.hydrostatic, std::nullopt);
     }
-    EXPECT_FALSE(ReadSliceDetails(m_dir.filePath("none.txt")).opened);
+    EXPECT_FALSE(ReadSliceDetails(m_files.Path("none.txt")).opened);
     EXPECT_FALSE(ReadSliceDetails(QString()).opened);
 }
 
@@ -259,5 +250,5 @@ TEST_F(ResultFiles, StabilitySummaryReadsBothMinimumCircles)
     EXPECT_FALSE(s.circles[1]);  // 9 tokens: one short
     EXPECT_EQ(s.totalCases, " 120");
     EXPECT_EQ(s.effectiveCases, " 100");
-    EXPECT_FALSE(ReadStabilitySearchSummary(m_dir.filePath("none.txt")).opened);
+    EXPECT_FALSE(ReadStabilitySearchSummary(m_files.Path("none.txt")).opened);
 }
