@@ -12,10 +12,22 @@ QString T3(double x) { return TrimTrailingZeros(FormatFixed(x, 3)); }
 // A token rounded to the decimals and written with them; empty when it is not a number.
 QString Parsed(const QString& token, int decimals) { return FormatFixed(ParseDouble(token, decimals), decimals); }
 
-// The last token of the next line, or none for a line without tokens.
+// The last token of a line, or none for a line without tokens.
 OptionalText LastToken(const QStringList& t)
 {
     return t.isEmpty() ? std::nullopt : OptionalText(t.last());
+}
+// The last token of the first line from here on that holds marker.
+OptionalText LastTokenAt(ResultTextFile& file, const char* marker)
+{
+    return LastToken(ResultTextFile::Tokens(file.Seek(QString::fromLatin1(marker))));
+}
+// The tokens of a circle's line: the third after its marker.
+QStringList CircleLine(ResultTextFile& file, const QString& marker)
+{
+    file.Seek(marker);
+    file.Skip(2);
+    return ResultTextFile::Tokens(file.Next());
 }
 
 // The range line two lines down (the radius name at token `first`, the two
@@ -109,18 +121,15 @@ StabilitySearchSummary ReadStabilitySearchSummary(const QString& path)
         return s;
     s.opened = true;
     s.head = ReadHead(file, 3);
-    // The third line after each marker.
     const QString markers[2] = {QStringLiteral("(Fs MINIMUM)"), QStringLiteral("(Khy MINIMUM)")};
     for (int c = 0; c < 2; ++c) {
-        file.Seek(markers[c]);
-        file.Skip(2);
-        const QStringList t = ResultTextFile::Tokens(file.Next());
+        const QStringList t = CircleLine(file, markers[c]);
         if (t.size() > 9)
             s.circles[size_t(c)] = StabilitySearchSummary::Circle{
                 t[0], t[1], t[2], t[3], t[4], t[7], t[9], Parsed(t[5], 3), Parsed(t[6], 3), Parsed(t[8], 3)};
     }
-    s.totalCases = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Total cases:"))));
-    s.effectiveCases = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Effective cases:"))));
+    s.totalCases = LastTokenAt(file, "Total cases:");
+    s.effectiveCases = LastTokenAt(file, "Effective cases:");
     file.Close();
     return s;
 }
@@ -144,9 +153,7 @@ DisplacementSearchSummary ReadDisplacementSearchSummary(const QString& path)
     };
     for (int c = 0; c < 2; ++c) {
         const Marker& m = markers[c];
-        file.Seek(QString::fromUtf16(m.marker));
-        file.Skip(2);
-        const QStringList t = ResultTextFile::Tokens(file.Next());
+        const QStringList t = CircleLine(file, QString::fromUtf16(m.marker));
         if (t.size() <= 12)
             continue;
         DisplacementSearchSummary::Circle circle{t[0], t[1], t[2], t[3], t[6], t[8], t[9], t[10], t[11], t[12],
@@ -157,12 +164,12 @@ DisplacementSearchSummary ReadDisplacementSearchSummary(const QString& path)
         circle.nameByNumber = IsNoValue(moved) || moved <= 0 ? noSlip : slip;
         s.circles[size_t(c)] = circle;
     }
-    s.note = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Note:"))));
-    s.totalCases = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Total cases:"))));
-    s.effectiveCases = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Effective cases:"))));
-    if (const OptionalText t = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Mrslip:")))))
+    s.note = LastTokenAt(file, "Note:");
+    s.totalCases = LastTokenAt(file, "Total cases:");
+    s.effectiveCases = LastTokenAt(file, "Effective cases:");
+    if (const OptionalText t = LastTokenAt(file, "Mrslip:"))
         s.mrSlip = Parsed(*t, 1);
-    if (const OptionalText t = LastToken(ResultTextFile::Tokens(file.Seek(QStringLiteral("Mdslip:")))))
+    if (const OptionalText t = LastTokenAt(file, "Mdslip:"))
         s.mdSlip = Parsed(*t, 1);
     file.Close();
     return s;
