@@ -195,14 +195,3 @@ bool CPrintReport::BuildAnalysisReport()
     }
     return true;
 }
-
-QString FormatRangeText(const QString& text)
-{
-    const qsizetype dash = text.indexOf(QLatin1Char('-'));
-    if (dash < 0)
-        return text;
-    const QString left = text.left(dash);
-    const QString right = text.mid(dash);
-    const auto number = [](const QString& t) { return t.isEmpty() ? NO_VALUE : TextToDouble(t); };
-    return FormatFixed(number(left), 1) + FormatFixed(number(right), 1);
-}

@@ -34,6 +34,7 @@
 // message handler and returns false.
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
+#include "InputDataChapter.h"
 #include "KoMaterialCol.h"
 #include "KoProject.h"
 #include "KoResWave.h"
@@ -248,17 +249,13 @@ private:
     void PlaceItem57Heading();
     // A page break of the sections: a new page and the spacer at its top.
     void BreakPage();
-    template <class PointList>
-    void BuildPointTable(const PointList& points, const QString& form, int firstLeftField, int firstRightField,
-                         int& lines, int pageLines);
+    void BuildPointTable(const std::vector<PointRowTexts>& points, const QString& form, int firstLeftField,
+                         int firstRightField, int& lines, int pageLines);
 
     CReportLayout* m_layout = nullptr;
     std::unique_ptr<CInsAll3Layout> m_insLayout;
     ReportMessageHandler m_messageHandler;
 };
 
-// A range text "a-b" with one decimal on each side ("1-2" gives "1.0-2.0");
-// a text without "-" comes back unchanged.
-QString FormatRangeText(const QString& text);
-// CircleKindName: ReportTexts.h.
+// FormatRangeText and CircleKindName: ReportTexts.h.
 // VsFromG0 and G0FromVs: SoilDataChapter.h.

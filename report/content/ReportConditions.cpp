@@ -9,6 +9,7 @@
 #include "ReportForms.h"
 #include "ReportTexts.h"
 #include "ReportValues.h"
+#include "CalcSettingsChapter.h"
 #include "ConditionsChapter.h"
 
 #include <algorithm>
@@ -24,13 +25,6 @@ QString T(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, deci
 
 // The dash of the strain-curve parameters that a two-parameter model lacks.
 const char16_t* const kNoParameter = u"－    ";
-
-// A row of the never-slip point table: the first point of a line carries the
-// line's point count.
-struct LabelledRange {
-    QString label;
-    NodePoint point;
-};
 
 } // namespace
 
@@ -179,17 +173,12 @@ void CPrintReport::BuildNeverSlipTable(const clsKoNever& never, int& lines, int&
     const QString form = ReportForms::Conditions();
     Place(form, Key(14));
     lines += 2;
-    std::vector<LabelledRange> rows;
-    for (int l = 0; l < never.GetCount(); ++l) {
-        const clsKoNodeCol& line = never.GetAt(l);
-        for (int p = 0; p < line.GetCount(); ++p)
-            rows.push_back({p == 0 ? I(line.GetCount()) : QString(), line.GetAt(p)});
-    }
+    const std::vector<PointRowTexts> rows = NeverSlipRows(never);
     const int n = int(rows.size());
     const auto setRow = [&](int field, int i) {
         SetField(field, rows[size_t(i)].label);
-        SetField(field + 1, FormatFixed(rows[size_t(i)].point.x, 3));
-        SetField(field + 2, FormatFixed(rows[size_t(i)].point.y, 3));
+        SetField(field + 1, rows[size_t(i)].x);
+        SetField(field + 2, rows[size_t(i)].y);
     };
     bool two = n > limit - lines;
     Place(form, two ? Key(8) : Key(5));
@@ -510,15 +499,15 @@ void CPrintReport::BuildCalculationSettings()
     if (IsOn(kItemSettingRatio))
         BuildResponseWaveSettingPages();
 
-    const clsKoDynpath& dyn = m_Project.m_Dynpath;
+    const CalcSettingsChapter chapter = MakeCalcSettingsChapter(m_Project);
     if (IsOn(kItemFemData)) {
         AddContentsEntry(kItemFemData);
         SetField(102, QStringLiteral(u"FEMデータ"));
         Place(common, Key(2));
-        SetField(1, FormatFixed(dyn.m_TimeStep, 3));
-        SetField(2, I(dyn.m_StepCount));
-        for (int s = 0; s < 5; ++s)
-            SetField(3 + s, I(dyn.m_Settings[size_t(s)]));
+        SetField(1, chapter.timeStep);
+        SetField(2, chapter.stepCount);
+        for (size_t s = 0; s < chapter.femSettings.size(); ++s)
+            SetField(3 + int(s), chapter.femSettings[s]);
         Place(form, Key(0));
         Place(gyokan, Key(0));
         // The block's 10 lines and the spacer's 2 (the Word block has no spacer: 10).
@@ -529,61 +518,38 @@ void CPrintReport::BuildCalculationSettings()
         AddContentsEntry(kItemDetailSettings);
         SetField(102, QStringLiteral(u"詳細設定"));
         Place(common, Key(2));
-        SetField(10, InputReversalModeText(m_Project.m_ComputeInts[0]));
-        SetField(11, ResponseAccelerationModeText(m_Project.m_ComputeInts[1]));
-        SetField(12, T(SurfaceAreaRatio(m_Project.m_Surface), 6));
-        SetField(13, T(m_Project.m_ComputeValues[0], 6));
-        SetField(14, T(m_Project.m_ComputeValues[1], 6));
-        const int method = m_Project.m_Setting.m_DisplacementMethod;
-        const clsKoResWave& wave = m_Project.m_ResData.m_ResWave;
-        SetField(20, method == 2   ? T(dyn.m_StepCount * dyn.m_TimeStep, 4)
-                     : method == 3 ? T(double(wave.m_Wave.size()) * wave.m_TimeStep, 4)
-                                   : QStringLiteral("---"));
-        SetField(21, T(m_Project.m_ComputeValues[2], 4));
-        SetField(22, T(m_Project.m_ComputeValues[3], 4));
+        SetField(10, chapter.inputReversal);
+        SetField(11, chapter.responseAcceleration);
+        SetField(12, chapter.areaRatio);
+        SetField(13, chapter.maximum);
+        SetField(14, chapter.minimum);
+        SetField(20, chapter.duration);
+        SetField(21, chapter.start);
+        SetField(22, chapter.end);
         Place(form, Key(1));
         Place(gyokan, Key(0));
         lines += 11;
     }
 
     if (IsOn(kItemZeroCross)) {
-        const clsKoZerocross& zero = m_Project.m_ZeroCross;
         AddContentsEntry(kItemZeroCross);
         SetField(102, QStringLiteral(u"ゼロクロス設定"));
         Place(common, Key(2));
         Place(form, Key(2));
         lines += 3;
-        bool fft = false;
-        // Rows 0 to the record's last row number, bounded by the rows it holds.
-        const int last = std::min(zero.m_LastGroup, zero.GetGroupCount() - 1);
-        for (int r = 0; r <= last; ++r) {
+        for (const ZeroCrossRowTexts& row : chapter.zeroCrossRows) {
             if (lines + 1 >= limit) {
                 Place(form, Key(4));
                 BreakPage();
                 Place(form, Key(2));
                 lines = 1;
             }
-            const clsKoZerocross::Group& group = zero.GetGroup(r);
-            SetField(21, group.text);
-            if (group.rows.empty()) {
-                for (int f = 22; f <= 25; ++f)
-                    SetField(f, QString());
-            } else {
-                const clsKoZerocross::Row& entry = group.rows.front();
-                SetField(23, I(entry.points));
-                if (entry.method == 0 || entry.method == 1) {
-                    SetField(22, entry.method == 0 ? QStringLiteral(u"直線補間") : QStringLiteral(u"隣接平均法"));
-                    SetField(24, QStringLiteral("-"));
-                    SetField(25, QStringLiteral("-"));
-                } else {
-                    fft = true;
-                    SetField(22, QStringLiteral(u"FFTフィルタ法"));
-                    SetField(24, T(entry.value, 3));
-                    // The filter frequency; none without points or a time step.
-                    const double span = double(entry.points) * dyn.m_TimeStep;
-                    SetField(25, entry.points > 0 && span > 0 ? T(1.0 / span, 3) : QString());
-                }
-            }
+            // The page form's fields are emptied for an entry without a fit row.
+            SetField(21, row.name);
+            SetField(22, row.method);
+            SetField(23, row.points);
+            SetField(24, row.fftValue);
+            SetField(25, row.cutoff);
             Place(form, Key(3));
             lines += 1;
         }
@@ -592,12 +558,12 @@ void CPrintReport::BuildCalculationSettings()
             BreakPage();
             lines = 0;
         }
-        SetField(15, T(zero.m_Value1, 4));
-        SetField(16, T(zero.m_Value2, 4));
-        SetField(17, T(zero.m_Value3, 4));
-        SetField(18, I(zero.m_Setting2));
-        SetField(19, I(zero.m_Setting1));
-        Place(form, fft ? Key(6) : Key(5));
+        SetField(15, chapter.strainUpper);
+        SetField(16, chapter.strainLower);
+        SetField(17, chapter.damageLower);
+        SetField(18, chapter.iterationLimit);
+        SetField(19, chapter.calculationInterval);
+        Place(form, chapter.anyFft ? Key(6) : Key(5));
         lines += 14;
     }
 }

@@ -4,16 +4,10 @@
 // pages where a table would overrun; the line counts are the heights of the
 // blocks of its forms.
 #include "PrintReport.h"
-#include "NumberText.h"
+#include "InputDataChapter.h"
 #include "ReportForms.h"
 
-#include <climits>
-
 namespace {
-
-// Appended to the software name on the analysis-kind page; the Word export's
-// input-data chapter appends the same text.
-const char16_t* const kSoftwareSuffix = u" (ORVAD研究会)";
 
 QString Key(int k) { return QString::number(k); }
 
@@ -21,23 +15,23 @@ QString Key(int k) { return QString::number(k); }
 
 void CPrintReport::BuildCover()
 {
-    const clsKoPrint& print = m_Project.m_Print;
-    const int textOfField[8] = {0, 1, 2, 7, 3, 4, 5, 6};
+    const CoverTexts cover = MakeInputDataChapter(m_Project).cover;
+    const QString* const texts[8] = {&cover.title,   &cover.subtitle, &cover.site,      &cover.date,
+                                     &cover.company, &cover.further,  &cover.telephone, &cover.fax};
     for (int f = 0; f < 8; ++f)
-        SetField(f + 1, print.m_texts[size_t(textOfField[f])]);
+        SetField(f + 1, *texts[f]);
     Place(ReportForms::Cover(), Key(0));
     m_PageUsed = true;
 }
 
-template <class PointList>
-void CPrintReport::BuildPointTable(const PointList& points, const QString& form, int firstLeftField,
+void CPrintReport::BuildPointTable(const std::vector<PointRowTexts>& points, const QString& form, int firstLeftField,
                                    int firstRightField, int& lines, int pageLines)
 {
-    const int n = points.GetCount();
+    const int n = int(points.size());
     const auto setPoint = [&](int field, int i) {
-        SetField(field, QString::number(i + 1));
-        SetField(field + 1, FormatFixed(points.GetAt(i).x, 3));
-        SetField(field + 2, FormatFixed(points.GetAt(i).y, 3));
+        SetField(field, points[size_t(i)].label);
+        SetField(field + 1, points[size_t(i)].x);
+        SetField(field + 2, points[size_t(i)].y);
     };
     bool two = n > pageLines - lines;
     Place(form, two ? Key(8) : Key(5));
@@ -95,7 +89,7 @@ void CPrintReport::BuildInputData()
     const QString kindModel = ReportForms::KindModel();
     const QString soilWater = ReportForms::SoilWater();
     const QString gyokan = ReportForms::Gyokan();
-    const clsKoPrint& print = m_Project.m_Print;
+    const InputDataChapter chapter = MakeInputDataChapter(m_Project);
 
     if (m_PageUsed)
         NewPage();
@@ -104,26 +98,21 @@ void CPrintReport::BuildInputData()
     Place(common, Key(0));
     m_PageUsed = true;
     int lines = 2;
-    int pageLines = kLinesPerPage;
+    int pageLines = kLinesPerPage;  // 50 a page throughout (the Word chapter starts with 52, then 47)
 
     if (IsOn(kItemAnalysisKind)) {
-        const clsKoPrjSetting& setting = m_Project.m_Setting;
         AddContentsEntry(kItemAnalysisKind);
         SetField(101, QStringLiteral(u"解析種別"));
         Place(common, Key(1));
-        SetField(800, print.m_texts[8] + QString::fromUtf16(kSoftwareSuffix));
-        SetField(1, setting.m_ProjectText);
-        SetField(2, setting.m_StabilityMethod == 0 ? QStringLiteral(u"修正フェレニウス法")
-                                                   : QStringLiteral(u"簡易ビショップ法"));
-        const int method = setting.m_DisplacementMethod;
-        SetField(3, method == 0   ? QStringLiteral(u"ニューマーク法")
-                    : method == 1 ? QStringLiteral(u"ニューマークS法")
-                                  : QStringLiteral(u"ニューマークD法"));
-        for (int c = 0; c < 8; ++c)
-            SetField(4 + c, print.m_texts[size_t(10 + c)]);
-        SetField(12, method == 2 ? QStringLiteral("FEM") : method == 3 ? QStringLiteral(u"応答倍率") : QStringLiteral("---"));
+        SetField(800, chapter.software);
+        SetField(1, chapter.projectText);
+        SetField(2, chapter.stabilityMethod);
+        SetField(3, chapter.displacementMethod);
+        for (size_t c = 0; c < chapter.comments.size(); ++c)
+            SetField(4 + int(c), chapter.comments[c]);
+        SetField(12, chapter.responseWave);
         Place(kindModel, Key(3));
-        lines += 19;
+        lines += 19;  // the block's height in the page form (the Word block counts 22)
     }
 
     if (!IsOn(kItemTerrainModel))
@@ -147,38 +136,27 @@ void CPrintReport::BuildInputData()
     }
 
     if (IsOn(kItemSoilConstants)) {
-        const clsKoSoilCol& soils = m_Project.m_Soils;
-        const clsKoSurface& surface = m_Project.m_Surface;
         AddContentsEntry(kItemSoilConstants);
         SetField(102, QStringLiteral(u"土質定数"));
         Place(common, Key(2));
         Place(soilWater, Key(0));
         lines += 6;
-        int drained = 0;  // position in the surface record's list of drained soils
-        for (int i = 0; i < soils.GetCount(); ++i) {
+        for (const SoilRowTexts& soil : chapter.soils) {
             if (lines + 1 >= pageLines) {
                 Place(soilWater, Key(2));
                 BreakPage();
                 Place(soilWater, Key(0));
                 lines = 4;
             }
-            const clsKoSoil& soil = soils.GetAt(i);
-            SetField(50, QString::number(i + 1));
-            SetField(999, soil.m_Name);
-            SetField(52, FormatFixed(soil.GetValue(0), 2));
-            SetField(53, FormatFixed(soil.GetValue(1), 2));
-            SetField(54, FormatFixed(soil.GetValue(3), 2));
-            SetField(55, FormatFixed(soil.GetValue(4), 2));
-            SetField(56, soil.m_Softening ? QStringLiteral(u"○") : QString());
-            QString drain = QStringLiteral("-");
-            if (surface.m_Drainage == 1) {
-                drain = QStringLiteral(u"○");
-            } else if (surface.m_Drainage == 2 && drained < surface.GetSoilNoCount()
-                       && surface.GetSoilNo(drained) == i + 1) {
-                drain = QStringLiteral(u"○");
-                ++drained;
-            }
-            SetField(998, drain);
+            SetField(50, soil.number);
+            SetField(999, soil.name);
+            SetField(52, soil.unitWeight);
+            SetField(53, soil.saturatedWeight);
+            SetField(54, soil.frictionAngle);
+            SetField(55, soil.cohesion);
+            SetField(56, soil.softening);
+            // The pages walk the list of drained soils in its order (the Word table finds a soil anywhere in it).
+            SetField(998, soil.drainedInListOrder);
             Place(soilWater, Key(1));
             ++lines;
         }
@@ -197,12 +175,11 @@ void CPrintReport::BuildInputData()
         SetField(102, QStringLiteral(u"モデル節点"));
         Place(common, Key(2));
         lines += 2;
-        BuildPointTable(m_Project.m_Nodes, kindModel, 10, 13, lines, pageLines);
+        BuildPointTable(chapter.nodes, kindModel, 10, 13, lines, pageLines);
         m_PageUsed = true;
     }
 
     if (IsOn(kItemLayerShapes)) {
-        const clsKoLayerCol& layers = m_Project.m_Layers;
         pageLines = kLinesPerPage;
         if (lines + 6 >= pageLines) {
             BreakPage();
@@ -216,21 +193,22 @@ void CPrintReport::BuildInputData()
         Place(common, Key(2));
         Place(kindModel, Key(11));
         lines += 4;
-        for (int j = 0; j < layers.GetCount(); ++j) {
+        for (size_t j = 0; j < chapter.layerNodes.size(); ++j) {
             if (lines + 1 >= pageLines) {
                 Place(kindModel, Key(13));
                 BreakPage();
                 Place(kindModel, Key(11));
                 lines = 1;
             }
-            const clsKoLayer& layer = layers.GetAt(j);
+            const QStringList& numbers = chapter.layerNodes[j];
             SetField(16, QString::number(j + 1));
-            // The node numbers in lines of about 80 characters; a full line
-            // ends with "," and the rows after it show no layer number.
+            // The node numbers in lines of about 80 characters (the Word cell
+            // wraps at 70 and only counts its lines); a full line ends with ","
+            // and the rows after it show no layer number.
             QString text;
             int chars = 0;
-            for (int k = 0; k < layer.GetNodeCount(); ++k) {
-                const QString number = FormatInt(layer.GetNodeNo(k), INT_MIN);
+            for (qsizetype k = 0; k < numbers.size(); ++k) {
+                const QString& number = numbers[k];
                 chars += int(number.size());
                 if (chars > 80) {
                     SetField(17, text + QLatin1Char(','));
@@ -268,10 +246,10 @@ void CPrintReport::BuildInputData()
         AddContentsEntry(kItemWaterLines);
         SetField(102, QStringLiteral(u"水位線"));
         Place(common, Key(2));
-        SetField(26, FormatFixed(m_Project.m_Water.m_Value, 5));
+        SetField(26, chapter.waterLevel);
         Place(soilWater, Key(4));
         lines += 4;
-        BuildPointTable(m_Project.m_Water, soilWater, 30, 33, lines, pageLines);
+        BuildPointTable(chapter.waterPoints, soilWater, 30, 33, lines, pageLines);
         m_PageUsed = true;
     }
 }

@@ -41,5 +41,17 @@ ConditionsChapter MakeConditionsChapter(const clsKoSurface& surface)
     c.consideredMaximum = F(SurfaceConsideredMaximum(surface), 1);
     c.radiusPitch = F(SurfaceRadiusPitch(surface), 2);
     c.kh = F(SurfaceKh(surface), 3);
+    c.neverSlipRows = NeverSlipRows(surface.m_Never);
     return c;
+}
+
+std::vector<PointRowTexts> NeverSlipRows(const clsKoNever& never)
+{
+    std::vector<PointRowTexts> rows;
+    for (int l = 0; l < never.GetCount(); ++l) {
+        const clsKoNodeCol& line = never.GetAt(l);
+        for (int p = 0; p < line.GetCount(); ++p)
+            rows.push_back({p == 0 ? I(line.GetCount()) : QString(), F(line.GetAt(p).x, 3), F(line.GetAt(p).y, 3)});
+    }
+    return rows;
 }

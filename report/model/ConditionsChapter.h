@@ -5,6 +5,7 @@
 // (CPrintReport::BuildAnalysisConditions) and the Word export
 // (CReportWord::WriteConditionsToWord) lay them out, each in its own blocks,
 // rows of node numbers and line count.
+#include "InputDataChapter.h"
 #include "KoSurface.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ struct ConditionsChapter {
     QString centreX, centreY, radius, yieldCoefficient;
     QString gridX, gridY, gridColumns, gridRows, gridDx, gridDy;
     QString consideredMinimum, consideredMaximum, radiusPitch, kh;
+    // The never-slip lines of an automatic search (NeverSlipRows).
+    std::vector<PointRowTexts> neverSlipRows;
 };
 
 ConditionsChapter MakeConditionsChapter(const clsKoSurface& surface);
+// The points of all never-slip lines in order; the first point of a line is
+// labelled with the line's point count, every other point has no label.
+std::vector<PointRowTexts> NeverSlipRows(const clsKoNever& never);

@@ -1,5 +1,7 @@
 // Texts of host codes that the report pages and the Word chapters print alike.
 #include "ReportTexts.h"
+#include "NoValue.h"
+#include "NumberText.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
@@ -58,6 +60,16 @@ std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m)
     return {};
 }
 
+QString FormatRangeText(const QString& text)
+{
+    const qsizetype dash = text.indexOf(QLatin1Char('-'));
+    if (dash < 0)
+        return text;
+    const QString left = text.left(dash);
+    const QString right = text.mid(dash);
+    const auto number = [](const QString& t) { return t.isEmpty() ? NO_VALUE : TextToDouble(t); };
+    return FormatFixed(number(left), 1) + FormatFixed(number(right), 1);
+}
 
 QString CircleKindName(int kind)
 {

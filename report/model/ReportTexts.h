@@ -7,6 +7,11 @@
 
 #include <vector>
 
+// A range text "a-b" with one decimal on each side ("1-2" gives "1.0-2.0");
+// a text without "-" comes back unchanged.
+QString FormatRangeText(const QString& text);
+// The name of a report circle kind (0 to 4); "エラー" for any other.
+QString CircleKindName(int kind);
 // The response-ratio distribution model of the simple method (0 to 3); empty
 // for any other.
 QString DistributionModelName(int model);
@@ -22,5 +27,3 @@ QString StrainModelText(int model);
 QString MaterialTypeName(const CMaterialForZelk& m);
 // The laboratory points of a GHE/HD or laboratory-data material; none for others.
 std::vector<LabPoint> LabPointsOf(const CMaterialForZelk& m);
-// The name of a report circle kind (0 to 4); "エラー" for any other.
-QString CircleKindName(int kind);

@@ -10,27 +10,20 @@
 #include "NumberText.h"
 #include "PrintReport.h"
 #include "ReportValues.h"
+#include "CalcSettingsChapter.h"
 #include "ConditionsChapter.h"
+#include "InputDataChapter.h"
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
-#include <initializer_list>
 #include <vector>
 
 namespace {
 
 QString I(int n) { return FormatInt(n, INT_MIN); }
-QString F(double x, int decimals) { return FormatFixed(x, decimals); }
-QString T(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
-// A row of a coordinate table: its label and point.
-struct CoordinateRow {
-    QString label;
-    double x = 0;
-    double y = 0;
-};
+// A row of a coordinate table: its label and point, 3 decimals.
+using CoordinateRow = PointRowTexts;
 
 } // namespace
 
@@ -50,13 +43,6 @@ public:
     // The node numbers joined by "," without blanks. The running width adds
     // each number's length and one for each comma; when it passes wrapWidth
     // the list takes one more line (lines + 1) and the width starts again.
-    static QString NumberList(const std::vector<int>& numbers, int wrapWidth, int& lines)
-    {
-        QStringList texts;
-        for (int n : numbers)
-            texts << I(n);
-        return NumberList(texts, wrapWidth, lines);
-    }
     static QString NumberList(const QStringList& numbers, int wrapWidth, int& lines)
     {
         QString text;
@@ -124,22 +110,13 @@ private:
     void SetRow(const char16_t* label, const char16_t* x, const char16_t* y, const CoordinateRow& row)
     {
         Text(S(label), row.label);
-        Text(S(x), F(row.x, 3));
-        Text(S(y), F(row.y, 3));
+        Text(S(x), row.x);
+        Text(S(y), row.y);
     }
 
     CReportWord& m_word;
     WordOutput& m_out;
 };
-
-template <class PointList>
-std::vector<CoordinateRow> NumberedRows(const PointList& points)
-{
-    std::vector<CoordinateRow> rows;
-    for (int i = 0; i < points.GetCount(); ++i)
-        rows.push_back({I(i + 1), points.GetAt(i).x, points.GetAt(i).y});
-    return rows;
-}
 
 } // namespace
 
@@ -148,14 +125,15 @@ void CReportWord::WriteCoverToWord()
     if (!Output())
         return;
     ChapterWriter w(*this);
-    const clsKoPrint& print = Report().m_Project.m_Print;
-    w.Text(S(u"タイトル"), print.GetText(1));
-    w.Text(S(u"サブタイトル"), print.GetText(2));
-    w.Text(S(u"現場名"), print.GetText(3));
-    w.Text(S(u"日付情報"), print.GetText(8));
-    w.Text(S(u"会社名日本語"), print.GetText(4));
-    w.Text(S(u"電話番号"), print.GetText(6));
-    w.Text(S(u"ファックス番号"), print.GetText(7));
+    // The Word cover has no place for the further cover text.
+    const CoverTexts cover = MakeInputDataChapter(Report().m_Project).cover;
+    w.Text(S(u"タイトル"), cover.title);
+    w.Text(S(u"サブタイトル"), cover.subtitle);
+    w.Text(S(u"現場名"), cover.site);
+    w.Text(S(u"日付情報"), cover.date);
+    w.Text(S(u"会社名日本語"), cover.company);
+    w.Text(S(u"電話番号"), cover.telephone);
+    w.Text(S(u"ファックス番号"), cover.fax);
     w.Emit(S(u"ＯＲＶＡＤ＿Ｔｉｔｌｅ"));
     m_PageUsed = false;
 }
@@ -167,25 +145,24 @@ void CReportWord::WriteInputDataToWord()
     if (!Output() || !AnyItemOn(print, kInputDataItems))
         return;
     ChapterWriter w(*this);
+    const InputDataChapter chapter = MakeInputDataChapter(project);
 
     if (m_PageUsed)
         w.PageBreak();
     w.Emit(S(u"ＯＲＶＡＤ＿１"));
     int lines = 2;
-    int limit = 52;
+    int limit = 52;  // 52 until the layer outlines, 47 from them (the pages keep 50)
 
     if (print.IsSelected(kItemAnalysisKind)) {
-        const clsKoPrjSetting& setting = project.m_Setting;
-        const int method = setting.m_DisplacementMethod;
-        w.Text(S(u"使用ソフト"), print.GetText(9) + S(u" (ORVAD研究会)"));
-        w.Text(S(u"現場名"), setting.m_ProjectText);
-        w.Text(S(u"計算方法"), setting.m_StabilityMethod != 0 ? S(u"簡易ビショップ法") : S(u"修正フェレニウス法"));
-        w.Text(S(u"解析方法"), method == 0 ? S(u"ニューマーク法") : method == 1 ? S(u"ニューマークS法") : S(u"ニューマークD法"));
-        for (int c = 1; c <= 8; ++c)
-            w.Text(S(u"コメント") + ToFullWidth(QString::number(c)), print.GetText(10 + c));
-        w.Text(S(u"応答波形"), method == 2 ? QStringLiteral("FEM") : method == 3 ? S(u"応答倍率") : QStringLiteral("---"));
+        w.Text(S(u"使用ソフト"), chapter.software);
+        w.Text(S(u"現場名"), chapter.projectText);
+        w.Text(S(u"計算方法"), chapter.stabilityMethod);
+        w.Text(S(u"解析方法"), chapter.displacementMethod);
+        for (size_t c = 0; c < chapter.comments.size(); ++c)
+            w.Text(S(u"コメント") + ToFullWidth(QString::number(c + 1)), chapter.comments[c]);
+        w.Text(S(u"応答波形"), chapter.responseWave);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿１"));
-        lines += 22;
+        lines += 22;  // the block's height in the template (the page form counts 19)
         m_PageUsed = true;
     }
 
@@ -205,21 +182,10 @@ void CReportWord::WriteInputDataToWord()
     }
 
     if (print.IsSelected(kItemSoilConstants)) {
-        const clsKoSoilCol& soils = project.m_Soils;
-        const clsKoSurface& surface = project.m_Surface;
         w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１"));
         lines += 6;
         int row = 0;
-        // Drainage mode 2: the soils (1-based) listed in the surface record
-        // are drained, in whatever order the host lists them.
-        const auto listedDrained = [&](int number) {
-            for (int k = 0; k < surface.GetSoilNoCount(); ++k) {
-                if (surface.GetSoilNo(k) == number)
-                    return true;
-            }
-            return false;
-        };
-        for (int j = 0; j < soils.GetCount(); ++j) {
+        for (const SoilRowTexts& soil : chapter.soils) {
             if (lines + 1 >= limit) {
                 lines = 4;
                 w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿１＿１"));
@@ -227,16 +193,15 @@ void CReportWord::WriteInputDataToWord()
                 w.ClearCells();
                 row = 0;
             }
-            const clsKoSoil& soil = soils.GetAt(j);
-            w.Cell(S(u"番号"), row, I(j + 1));
-            w.Cell(S(u"地層名"), row, soil.m_Name);
-            w.Cell(S(u"γｔ"), row, F(soil.GetValue(0), 2));
-            w.Cell(S(u"γｓａｔ"), row, F(soil.GetValue(1), 2));
-            w.Cell(S(u"φ"), row, F(soil.GetValue(3), 2));
-            w.Cell(S(u"ｃ"), row, F(soil.GetValue(4), 2));
-            w.Cell(S(u"強度低下する"), row, soil.m_Softening ? S(u"○") : QString());
-            const bool drained = surface.m_Drainage == 1 || (surface.m_Drainage == 2 && listedDrained(j + 1));
-            w.Cell(S(u"排水"), row, drained ? S(u"○") : QStringLiteral("-"));
+            w.Cell(S(u"番号"), row, soil.number);
+            w.Cell(S(u"地層名"), row, soil.name);
+            w.Cell(S(u"γｔ"), row, soil.unitWeight);
+            w.Cell(S(u"γｓａｔ"), row, soil.saturatedWeight);
+            w.Cell(S(u"φ"), row, soil.frictionAngle);
+            w.Cell(S(u"ｃ"), row, soil.cohesion);
+            w.Cell(S(u"強度低下する"), row, soil.softening);
+            // The Word table finds a drained soil anywhere in the list (the pages walk it in its order).
+            w.Cell(S(u"排水"), row, soil.drained);
             ++lines;
             ++row;
         }
@@ -254,7 +219,7 @@ void CReportWord::WriteInputDataToWord()
         w.Text(S(u"何の番号１"), S(u"モデル"));
         w.Text(S(u"何の番号１＿２"), S(u"節点番号"));
         w.Text(S(u"何の座標"), S(u"節点の座標"));
-        w.CoordinateTable(NumberedRows(project.m_Nodes), 2, lines, limit);
+        w.CoordinateTable(chapter.nodes, 2, lines, limit);
         if (lines != 0 && lines + 6 < limit) {
             w.Emit(S(u"Ｇｙｏｋａｎ＿１"));
             ++lines;
@@ -263,7 +228,6 @@ void CReportWord::WriteInputDataToWord()
     }
 
     if (print.IsSelected(kItemLayerShapes)) {
-        const clsKoLayerCol& layers = project.m_Layers;
         limit = 47;
         if (lines + 6 >= limit) {
             w.PageBreak();
@@ -272,7 +236,7 @@ void CReportWord::WriteInputDataToWord()
         w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿３"));
         lines += 3;
         int row = 0;
-        for (int l = 0; l < layers.GetCount(); ++l) {
+        for (size_t l = 0; l < chapter.layerNodes.size(); ++l) {
             // A long node list takes several lines, so the count can pass
             // the limit between two rows.
             if (lines + 1 >= limit) {
@@ -282,12 +246,8 @@ void CReportWord::WriteInputDataToWord()
                 row = 0;
                 lines = 1;
             }
-            const clsKoLayer& layer = layers.GetAt(l);
-            std::vector<int> nodes;
-            for (int k = 0; k < layer.GetNodeCount(); ++k)
-                nodes.push_back(layer.GetNodeNo(k));
-            w.Cell(S(u"番号"), row, I(l + 1));
-            w.Cell(S(u"地層の節点番号"), row, ChapterWriter::NumberList(nodes, 70, lines));
+            w.Cell(S(u"番号"), row, I(int(l) + 1));
+            w.Cell(S(u"地層の節点番号"), row, ChapterWriter::NumberList(chapter.layerNodes[l], 70, lines));
             ++lines;
             ++row;
         }
@@ -302,13 +262,13 @@ void CReportWord::WriteInputDataToWord()
             w.PageBreak();
             lines = 0;
         }
-        w.Text(S(u"水"), F(project.m_Water.m_Value, 5));
+        w.Text(S(u"水"), chapter.waterLevel);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿２＿４"));
         lines += 3;
         w.Text(S(u"何の番号１"), S(u"水位"));
         w.Text(S(u"何の番号１＿２"), S(u"節点番号"));
         w.Text(S(u"何の座標"), S(u"水位線の構成点座標"));
-        w.CoordinateTable(NumberedRows(project.m_Water), 2, lines, limit);
+        w.CoordinateTable(chapter.waterPoints, 2, lines, limit);
         m_PageUsed = true;
     }
 }
@@ -395,14 +355,7 @@ void CReportWord::WriteConditionsToWord()
                 w.Text(S(u"何の番号１"), S(u"構成"));
                 w.Text(S(u"何の番号１＿２"), S(u"節点数"));
                 w.Text(S(u"何の座標"), S(u"不通過線の構成点座標"));
-                // A region's first point carries the region's point count.
-                std::vector<CoordinateRow> rows;
-                for (int r = 0; r < never.GetCount(); ++r) {
-                    const clsKoNodeCol& region = never.GetAt(r);
-                    for (int p = 0; p < region.GetCount(); ++p)
-                        rows.push_back({p == 0 ? I(region.GetCount()) : QString(), region.GetAt(p).x, region.GetAt(p).y});
-                }
-                w.CoordinateTable(rows, 3, lines, limit);
+                w.CoordinateTable(chapter.neverSlipRows, 3, lines, limit);
             }
         }
         m_PageUsed = true;
@@ -434,44 +387,36 @@ void CReportWord::WriteCalcSettingsToWord()
     if (print.IsSelected(kItemSettingRatio))
         WriteWaveSettingsToWord();
 
-    const clsKoDynpath& dyn = project.m_Dynpath;
+    const CalcSettingsChapter chapter = MakeCalcSettingsChapter(project);
     if (print.IsSelected(kItemFemData)) {
-        w.Text(S(u"ステップ"), F(dyn.m_TimeStep, 3));
-        w.Text(S(u"ステップ数"), I(dyn.m_StepCount));
+        w.Text(S(u"ステップ"), chapter.timeStep);
+        w.Text(S(u"ステップ数"), chapter.stepCount);
         const char16_t* const fields[] = {u"節点数", u"要素数", u"境界", u"開始節点", u"開始要素"};
-        for (int s = 0; s < 5; ++s)
-            w.Text(S(fields[s]), I(dyn.m_Settings[size_t(s)]));
+        for (size_t s = 0; s < chapter.femSettings.size(); ++s)
+            w.Text(S(fields[s]), chapter.femSettings[s]);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿１"));
         // The block's 10 lines; no spacer follows it (the pages add one of 2: 12).
         lines += 10;
     }
 
     if (print.IsSelected(kItemDetailSettings)) {
-        w.Text(S(u"入力加速度反転"), InputReversalModeText(project.m_ComputeInts[0]));
-        w.Text(S(u"応答加速度"), ResponseAccelerationModeText(project.m_ComputeInts[1]));
-        w.Text(S(u"面積率"), T(SurfaceAreaRatio(project.m_Surface), 6));
-        w.Text(S(u"最大"), T(project.m_ComputeValues[0], 6));
-        w.Text(S(u"最低"), T(project.m_ComputeValues[1], 6));
-        const int method = project.m_Setting.m_DisplacementMethod;
-        const clsKoResWave& wave = project.m_ResData.m_ResWave;
-        w.Text(S(u"時間"), method == 2   ? T(dyn.m_StepCount * dyn.m_TimeStep, 4)
-                           : method == 3 ? T(double(wave.m_Wave.size()) * wave.m_TimeStep, 4)
-                                         : QStringLiteral("---"));
-        w.Text(S(u"開始"), T(project.m_ComputeValues[2], 4));
-        w.Text(S(u"終了"), T(project.m_ComputeValues[3], 4));
+        w.Text(S(u"入力加速度反転"), chapter.inputReversal);
+        w.Text(S(u"応答加速度"), chapter.responseAcceleration);
+        w.Text(S(u"面積率"), chapter.areaRatio);
+        w.Text(S(u"最大"), chapter.maximum);
+        w.Text(S(u"最低"), chapter.minimum);
+        w.Text(S(u"時間"), chapter.duration);
+        w.Text(S(u"開始"), chapter.start);
+        w.Text(S(u"終了"), chapter.end);
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿２"));
         lines += 11;
     }
 
     if (print.IsSelected(kItemZeroCross)) {
-        const clsKoZerocross& zero = project.m_ZeroCross;
         w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３"));
         lines += 3;
         int row = 0;
-        bool fft = false;
-        // Entries 0 to the record's last-entry index, within those it holds.
-        const int last = std::min(zero.m_LastGroup, zero.GetGroupCount() - 1);
-        for (int e = 0; e <= last; ++e) {
+        for (const ZeroCrossRowTexts& entry : chapter.zeroCrossRows) {
             if (lines + 1 >= limit) {
                 w.Emit(S(u"ＯＲＶＡＤ＿１＿４＿３＿０"));
                 w.ClearCells();
@@ -479,23 +424,13 @@ void CReportWord::WriteCalcSettingsToWord()
                 w.PageBreak();
                 lines = 1;
             }
-            const clsKoZerocross::Group& entry = zero.GetGroup(e);
-            w.Cell(S(u"番号"), row, entry.text);
-            if (!entry.rows.empty()) {
-                const clsKoZerocross::Row& fit = entry.rows.front();
-                if (fit.method == 0 || fit.method == 1) {
-                    w.Cell(S(u"フィット方法"), row, fit.method == 0 ? S(u"直線補間") : S(u"隣接平均法"));
-                    w.Cell(S(u"ＦＦＴ"), row, QStringLiteral("-"));
-                    w.Cell(S(u"Ｃｕｔｏｆｆ"), row, QStringLiteral("-"));
-                } else {
-                    w.Cell(S(u"フィット方法"), row, S(u"FFTフィルタ法"));
-                    w.Cell(S(u"ＦＦＴ"), row, T(fit.value, 3));
-                    // The cut-off frequency; none without points or a time step.
-                    const double cutoff = 1.0 / (double(fit.points) * dyn.m_TimeStep);
-                    w.Cell(S(u"Ｃｕｔｏｆｆ"), row, std::isfinite(cutoff) ? T(cutoff, 3) : QString());
-                    fft = true;
-                }
-                w.Cell(S(u"ポイント数"), row, I(fit.points));
+            w.Cell(S(u"番号"), row, entry.name);
+            // The Word table leaves the cells of an entry without a fit row unset.
+            if (entry.hasFit) {
+                w.Cell(S(u"フィット方法"), row, entry.method);
+                w.Cell(S(u"ＦＦＴ"), row, entry.fftValue);
+                w.Cell(S(u"Ｃｕｔｏｆｆ"), row, entry.cutoff);
+                w.Cell(S(u"ポイント数"), row, entry.points);
             }
             ++lines;
             ++row;
@@ -506,12 +441,12 @@ void CReportWord::WriteCalcSettingsToWord()
             w.PageBreak();
             lines = 0;
         }
-        w.Text(S(u"ひずみ上"), T(zero.m_Value1, 4));
-        w.Text(S(u"ひずみ下"), T(zero.m_Value2, 4));
-        w.Text(S(u"損傷度下"), T(zero.m_Value3, 4));
-        w.Text(S(u"繰り返し上限"), I(zero.m_Setting2));
-        w.Text(S(u"計算間隔"), I(zero.m_Setting1));
-        w.Emit(fft ? S(u"ＯＲＶＡＤ＿１＿４＿３＿２") : S(u"ＯＲＶＡＤ＿１＿４＿３＿１"));
+        w.Text(S(u"ひずみ上"), chapter.strainUpper);
+        w.Text(S(u"ひずみ下"), chapter.strainLower);
+        w.Text(S(u"損傷度下"), chapter.damageLower);
+        w.Text(S(u"繰り返し上限"), chapter.iterationLimit);
+        w.Text(S(u"計算間隔"), chapter.calculationInterval);
+        w.Emit(chapter.anyFft ? S(u"ＯＲＶＡＤ＿１＿４＿３＿２") : S(u"ＯＲＶＡＤ＿１＿４＿３＿１"));
         lines += 14;
     }
 }

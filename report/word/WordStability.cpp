@@ -7,34 +7,36 @@
 // leaves its fields unset. 50 lines a page.
 #include "ReportWord.h"
 
-#include "NumberText.h"
 #include "PrintReport.h"
-#include "ReportValues.h"
-#include "ResultTextFile.h"
+#include "StabilityChapter.h"
 
 namespace {
 
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
-QString F3(double x) { return FormatFixed(x, 3); }
-QString T3(double x) { return TrimTrailingZeros(FormatFixed(x, 3)); }
-// A token read with rounding to the decimals and written with them; empty
-// when it is not a number.
-QString Parsed(const QString& token, int decimals) { return FormatFixed(ParseDouble(token, decimals), decimals); }
-// The check value 1/Fs: empty for a safety factor of 0 or none.
-QString CheckValue(double fs) { return F3(CheckValueOf(fs)); }
 
 constexpr int kLineLimit = 50;
 
 // The writer of one chapter on the export's output.
 class StabilityWriter {
 public:
-    StabilityWriter(CReportWord& word) : m_word(word), m_out(*word.Output()), m_project(word.Report().m_Project) {}
+    StabilityWriter(CReportWord& word)
+        : m_word(word), m_out(*word.Output()), m_project(word.Report().m_Project), m_chapter(MakeStabilityChapter(m_project))
+    {
+    }
 
     void Write();
 
 private:
     bool On(int item) const { return m_project.m_Print.IsSelected(item); }
     void Text(const char16_t* field, const QString& text) { m_out.SetText(S(field), text); }
+    // A value read from a result file, as the Word fields take it: trimmed,
+    // and nothing set when the file gave none.
+    void Text(const QString& field, const OptionalText& text)
+    {
+        if (text)
+            m_out.SetText(field, text->trimmed());
+    }
+    void Text(const char16_t* field, const OptionalText& text) { Text(S(field), text); }
     void Cell(const char16_t* column, const QString& text) { m_out.SetCell(S(column), m_row, text); }
     void Emit(const char16_t* block) { m_out.Emit(S(block)); }
     void ClearCells() { m_out.SetCell(QStringLiteral("all"), -1, QString()); }
@@ -47,24 +49,21 @@ private:
 
     void SearchSummary(int item);
     void CalculationResult();
-    // A slice-details part: its heading, the circle-kind line when kindLine
-    // is not null, then the slice table of the result file.
-    void SliceDetails(const QString& heading, const QString& kindLine, int file);
+    // A slice-details part: its heading, the circle-kind line when there is
+    // one, then the slice table of the result file.
+    void SliceDetails(const QString& heading, const OptionalText& kindLine, int file);
 
     CReportWord& m_word;
     WordOutput& m_out;
     const clsKoProject& m_project;
+    const StabilityChapter m_chapter;
     int m_lines = 2;
     int m_row = 0;
 };
 
-QString Token(const QStringList& t, int i) { return t[i].trimmed(); }
-
 void StabilityWriter::Write()
 {
-    const clsKoSurface& surface = m_project.m_Surface;
-    const bool designated = surface.m_SearchKind == 0;
-    const int rk = m_project.m_ResultInt2;
+    const bool designated = m_chapter.specified;
     const clsKoSlipCol& slips = m_project.m_SlipCol;
 
     if (m_word.m_PageUsed)
@@ -73,44 +72,42 @@ void StabilityWriter::Write()
     m_word.m_PageUsed = true;
 
     if (On(kItemInitialCircle)) {
-        Text(u"円弧すべり", designated ? S(u"指定円弧すべり") : S(u"初期円弧すべり"));
+        Text(u"円弧すべり", m_chapter.initialCircle);
         Emit(u"ＯＲＶＡＤ＿２＿１");
         if (!designated) {
             if (On(kItemInitialSearch))
-                SearchSummary(26);
+                SearchSummary(kItemInitialSearch);
             if (On(kItemInitialMinFs)) {
                 if (On(kItemInitialSearch))
                     PageBreak();
-                SliceDetails(slips.IsMinFsSameAsMinKhy() ? S(u"詳細結果(最小安全率円弧=最小降伏震度円弧)")
-                                                         : S(u"詳細結果(最小安全率円弧)"),
-                             QString(), 3);
+                SliceDetails(m_chapter.minFsDetail, std::nullopt, 3);
             }
             if (On(kItemInitialMinKhy)) {
                 if (On(kItemInitialSearch) || On(kItemInitialMinFs))
                     PageBreak();
-                SliceDetails(S(u"詳細結果(最小降伏震度円弧)"), QString(), 4);
+                SliceDetails(S(u"詳細結果(最小降伏震度円弧)"), std::nullopt, 4);
             }
         } else {
             if (On(kItemInitialStability)) {
                 Text(u"見出し", S(u"安定計算結果"));
                 Emit(u"ＯＲＶＡＤ＿２＿１＿１");
-                const clsKoSlip& c = slips.GetAt(0);
+                const CircleTexts c = MakeCircleTexts(slips.GetAt(0));
                 Text(u"円弧名", S(u"指定円弧"));
-                Text(u"ｘｃ", DoubleToShortText(c.xc));
-                Text(u"ｙｃ", DoubleToShortText(c.yc));
-                Text(u"ｒｃ", DoubleToShortText(c.rc));
-                Text(u"Ｍｄ", F3(c.Md));
-                Text(u"Ｍｒ", F3(c.Mr));
-                Text(u"Ｋｈ", F3(c.Kh));
-                Text(u"Ｆｓｍｉｎ", F3(c.Fs));
-                Text(u"照査値", CheckValue(c.Fs));
-                Text(u"Ｋｈｙ", F3(c.Khy));
+                Text(u"ｘｃ", c.xc);
+                Text(u"ｙｃ", c.yc);
+                Text(u"ｒｃ", c.rcShort);
+                Text(u"Ｍｄ", c.md);
+                Text(u"Ｍｒ", c.mr);
+                Text(u"Ｋｈ", c.kh3);  // with 3 decimals here, in short form on the pages
+                Text(u"Ｆｓｍｉｎ", c.fs);
+                Text(u"照査値", c.check);
+                Text(u"Ｋｈｙ", c.khy);
                 Emit(u"ＯＲＶＡＤ＿２＿１＿指定円弧＿１");
             }
             if (On(kItemInitialMinFs)) {
                 if (On(kItemInitialStability))
                     PageBreak();
-                SliceDetails(S(u"詳細結果"), QString(), 3);
+                SliceDetails(m_chapter.minFsDetail, std::nullopt, 3);
             }
         }
     }
@@ -118,232 +115,173 @@ void StabilityWriter::Write()
     if (On(kItemDisplacementCircle)) {
         if (On(kItemInitialCircle))
             PageBreak();
-        Text(u"円弧すべり", designated || rk == 2 ? S(u"変位量計算")
-                             : rk == 3             ? S(u"臨界円弧すべり")
-                                                   : S(u"最大変位量の円弧すべり"));
+        Text(u"円弧すべり", m_chapter.displacementCircle);
         Emit(u"ＯＲＶＡＤ＿２＿１");
         m_lines += 2;
-        if (!designated && rk != 2) {
+        if (!m_chapter.displacementCalculation) {
             if (On(kItemDisplacementSearch))
-                SearchSummary(31);
+                SearchSummary(kItemDisplacementSearch);
         } else if (On(kItemDisplacementResults)) {
             CalculationResult();
         }
         if (On(kItemDisplacementInitial)) {
             if (On(kItemDisplacementResults) || On(kItemDisplacementSearch))
                 PageBreak();
-            SliceDetails(S(u"詳細結果(初期時)"), rk == 3 ? S(u"最大変位円弧") : QString(), 5);
+            SliceDetails(S(u"詳細結果(初期時)"), m_chapter.initialDetailKind, 5);
         }
         if (On(kItemDisplacementDetail)) {
             if (On(kItemDisplacementResults) || On(kItemDisplacementSearch) || On(kItemDisplacementInitial))
                 PageBreak();
-            const QString heading = !designated && rk != 2 && rk != 3 ? S(u"詳細結果") : S(u"詳細結果(すべり瞬間)");
-            const QString kind = designated ? QString() : rk == 3 ? S(u"最大変位円弧") : CircleKindName(slips.m_ReportCircle);
-            SliceDetails(heading, kind, 6);
+            SliceDetails(m_chapter.displacementDetail, m_chapter.detailKind, 6);
         }
     }
 }
 
 void StabilityWriter::SearchSummary(int item)
 {
-    const bool displacement = item == 31;
-    const clsKoSurface& surface = m_project.m_Surface;
+    const bool displacement = item == kItemDisplacementSearch;
     Text(u"見出し", S(u"探索結果"));
     Emit(u"ＯＲＶＡＤ＿２＿１＿１");
-    Text(u"最小考え", T3(SurfaceConsideredMinimum(surface)));
-    Text(u"最大考え", T3(SurfaceConsideredMaximum(surface)));
+    Text(u"最小考え", m_chapter.consideredMinimum);
+    Text(u"最大考え", m_chapter.consideredMaximum);
     if (displacement) {
-        Text(u"Ｋｈ", T3(SurfaceKh(surface)));
-        Text(u"Ｋｈ２", T3(SurfaceKh(surface)));
+        Text(u"Ｋｈ", m_chapter.kh);
+        Text(u"Ｋｈ２", m_chapter.kh);
     }
-    Text(u"探索状態", SurfaceDrainageText(surface.m_Drainage));
-    Text(u"平均応答加速度", ReversalModeText(m_project.m_ComputeInts[0]));
+    Text(u"探索状態", m_chapter.drainage);
+    Text(u"平均応答加速度", m_chapter.reversal);
 
-    ResultTextFile file;
-    if (!file.Open(ResultFile(displacement ? 2 : 1))) {
-        if (displacement)
-            Emit(u"ＯＲＶＡＤ＿２＿２＿１＿１");
+    const auto head = [&](const SummaryHead& h) {
+        if (h.radiusName) {
+            Text(u"ｒｐ", h.radiusName);
+            Text(u"ｒｍｉｎｒａｎｇｅ", FormatRangeText(h.rangeMinimum->trimmed()));
+            Text(u"ｒｍａｘｒａｎｇｅ", FormatRangeText(h.rangeMaximum->trimmed()));
+        }
+        if (h.cases) {
+            const char16_t* const fields[] = {u"ｎｐｍｅｓｈ", u"ｎｘ", u"ｎｙ", u"ｘｐ", u"ｙｐ", u"Ｘｍｉｎ", u"Ｙｍａｘ"};
+            for (size_t f = 0; f < 7; ++f)
+                Text(fields[f], (*h.cases)[f].trimmed());
+        }
+    };
+    // The second circle's fields end in "２" (its radius is "Ｒｃ２").
+    const auto field = [](int c, const char16_t* name) { return c == 0 ? S(name) : S(name) + S(u"２"); };
+
+    if (!displacement) {
+        const StabilitySearchSummary s = ReadStabilitySearchSummary(ResultFile(1));
+        if (!s.opened)
+            return;
+        head(s.head);
+        for (int c = 0; c < 2; ++c) {
+            if (!s.circles[size_t(c)])
+                continue;
+            const StabilitySearchSummary::Circle& circle = *s.circles[size_t(c)];
+            Text(field(c, u"格子番号"), circle.grid);
+            Text(field(c, u"ｘｃ"), circle.xc);
+            Text(field(c, u"ｙｃ"), circle.yc);
+            Text(c == 0 ? S(u"ｒｃ") : S(u"Ｒｃ２"), circle.rc);
+            Text(field(c, u"Ｍｄ"), circle.md);
+            Text(field(c, u"Ｍｒ"), circle.mr);
+            Text(field(c, u"Ｋｈ"), circle.kh);
+            Text(field(c, u"Ｆｓｍｉｎ"), circle.fs);
+            Text(field(c, u"照査値"), circle.check);
+            Text(field(c, u"Ｋｈｙ"), circle.khy);
+        }
+        Text(u"総ケース数", s.totalCases);
+        Text(u"検討ケース数", s.effectiveCases);
+        Emit(u"ＯＲＶＡＤ＿２＿１＿１＿１");
         return;
     }
 
-    file.Skip(2);
-    QStringList t = ResultTextFile::Tokens(file.Next()); // line 3
-    const int first = displacement ? 0 : 3;
-    if (t.size() > (displacement ? 2 : 5)) {
-        Text(u"ｒｐ", Token(t, first));
-        Text(u"ｒｍｉｎｒａｎｇｅ", FormatRangeText(Token(t, first + 1)));
-        Text(u"ｒｍａｘｒａｎｇｅ", FormatRangeText(Token(t, first + 2)));
-    }
-    file.Skip(1);
-    t = ResultTextFile::Tokens(file.Next()); // line 5
-    if (t.size() > 6) {
-        const char16_t* const fields[] = {u"ｎｐｍｅｓｈ", u"ｎｘ", u"ｎｙ", u"ｘｐ", u"ｙｐ", u"Ｘｍｉｎ", u"Ｙｍａｘ"};
-        for (int f = 0; f < 7; ++f)
-            Text(fields[f], Token(t, f));
-    }
-
-    // The two circles: the third line after each marker.
-    const QString markers[2] = {
-        displacement ? QStringLiteral("(δ MAXIMUM OR Khy.final MINIMUM)") : QStringLiteral("(Fs MINIMUM)"),
-        displacement ? QStringLiteral("(tslip MINIMUM OR Khy.initial MINIMUM)") : QStringLiteral("(Khy MINIMUM)"),
-    };
-    for (int c = 0; c < 2; ++c) {
-        file.Seek(markers[c]);
-        file.Skip(2);
-        t = ResultTextFile::Tokens(file.Next());
-        const QString suffix = c == 0 ? QString() : S(u"２");
-        const auto set = [&](const char16_t* field, const QString& text) { m_out.SetText(S(field) + suffix, text); };
-        if (!displacement && t.size() > 9) {
-            set(u"格子番号", Token(t, 1));
-            set(u"ｘｃ", Token(t, 2));
-            set(u"ｙｃ", Token(t, 3));
-            m_out.SetText(c == 0 ? S(u"ｒｃ") : S(u"Ｒｃ２"), Token(t, 4));
-            set(u"Ｍｄ", Parsed(t[5], 3));
-            set(u"Ｍｒ", Parsed(t[6], 3));
-            set(u"Ｋｈ", Token(t, 0));
-            set(u"Ｆｓｍｉｎ", Token(t, 7));
-            set(u"照査値", Parsed(t[8], 3));
-            set(u"Ｋｈｙ", Token(t, 9));
-        } else if (displacement && t.size() > 12) {
-            set(u"格子番号", Token(t, 0));
-            set(u"ｘｃ", Token(t, 1));
-            set(u"ｙｃ", Token(t, 2));
-            set(u"ｒｃ", Token(t, 3));
-            set(u"Ｍｄ", Parsed(t[4], 3));
-            set(u"Ｍｒ", Parsed(t[5], 3));
-            set(u"Ｆｓ", Token(t, 6));
-            set(u"照査値", Parsed(t[7], 3));
-            set(u"加速度", Token(t, 8));
-            set(u"初期降伏震度", Token(t, 9));
-            set(u"Ｋｈｙｓｌｉｐ", Token(t, 10));
-            set(u"累積変位", Token(t, 11));
-            set(u"ｔｓｌｉｐ", Token(t, 12));
-            // A circle without displacement (token 11 at most 0, or not a
-            // number) is the minimum-yield-coefficient circle.
-            const double moved = ParseDouble(t[11], -1);
-            const bool none = IsNoValue(moved) || moved <= 0;
-            if (c == 0)
-                m_out.SetText(S(u"円弧１"), none ? S(u"最小降伏震度(最終状態)円弧") : S(u"最大変位円弧"));
-            else
-                m_out.SetText(S(u"円弧２"), none ? S(u"最小降伏震度(初期状態)円弧") : S(u"最短すべり瞬間円弧"));
+    const DisplacementSearchSummary s = ReadDisplacementSearchSummary(ResultFile(2));
+    if (s.opened) {
+        head(s.head);
+        for (int c = 0; c < 2; ++c) {
+            if (!s.circles[size_t(c)])
+                continue;
+            const DisplacementSearchSummary::Circle& circle = *s.circles[size_t(c)];
+            Text(field(c, u"格子番号"), circle.grid);
+            Text(field(c, u"ｘｃ"), circle.xc);
+            Text(field(c, u"ｙｃ"), circle.yc);
+            Text(field(c, u"ｒｃ"), circle.rc);
+            Text(field(c, u"Ｍｄ"), circle.md);
+            Text(field(c, u"Ｍｒ"), circle.mr);
+            Text(field(c, u"Ｆｓ"), circle.fs);
+            Text(field(c, u"照査値"), circle.check);
+            Text(field(c, u"加速度"), circle.acceleration);
+            Text(field(c, u"初期降伏震度"), circle.initialKhy);
+            Text(field(c, u"Ｋｈｙｓｌｉｐ"), circle.khySlip);
+            Text(field(c, u"累積変位"), circle.displacement);
+            Text(field(c, u"ｔｓｌｉｐ"), circle.tslip);
+            // The Word export names a circle by its displacement read as a whole number (the pages by its leading number).
+            Text(c == 0 ? u"円弧１" : u"円弧２", circle.nameByNumber);
         }
+        Text(u"備考１", s.note);
+        Text(u"総ケース数", s.totalCases);
+        Text(u"検討ケース数", s.effectiveCases);
+        Text(u"すべり瞬間抵抗", s.mrSlip);
+        Text(u"すべり瞬間起動", s.mdSlip);
     }
-
-    struct Key {
-        const char* key;
-        const char16_t* field;
-        int decimals; // -1: the token as is
-        bool initial, displacementSummary;
-    };
-    const Key keys[] = {
-        {"Note:", u"備考１", -1, false, true},
-        {"Total cases:", u"総ケース数", -1, true, true},
-        {"Effective cases:", u"検討ケース数", -1, true, true},
-        {"Mrslip:", u"すべり瞬間抵抗", 1, false, true},
-        {"Mdslip:", u"すべり瞬間起動", 1, false, true},
-    };
-    for (const Key& key : keys) {
-        if (!(displacement ? key.displacementSummary : key.initial))
-            continue;
-        t = ResultTextFile::Tokens(file.Seek(QString::fromLatin1(key.key)));
-        if (t.isEmpty())
-            continue;
-        Text(key.field, key.decimals < 0 ? t.last().trimmed() : Parsed(t.last(), key.decimals));
-    }
-
-    if (displacement) {
-        file.Close();
-        Emit(u"ＯＲＶＡＤ＿２＿２＿１＿１");
-    } else {
-        Emit(u"ＯＲＶＡＤ＿２＿１＿１＿１");
-        file.Close();
-    }
+    Emit(u"ＯＲＶＡＤ＿２＿２＿１＿１");
 }
 
 void StabilityWriter::CalculationResult()
 {
-    const bool designated = m_project.m_Surface.m_SearchKind == 0;
-    const int rk = m_project.m_ResultInt2;
-    const clsKoSlipCol& slips = m_project.m_SlipCol;
     Text(u"見出し", S(u"計算結果"));
     Emit(u"ＯＲＶＡＤ＿２＿１＿１");
-    Text(u"計算オプション", AverageReversalModeText(m_project.m_ComputeInts[0]));
-    int index = -1;
-    if (designated) {
-        Text(u"円弧名", S(u"指定円弧"));
-        index = 1;
-    } else {
-        Text(u"円弧名", CircleKindName(slips.m_ReportCircle));
-        // The slip-instant circle of the report circle kind; no circle for
-        // another kind.
-        switch (slips.m_ReportCircle) {
-        case 1: index = 5; break;
-        case 2: index = 6; break;
-        case 3: index = 8; break;
-        case 4: index = 10; break;
-        default: break;
-        }
+    Text(u"計算オプション", m_chapter.averageReversal);
+    Text(u"円弧名", m_chapter.slipCircleName);
+    if (m_chapter.slipSlot >= 0) {
+        const CircleTexts c = MakeCircleTexts(m_project.m_SlipCol.GetAt(m_chapter.slipSlot));
+        Text(u"ｘｃ", c.xc);
+        Text(u"ｙｃ", c.yc);
+        Text(u"ｒｃ", c.rc2);
+        Text(u"Ｍｄ", c.md);
+        Text(u"Ｍｒ", c.mr);
+        Text(u"Ｋｈ", c.kh3);
+        Text(u"Ｆｓ", c.fs);
+        Text(u"照査値", c.check);
+        Text(u"ｔｓｌｉｐ", c.tslip);
     }
-    if (index >= 0) {
-        const clsKoSlip& c = slips.GetAt(index);
-        Text(u"ｘｃ", DoubleToShortText(c.xc));
-        Text(u"ｙｃ", DoubleToShortText(c.yc));
-        Text(u"ｒｃ", FormatFixed(c.rc, 2));
-        Text(u"Ｍｄ", F3(c.Md));
-        Text(u"Ｍｒ", F3(c.Mr));
-        Text(u"Ｋｈ", F3(c.Kh));
-        Text(u"Ｆｓ", F3(c.Fs));
-        Text(u"照査値", CheckValue(c.Fs));
-        Text(u"ｔｓｌｉｐ", F3(c.tslip));
-    }
-    Emit(rk == 2 ? u"ＯＲＶＡＤ＿２＿２＿１＿計算オプション２" : u"ＯＲＶＡＤ＿２＿２＿１＿計算オプション１");
+    Emit(m_project.m_ResultInt2 == 2 ? u"ＯＲＶＡＤ＿２＿２＿１＿計算オプション２" : u"ＯＲＶＡＤ＿２＿２＿１＿計算オプション１");
 }
 
-void StabilityWriter::SliceDetails(const QString& heading, const QString& kindLine, int number)
+void StabilityWriter::SliceDetails(const QString& heading, const OptionalText& kindLine, int number)
 {
     m_out.SetText(S(u"見出し"), heading);
     Emit(u"ＯＲＶＡＤ＿２＿１＿１");
     m_lines += 1;
-    if (!kindLine.isNull()) {
-        Text(u"円弧種類", kindLine);
+    if (kindLine) {
+        Text(u"円弧種類", *kindLine);
         Emit(u"円弧の種類");
         m_lines += 1;
     }
     m_row = 0;
-    ResultTextFile file;
-    if (!file.Open(ResultFile(number)))
+    const ::SliceDetails d = ReadSliceDetails(ResultFile(number));
+    if (!d.opened)
         return;
 
-    QStringList t = ResultTextFile::Tokens(file.Next()); // line 1
-    if (!t.isEmpty()) {
-        // "undrained" holds "drained": it is tested first.
-        const QString last = t.last();
-        Text(u"排水状態", last.contains(QLatin1String("undrained")) ? S(u"非排水")
-                          : last.contains(QLatin1String("drained")) ? S(u"排水")
-                                                                    : S(u"排水/非排水"));
-    }
-    file.Skip(1);
-    t = ResultTextFile::Tokens(file.Next()); // line 3
-    if (t.size() > 10) {
-        Text(u"Ｘ", Token(t, 4));
-        Text(u"Ｙ", Token(t, 7));
-        Text(u"Ｒ", t.last().trimmed());
-    }
-    t = ResultTextFile::Tokens(file.Next()); // line 4
-    if (!t.isEmpty())
-        Text(u"方向", t.last().contains(QLatin1Char('0')) ? S(u"左") : S(u"右"));
-    for (const char16_t* field : {u"円弧水平幅", u"総数", u"スライス幅"}) {
-        t = ResultTextFile::Tokens(file.Next()); // lines 5 to 7
-        if (!t.isEmpty())
-            Text(field, t.last().trimmed());
-    }
+    Text(u"排水状態", d.drainage);
+    Text(u"Ｘ", d.x);
+    Text(u"Ｙ", d.y);
+    Text(u"Ｒ", d.radius);
+    Text(u"方向", d.direction);
+    Text(u"円弧水平幅", d.arcWidth);
+    Text(u"総数", d.sliceCount);
+    Text(u"スライス幅", d.sliceWidth);
     Emit(u"ＯＲＶＡＤ＿２＿１＿２＿１");
     m_lines += 10;
-    file.Skip(2);
     m_lines += 4;
 
-    QString line;
-    while (file.Next(line)) {
+    const auto row = [&](const SliceRowTexts& r) {
+        Cell(u"番号", r.number);
+        Cell(u"Ｍｒｗ", r.mrw);
+        Cell(u"Ｍｒｋ", r.mrk);
+        Cell(u"Ｍｒｃ", r.mrc);
+        Cell(u"Ｍｄｗ", r.mdw);
+        Cell(u"Ｍｄｋ", r.mdk);
+    };
+    // A line read with the page full breaks the page, even one without a row.
+    const auto pageRule = [&] {
         if (m_lines + 1 >= kLineLimit) {
             Emit(u"ＯＲＶＡＤ＿２＿１＿２＿２");
             ClearCells();
@@ -351,35 +289,30 @@ void StabilityWriter::SliceDetails(const QString& heading, const QString& kindLi
             m_word.WordPageBreak();
             m_lines = 4;
         }
-        t = ResultTextFile::Tokens(line);
-        if (line.contains(QLatin1String("total"))) {
-            if (t.size() >= 6) {
-                Cell(u"番号", S(u"合計"));
-                Cell(u"Ｍｒｗ", Parsed(t[1], 3));
-                Cell(u"Ｍｒｋ", Token(t, 2));
-                Cell(u"Ｍｒｃ", Parsed(t[3], 3));
-                Cell(u"Ｍｄｗ", Parsed(t[4], 3));
-                Cell(u"Ｍｄｋ", Parsed(t[5], 3));
-                for (const char16_t* column : {u"Ｗｔｏｔ", u"Ｗｅｆｆ", u"Ｗｗａｔｅｒ", u"φＵ", u"ｃｕ"})
-                    Cell(column, QStringLiteral("-    "));
-                ++m_lines;
-                ++m_row;
-            }
-            break;
-        }
-        if (t.size() < 11)
+    };
+    for (const std::optional<SliceRowTexts>& r : d.lines) {
+        pageRule();
+        if (!r)
             continue;
-        Cell(u"番号", Token(t, 0));
-        Cell(u"Ｍｒｗ", Parsed(t[1], 3));
-        Cell(u"Ｍｒｋ", Token(t, 2));
-        Cell(u"Ｍｒｃ", Parsed(t[3], 3));
-        Cell(u"Ｍｄｗ", Parsed(t[4], 3));
-        Cell(u"Ｍｄｋ", Parsed(t[5], 3));
-        const char16_t* const columns[] = {u"Ｗｔｏｔ", u"Ｗｅｆｆ", u"Ｗｗａｔｅｒ", u"φＵ", u"ｃｕ"};
-        for (int c = 0; c < 5; ++c)
-            Cell(columns[c], Token(t, 6 + c));
+        row(*r);
+        Cell(u"Ｗｔｏｔ", r->wtot);
+        Cell(u"Ｗｅｆｆ", r->weff);
+        Cell(u"Ｗｗａｔｅｒ", r->wwater);
+        Cell(u"φＵ", r->phiU);
+        Cell(u"ｃｕ", r->cu);
         ++m_lines;
         ++m_row;
+    }
+    if (d.totalLine) {
+        pageRule();
+        // The Word table shows the total from 6 tokens (the pages from 5).
+        if (d.totalTokens >= 6) {
+            row(d.total);
+            for (const char16_t* column : {u"Ｗｔｏｔ", u"Ｗｅｆｆ", u"Ｗｗａｔｅｒ", u"φＵ", u"ｃｕ"})
+                Cell(column, QStringLiteral("-    "));
+            ++m_lines;
+            ++m_row;
+        }
     }
     Emit(u"ＯＲＶＡＤ＿２＿１＿２＿２");
     ClearCells();
@@ -387,21 +320,11 @@ void StabilityWriter::SliceDetails(const QString& heading, const QString& kindLi
     if (m_lines + 5 >= kLineLimit)
         PageBreak();
 
-    const auto lastToken = [&](const char16_t* field) {
-        const QStringList tokens = ResultTextFile::Tokens(file.Next());
-        if (!tokens.isEmpty())
-            Text(field, Parsed(tokens.last(), 3));
-    };
-    lastToken(u"静水圧");
-    file.Skip(1);
-    lastToken(u"抵抗");
-    lastToken(u"起動");
-    file.Skip(1);
-    t = ResultTextFile::Tokens(file.Next());
-    if (t.size() > 2)
-        Text(u"水平震度", Parsed(t[2], 3));
+    Text(u"静水圧", d.hydrostatic);
+    Text(u"抵抗", d.resisting);
+    Text(u"起動", d.driving);
+    Text(u"水平震度", d.kh);
     Emit(u"ＯＲＶＡＤ＿２＿１＿２＿３");
-    file.Close();
 }
 
 } // namespace
