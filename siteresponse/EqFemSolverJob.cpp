@@ -13,6 +13,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -68,18 +69,41 @@ void FillSymmetric(std::vector<cd>& s, int n, int last, cd zeroEntry, Make make)
     }
 }
 
-// The largest |real part| of the first count values; NaN when one of them is
-// not finite (std::max alone would drop a NaN and report a quiet column).
-double PeakOfRealPart(const std::vector<cd>& v, size_t count)
+// The entries 0 .. N/2 of a conjugate-symmetric spectrum, as the real
+// backward transform reads them: entry 0, entries 1 .. last from make(k), zeros
+// above.
+template <class Make>
+void FillHalf(std::complex<double>* s, int n, int last, cd zeroEntry, Make make)
 {
-    double peak = 0.0;
-    for (size_t j = 0; j < count && j < v.size(); ++j) {
-        const double a = std::fabs(v[j].real());
-        if (!std::isfinite(a))
-            return std::numeric_limits<double>::quiet_NaN();
-        peak = std::max(peak, a);
+    s[0] = zeroEntry;
+    for (int k = 1; k <= last; ++k)
+        s[k] = make(k);
+    for (int k = std::max(1, last + 1); k <= n / 2; ++k)
+        s[k] = cd();
+}
+
+// The largest |value| of the first count values; NaN when one of them is not
+// finite (std::max alone would drop a NaN and report a quiet column). Four
+// running maxima side by side: the largest of them is the same number.
+double PeakOf(const double* v, size_t count)
+{
+    double peak[4] = {0.0, 0.0, 0.0, 0.0};
+    bool finite[4] = {true, true, true, true};
+    size_t j = 0;
+    for (; j + 4 <= count; j += 4)
+        for (size_t l = 0; l < 4; ++l) {
+            const double a = std::fabs(v[j + l]);
+            finite[l] &= a <= std::numeric_limits<double>::max();
+            peak[l] = a > peak[l] ? a : peak[l];
+        }
+    for (; j < count; ++j) {
+        const double a = std::fabs(v[j]);
+        finite[0] &= a <= std::numeric_limits<double>::max();
+        peak[0] = a > peak[0] ? a : peak[0];
     }
-    return peak;
+    if (!(finite[0] && finite[1] && finite[2] && finite[3]))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::max(std::max(peak[0], peak[1]), std::max(peak[2], peak[3]));
 }
 
 // A run whose numbers overflow or lose their meaning (a damping ratio above 1,
@@ -178,14 +202,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     std::vector<cd> input(static_cast<size_t>(n));
     FrequencySystem system;
     std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
-    std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));    // N values
     // neq values for each frequency of a batch, a batch a thread
     std::vector<std::vector<std::vector<cd>>> solutions(static_cast<size_t>(threads));
-    auto buffer = [&](int thread) -> std::vector<cd>& {
-        auto& b = buffers[static_cast<size_t>(thread)];
-        b.resize(static_cast<size_t>(n));
-        return b;
-    };
     auto omegaOf = [period](int k) { return 2.0 * std::numbers::pi * k / period; };
 
     const int elementCount = static_cast<int>(model.elements.size());
@@ -288,18 +306,24 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             return false;
         if (updated.empty())
             break;
-        ParallelFor(static_cast<int>(updated.size()), threads, [&](int index, int thread) {
+        ParallelFor(static_cast<int>(updated.size()), threads, [&](int index, int) {
             if (Stopped(stop))
                 return;
             auto& e = model.elements[static_cast<size_t>(updated[static_cast<size_t>(index)])];
             const auto& upper = model.nodes[static_cast<size_t>(e.nodes[0])];
             const auto& lower = model.nodes[static_cast<size_t>(e.nodes[1])];
-            std::vector<cd>& strain = buffer(thread);
-            FillSymmetric(strain, n, analysed - 1, cd(), [&](int k) {
-                return (lower.GetHorizontal(k) - upper.GetHorizontal(k)) / e.thickness * input[static_cast<size_t>(k)];
-            });
-            TransformBackwardReal(model.plan, strain);  // a strain history is real
-            const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
+            // A strain history is real: its half spectrum straight into the
+            // transform's own array.
+            cd* strain = model.plan.RealSpectrum();
+            if (!strain)
+                throw std::bad_alloc();
+            const cd* hu = upper.Horizontal().data();
+            const cd* hl = lower.Horizontal().data();
+            const cd* in = input.data();
+            const double thickness = e.thickness;
+            FillHalf(strain, n, analysed - 1, cd(), [&](int k) { return (hl[k] - hu[k]) / thickness * in[k]; });
+            const double* history = model.plan.RunBackwardReal();
+            const double effective = model.strainRatio * PeakOf(history, static_cast<size_t>(n));
             DAT_Material& m = *e.material;
             const double g = m.g0 * m.ShearModulusRatio(effective);
             const double h = m.DampingRatio(effective);
@@ -346,16 +370,19 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         return false;
     // Absolute acceleration of every node: input times (1 - w^2 H).
     std::vector<double> peaks(static_cast<size_t>(nodeCount));
-    const size_t recorded = static_cast<size_t>(model.records.front().count);
-    ParallelFor(nodeCount, threads, [&](int i, int thread) {
+    const size_t recorded = std::min(static_cast<size_t>(model.records.front().count), static_cast<size_t>(n));
+    ParallelFor(nodeCount, threads, [&](int i, int) {
         const auto& node = model.nodes[static_cast<size_t>(i)];
-        std::vector<cd>& history = buffer(thread);
-        FillSymmetric(history, n, half, input[0], [&](int k) {
+        cd* spectrum = model.plan.RealSpectrum();  // an acceleration history is real
+        if (!spectrum)
+            throw std::bad_alloc();
+        const cd* h = node.Horizontal().data();
+        const int stored = static_cast<int>(node.Horizontal().size());
+        FillHalf(spectrum, n, half, input[0], [&](int k) {
             const double w = omegaOf(k);
-            return input[static_cast<size_t>(k)] * (1.0 - w * w * node.GetHorizontal(k));
+            return input[static_cast<size_t>(k)] * (1.0 - w * w * (k < stored ? h[k] : cd()));
         });
-        TransformBackwardReal(model.plan, history);  // an acceleration history is real
-        peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
+        peaks[static_cast<size_t>(i)] = PeakOf(model.plan.RunBackwardReal(), recorded);
     });
     if (!AllFinite(peaks))
         return ReportNotFinite();
