@@ -83,28 +83,68 @@ void FillHalf(std::complex<double>* s, int n, int last, cd zeroEntry, Make make)
 }
 
 // The largest |value| of the first count values; NaN when one of them is not
-// finite (std::max alone would drop a NaN and report a quiet column). Four
-// running maxima side by side: the largest of them is the same number.
-double PeakOf(const double* v, size_t count)
+// finite (std::max alone would drop a NaN and report a quiet column). Several
+// running maxima side by side in vector types (four doubles a register with
+// AVX2, two otherwise): the largest of them is the same number.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+template <typename V, typename M>
+inline __attribute__((always_inline)) double PeakOfLanes(const double* v, size_t count)
 {
-    double peak[4] = {0.0, 0.0, 0.0, 0.0};
-    bool finite[4] = {true, true, true, true};
+    constexpr size_t W = sizeof(V) / sizeof(double);
+    constexpr size_t R = 4;  // registers
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    V largest, peak[R];
+    M magnitude, finite[R];
+    for (size_t l = 0; l < W; ++l) {
+        largest[l] = kLargest;
+        magnitude[l] = 0x7fffffffffffffffLL;
+    }
+    for (size_t h = 0; h < R; ++h) {
+        peak[h] = largest * 0.0;
+        finite[h] = magnitude | ~magnitude;
+    }
     size_t j = 0;
-    for (; j + 4 <= count; j += 4)
-        for (size_t l = 0; l < 4; ++l) {
-            const double a = std::fabs(v[j + l]);
-            finite[l] &= a <= std::numeric_limits<double>::max();
-            peak[l] = a > peak[l] ? a : peak[l];
+    for (; j + R * W <= count; j += R * W)
+#pragma GCC unroll 4
+        for (size_t h = 0; h < R; ++h) {
+            V x;
+            __builtin_memcpy(&x, v + j + W * h, sizeof x);
+            const V a = reinterpret_cast<V>(reinterpret_cast<M>(x) & magnitude);
+            finite[h] &= a <= largest;  // false for NaN and infinity
+            peak[h] = a > peak[h] ? a : peak[h];
+        }
+    double most = 0.0;
+    bool allFinite = true;
+    for (size_t h = 0; h < R; ++h)
+        for (size_t l = 0; l < W; ++l) {
+            allFinite = allFinite && finite[h][l] != 0;
+            most = std::max(most, peak[h][l]);
         }
     for (; j < count; ++j) {
         const double a = std::fabs(v[j]);
-        finite[0] &= a <= std::numeric_limits<double>::max();
-        peak[0] = a > peak[0] ? a : peak[0];
+        allFinite = allFinite && a <= kLargest;
+        most = std::max(most, a);
     }
-    if (!(finite[0] && finite[1] && finite[2] && finite[3]))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::max(std::max(peak[0], peak[1]), std::max(peak[2], peak[3]));
+    return allFinite ? most : std::numeric_limits<double>::quiet_NaN();
 }
+
+typedef double Double4 __attribute__((vector_size(32)));
+typedef long long Mask4 __attribute__((vector_size(32)));
+typedef double Double2 __attribute__((vector_size(16)));
+typedef long long Mask2 __attribute__((vector_size(16)));
+
+__attribute__((target("avx2"))) double PeakOfAvx2(const double* v, size_t count)
+{
+    return PeakOfLanes<Double4, Mask4>(v, count);
+}
+
+double PeakOf(const double* v, size_t count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? PeakOfAvx2(v, count) : PeakOfLanes<Double2, Mask2>(v, count);
+}
+#pragma GCC diagnostic pop
 
 // A run whose numbers overflow or lose their meaning (a damping ratio above 1,
 // a modulus of 0, ...) ends with this line instead of a result.
