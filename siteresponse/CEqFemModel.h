@@ -6,6 +6,7 @@
 #include "DAT_Material.h"
 #include "EqFemRecord.h"
 
+#include <algorithm>
 #include <complex>
 #include <vector>
 
@@ -48,6 +49,11 @@ public:
     int ResponseCount() const { return m_count; }
 
     void SetHorizontal(int k, std::complex<double> v) { m_horizontal[static_cast<size_t>(k)] = v; }
+    // Entries first .. first + count - 1 (stored ones) from values.
+    void SetHorizontals(int first, int count, const std::complex<double>* values)
+    {
+        std::copy(values, values + count, m_horizontal.begin() + first);
+    }
     std::complex<double> GetHorizontal(int k) const
     {
         return k >= 0 && static_cast<size_t>(k) < m_horizontal.size() ? m_horizontal[static_cast<size_t>(k)]

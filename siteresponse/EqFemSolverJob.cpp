@@ -242,8 +242,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     std::vector<cd> input(static_cast<size_t>(n));
     FrequencySystem system;
     std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
-    // neq values for each frequency of a batch, a batch a thread
-    std::vector<std::vector<std::vector<cd>>> solutions(static_cast<size_t>(threads));
+    // A batch's solutions row by row (neq x kBatch values), a batch a thread
+    std::vector<std::vector<cd>> solutions(static_cast<size_t>(threads));
     auto omegaOf = [period](int k) { return 2.0 * std::numbers::pi * k / period; };
 
     const int elementCount = static_cast<int>(model.elements.size());
@@ -279,14 +279,15 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             auto& solver = solvers[static_cast<size_t>(thread)];
             if (!solver)
                 solver = std::make_unique<FrequencySolver>();
-            auto& xs = solutions[static_cast<size_t>(thread)];
-            xs.resize(B);
+            // The count solutions row by row: a node's values for the batch's
+            // frequencies side by side, copied into its responses at once.
+            std::vector<cd>& rows = solutions[static_cast<size_t>(thread)];
             double omegas[B];
             int status[B];
             for (int l = 0; l < count; ++l)
                 omegas[l] = omegaOf(first + l);
             if (patternOk)
-                system.SolveSeveral(*solver, omegas, count, rhs, xs.data(), status);
+                system.SolveSeveralByRow(*solver, omegas, count, rhs, rows, status);
             else
                 std::fill(status, status + count, -1);
             for (int l = 0; l < count; ++l)
@@ -297,6 +298,7 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             // Each node's responses lie far from the next node's: the lines a
             // few nodes ahead are asked for while this node's are written.
             constexpr int kAhead = 6;
+            const cd zeros[B] = {};
             for (int i = 0; i < nodeCount; ++i) {
                 if (i + kAhead < nodeCount) {
                     const auto& ahead = model.nodes[static_cast<size_t>(i + kAhead)].Horizontal();
@@ -307,12 +309,11 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                 }
                 const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
                 const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
-                for (int l = 0; l < count; ++l) {
-                    const std::vector<cd>& x = xs[static_cast<size_t>(l)];
-                    model.nodes[i].SetHorizontal(first + l, eh >= 0 ? x[static_cast<size_t>(eh)] : cd());
-                    if (ev >= 0)  // never in this column: the vertical freedoms are fixed
-                        model.nodes[i].SetVertical(first + l, x[static_cast<size_t>(ev)]);
-                }
+                OneDimEqFEM::CNode& node = model.nodes[static_cast<size_t>(i)];
+                node.SetHorizontals(first, count, eh >= 0 ? rows.data() + static_cast<size_t>(eh) * B : zeros);
+                if (ev >= 0)  // never in this column: the vertical freedoms are fixed
+                    for (int l = 0; l < count; ++l)
+                        node.SetVertical(first + l, rows[static_cast<size_t>(ev) * B + static_cast<size_t>(l)]);
             }
         });
         if (failure.Failed()) {

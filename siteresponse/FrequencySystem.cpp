@@ -256,6 +256,22 @@ void FillBatch(const Value* k, const Value* m, const Value* c, const size_t* pos
 void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas, int count,
                                    const std::vector<Value>& rhs, std::vector<Value>* x, int* status) const
 {
+    count = std::clamp(count, 0, kBatch);
+    std::vector<Value> rows;
+    SolveSeveralByRow(solver, omegas, count, rhs, rows, status);
+    const size_t n = rows.size() / kBatch;
+    for (int l = 0; l < count; ++l) {
+        if (status[l] != 0)
+            continue;
+        x[l].resize(n);
+        for (size_t row = 0; row < n; ++row)
+            x[l][row] = rows[row * kBatch + static_cast<size_t>(l)];
+    }
+}
+
+void FrequencySystem::SolveSeveralByRow(FrequencySolver& solver, const double* omegas, int count,
+                                        const std::vector<Value>& rhs, std::vector<Value>& rows, int* status) const
+{
     static_assert(kBatch == BandLu::kLanes);
     count = std::clamp(count, 0, kBatch);
     if (count == 0)
@@ -264,8 +280,15 @@ void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas
     const Pattern* p = m_pattern.get();
     if (!p || !p->banded || !p->fullBand || p->lower != 1 || p->upper != 1 || n < 1 ||
         rhs.size() != static_cast<size_t>(n)) {
-        for (int l = 0; l < count; ++l)
-            status[l] = Solve(solver, omegas[l], rhs, x[l]);
+        std::vector<Value> x;
+        for (int l = 0; l < count; ++l) {
+            status[l] = Solve(solver, omegas[l], rhs, x);
+            if (status[l] != 0)
+                continue;
+            rows.resize(x.size() * kBatch);
+            for (size_t row = 0; row < x.size(); ++row)
+                rows[row * kBatch + static_cast<size_t>(l)] = x[row];
+        }
         return;
     }
     try {
@@ -287,12 +310,14 @@ void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas
                   rhs.data(), b.bRe.data(), b.bIm.data());
         int pivots[L];
         b.FactoriseAndSolve(count, pivots);
-        for (int l = 0; l < count; ++l) {
+        for (int l = 0; l < count; ++l)
             status[l] = pivots[l] != 0 ? -4 : 0;  // a zero pivot, as Solve reports it
-            x[l].resize(un);
-            for (size_t row = 0; row < un; ++row)
-                x[l][row] = Value(b.bRe[row * L + l], b.bIm[row * L + l]);
-        }
+        rows.resize(un * L);
+        const double* bRe = b.bRe.data();
+        const double* bIm = b.bIm.data();
+        Value* out = rows.data();
+        for (size_t q = 0; q < un * L; ++q)
+            out[q] = Value(bRe[q], bIm[q]);
     } catch (const std::bad_alloc&) {
         for (int l = 0; l < count; ++l)
             status[l] = -2;
