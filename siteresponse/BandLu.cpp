@@ -195,7 +195,7 @@ struct BatchArrays {
 // of the one-system code.
 // Rows are kLanes apart; a register holds W lanes of a row.
 template <typename V, typename M>
-inline __attribute__((always_inline)) void BatchKernel(int n, const BatchArrays& m)
+inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& m)
 {
     // The lane groups of the batch (kLanes / W registers a row) are worked in
     // the same loop iteration: each group's rows form a chain of dependent
@@ -258,11 +258,13 @@ inline __attribute__((always_inline)) void BatchKernel(int n, const BatchArrays&
             Store(m.sw + a, zero);
         }
     }
+    M zeroPivot = {};
     for (int i = 0; i < n; ++i) {
 #pragma GCC unroll 4
         for (size_t g = 0; g < G; ++g) {
             const size_t a = static_cast<size_t>(i) * L + g * W;
             const V zr = Load<V>(m.dr + a), zi = Load<V>(m.di + a);
+            zeroPivot |= (zr == 0.0) & (zi == 0.0);
             const V q = 1.0 / (zr * zr + zi * zi);
             Store(m.ivr + a, zr * q);
             Store(m.ivi + a, -zi * q);
@@ -334,20 +336,25 @@ inline __attribute__((always_inline)) void BatchKernel(int n, const BatchArrays&
             }
         }
     }
+    bool any = false;
+    for (size_t l = 0; l < W; ++l)
+        any = any || zeroPivot[l] != 0;
+    return any;
 }
 
 // The kernel compiled once more for AVX2 (no fused multiply-add): chosen at
 // run time, with identical digits.
 static_assert(BandLu::kLanes % 4 == 0);
 
-__attribute__((target("avx2"))) void BatchKernelAvx2(int n, const BatchArrays& m)
+// Both tell whether a pivot of any lane is exactly 0.
+__attribute__((target("avx2"))) bool BatchKernelAvx2(int n, const BatchArrays& m)
 {
-    BatchKernel<Double4, Mask4>(n, m);
+    return BatchKernel<Double4, Mask4>(n, m);
 }
 
-void BatchKernelBaseline(int n, const BatchArrays& m)
+bool BatchKernelBaseline(int n, const BatchArrays& m)
 {
-    BatchKernel<Double2, Mask2>(n, m);
+    return BatchKernel<Double2, Mask2>(n, m);
 }
 
 } // namespace
@@ -368,10 +375,9 @@ void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
                         invIm.data(), bRe.data(),
                         bIm.data()};
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
-        BatchKernelAvx2(n, m);
-    else
-        BatchKernelBaseline(n, m);
+    const bool zeroPivot = avx2 ? BatchKernelAvx2(n, m) : BatchKernelBaseline(n, m);
+    if (!zeroPivot)
+        return;
     for (int l = 0; l < lanes; ++l)
         for (int i = 0; i < n && status[l] == 0; ++i)
             if (m.dr[static_cast<size_t>(i) * L + l] == 0.0 && m.di[static_cast<size_t>(i) * L + l] == 0.0)
