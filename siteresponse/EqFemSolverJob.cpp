@@ -144,6 +144,51 @@ double PeakOf(const double* v, size_t count)
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2 ? PeakOfAvx2(v, count) : PeakOfLanes<Double2, Mask2>(v, count);
 }
+
+// The strain spectrum of an element, s[k] = (lower[k] - upper[k]) / thickness
+// * input[k] for k = 1 .. last, two entries a register with AVX2. The
+// arithmetic is that of the complex expression: the quotient part by part,
+// the product as (ac - bd) + (ad + bc)i. Where that product is not a number
+// the complex expression would try to recover an infinity; either way the
+// history is not finite and the run ends with "ERROR:NotFinite".
+__attribute__((target("avx2"))) void StrainSpectrumAvx2(cd* s, const cd* lower, const cd* upper, const cd* input,
+                                                       double thickness, int last)
+{
+    const double* l = reinterpret_cast<const double*>(lower);
+    const double* u = reinterpret_cast<const double*>(upper);
+    const double* x = reinterpret_cast<const double*>(input);
+    double* out = reinterpret_cast<double*>(s);
+    const Double4 t = {thickness, thickness, thickness, thickness};
+    int k = 1;
+    for (; k + 1 <= last; k += 2) {
+        const size_t at = 2 * static_cast<size_t>(k);
+        Double4 a, b, c;
+        __builtin_memcpy(&a, l + at, sizeof a);
+        __builtin_memcpy(&b, u + at, sizeof b);
+        __builtin_memcpy(&c, x + at, sizeof c);
+        const Double4 q = (a - b) / t;                             // (qr, qi) of two entries
+        const Double4 qs = __builtin_shuffle(q, Mask4{1, 0, 3, 2});  // (qi, qr)
+        const Double4 cr = __builtin_shuffle(c, Mask4{0, 0, 2, 2});
+        const Double4 ci = __builtin_shuffle(c, Mask4{1, 1, 3, 3});
+        const Double4 p = q * cr;   // (qr cr, qi cr)
+        const Double4 r = qs * ci;  // (qi ci, qr ci)
+        const Double4 v = __builtin_shuffle(p - r, p + r, Mask4{0, 5, 2, 7});
+        __builtin_memcpy(out + at, &v, sizeof v);
+    }
+    for (; k <= last; ++k)
+        s[k] = (lower[k] - upper[k]) / thickness * input[k];
+}
+
+void StrainSpectrum(cd* s, const cd* lower, const cd* upper, const cd* input, double thickness, int last)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        StrainSpectrumAvx2(s, lower, upper, input, thickness, last);
+        return;
+    }
+    for (int k = 1; k <= last; ++k)
+        s[k] = (lower[k] - upper[k]) / thickness * input[k];
+}
 #pragma GCC diagnostic pop
 
 // A run whose numbers overflow or lose their meaning (a damping ratio above 1,
@@ -354,7 +399,10 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             const cd* hl = lower.Horizontal().data();
             const cd* in = input.data();
             const double thickness = e.thickness;
-            FillHalf(strain, n, analysed - 1, cd(), [&](int k) { return (hl[k] - hu[k]) / thickness * in[k]; });
+            const int last = analysed - 1;
+            strain[0] = cd();
+            StrainSpectrum(strain, hl, hu, in, thickness, last);
+            std::fill(strain + last + 1, strain + n / 2 + 1, cd());
             const double* history = model.plan.RunBackwardReal();
             const double effective = model.strainRatio * PeakOf(history, static_cast<size_t>(n));
             DAT_Material& m = *e.material;
