@@ -180,6 +180,16 @@ inline __attribute__((always_inline)) V Abs(V v)
     return (V)((M)v & 0x7fffffffffffffffLL);
 }
 
+// 1 / z of a final pivot, as conj(z) / |z|^2, and whether z is exactly 0.
+template <typename V, typename M>
+inline __attribute__((always_inline)) void Invert(V zr, V zi, double* ivr, double* ivi, M& zeroPivot)
+{
+    zeroPivot |= (zr == 0.0) & (zi == 0.0);
+    const V q = 1.0 / (zr * zr + zi * zi);
+    Store(ivr, zr * q);
+    Store(ivi, -zi * q);
+}
+
 struct BatchArrays {
     double *dlr, *dli, *dr, *di, *ur, *ui, *u2r, *u2i, *sw, *ivr, *ivi, *br, *bi;
 };
@@ -205,6 +215,7 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
     constexpr size_t G = L / W;
     const V zero = {};
     const V one = zero + 1.0;
+    M zeroPivot[G] = {};
     for (int i = 0; i + 1 < n; ++i) {
 #pragma GCC unroll 4
         for (size_t g = 0; g < G; ++g) {
@@ -228,10 +239,26 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             const V sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
             const M swap = ~keep;
             const M scale = keep & nonzero;
-            Store(m.dlr + a, Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r)));
-            Store(m.dli + a, Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i)));
-            Store(m.dr + a, Select<V, M>(swap, l0r, d0r));
-            Store(m.di + a, Select<V, M>(swap, l0i, d0i));
+            const V fr = Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r));
+            const V fi = Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i));
+            const V pr = Select<V, M>(swap, l0r, d0r), pi = Select<V, M>(swap, l0i, d0i);  // the pivot
+            Store(m.dlr + a, fr);
+            Store(m.dli + a, fi);
+            Store(m.dr + a, pr);
+            Store(m.di + a, pi);
+            Invert<V, M>(pr, pi, m.ivr + a, m.ivi + a, zeroPivot[g]);
+            // Row i is final: its step of the forward solve (the interchange
+            // and L) is taken here.
+            {
+                const V ba_r = Load<V>(m.br + a), ba_i = Load<V>(m.bi + a);
+                const V bb_r = Load<V>(m.br + b), bb_i = Load<V>(m.bi + b);
+                const V xr = Select<V, M>(swap, bb_r, ba_r), xi = Select<V, M>(swap, bb_i, ba_i);
+                const V yr = Select<V, M>(swap, ba_r, bb_r), yi = Select<V, M>(swap, ba_i, bb_i);
+                Store(m.br + a, xr);
+                Store(m.bi + a, xi);
+                Store(m.br + b, yr - (fr * xr - fi * xi));
+                Store(m.bi + b, yi - (fr * xi + fi * xr));
+            }
             Store(m.ur + a, Select<V, M>(swap, d1r, u0r));
             Store(m.ui + a, Select<V, M>(swap, d1i, u0i));
             Store(m.dr + b, Select<V, M>(scale, kd1r, Select<V, M>(swap, sd1r, d1r)));
@@ -256,35 +283,7 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             Store(m.u2r + a, zero);
             Store(m.u2i + a, zero);
             Store(m.sw + a, zero);
-        }
-    }
-    M zeroPivot = {};
-    for (int i = 0; i < n; ++i) {
-#pragma GCC unroll 4
-        for (size_t g = 0; g < G; ++g) {
-            const size_t a = static_cast<size_t>(i) * L + g * W;
-            const V zr = Load<V>(m.dr + a), zi = Load<V>(m.di + a);
-            zeroPivot |= (zr == 0.0) & (zi == 0.0);
-            const V q = 1.0 / (zr * zr + zi * zi);
-            Store(m.ivr + a, zr * q);
-            Store(m.ivi + a, -zi * q);
-        }
-    }
-    // Forward: the interchanges and L.
-    for (int i = 0; i + 1 < n; ++i) {
-#pragma GCC unroll 4
-        for (size_t g = 0; g < G; ++g) {
-            const size_t a = static_cast<size_t>(i) * L + g * W, b = a + L;
-            const M s = Load<V>(m.sw + a) != 0.0;
-            const V ba_r = Load<V>(m.br + a), ba_i = Load<V>(m.bi + a);
-            const V bb_r = Load<V>(m.br + b), bb_i = Load<V>(m.bi + b);
-            const V xr = Select<V, M>(s, bb_r, ba_r), xi = Select<V, M>(s, bb_i, ba_i);
-            const V yr = Select<V, M>(s, ba_r, bb_r), yi = Select<V, M>(s, ba_i, bb_i);
-            const V fr = Load<V>(m.dlr + a), fi = Load<V>(m.dli + a);
-            Store(m.br + a, xr);
-            Store(m.bi + a, xi);
-            Store(m.br + b, yr - (fr * xr - fi * xi));
-            Store(m.bi + b, yi - (fr * xi + fi * xr));
+            Invert<V, M>(Load<V>(m.dr + a), Load<V>(m.di + a), m.ivr + a, m.ivi + a, zeroPivot[g]);
         }
     }
     // Back: U with its second super-diagonal.
@@ -337,8 +336,9 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
         }
     }
     bool any = false;
-    for (size_t l = 0; l < W; ++l)
-        any = any || zeroPivot[l] != 0;
+    for (size_t g = 0; g < G; ++g)
+        for (size_t l = 0; l < W; ++l)
+            any = any || zeroPivot[g][l] != 0;
     return any;
 }
 
