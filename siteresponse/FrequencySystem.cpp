@@ -251,6 +251,22 @@ void FillBatch(const Value* k, const Value* m, const Value* c, const size_t* pos
         FillBatchLanes<Double2>(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
 }
 
+// out[q] = (re[q], im[q]) for q < count (even), two values at a time.
+void Interleave(const double* re, const double* im, size_t count, Value* out)
+{
+    double* o = reinterpret_cast<double*>(out);
+    for (size_t q = 0; q < count; q += 2) {
+        Double2 r, i;
+        __builtin_memcpy(&r, re + q, sizeof r);
+        __builtin_memcpy(&i, im + q, sizeof i);
+        typedef long long Index2 __attribute__((vector_size(16)));
+        const Double2 first = __builtin_shuffle(r, i, Index2{0, 2});
+        const Double2 second = __builtin_shuffle(r, i, Index2{1, 3});
+        __builtin_memcpy(o + 2 * q, &first, sizeof first);
+        __builtin_memcpy(o + 2 * q + 2, &second, sizeof second);
+    }
+}
+
 } // namespace
 
 void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas, int count,
@@ -313,11 +329,7 @@ void FrequencySystem::SolveSeveralByRow(FrequencySolver& solver, const double* o
         for (int l = 0; l < count; ++l)
             status[l] = pivots[l] != 0 ? -4 : 0;  // a zero pivot, as Solve reports it
         rows.resize(un * L);
-        const double* bRe = b.bRe.data();
-        const double* bIm = b.bIm.data();
-        Value* out = rows.data();
-        for (size_t q = 0; q < un * L; ++q)
-            out[q] = Value(bRe[q], bIm[q]);
+        Interleave(b.bRe.data(), b.bIm.data(), un * L, rows.data());
     } catch (const std::bad_alloc&) {
         for (int l = 0; l < count; ++l)
             status[l] = -2;
