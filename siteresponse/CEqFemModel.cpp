@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <emmintrin.h>
 
 namespace OneDimEqFEM {
 
@@ -48,24 +46,6 @@ void CNode::SetHorizontalVector(std::vector<std::complex<double>> values)
 {
     m_horizontal.assign(values.begin(), values.end());
     m_count = static_cast<int>(m_horizontal.size());
-}
-
-void CNode::SetHorizontals(int first, int count, const std::complex<double>* values)
-{
-    std::complex<double>* to = m_horizontal.data() + first;
-    if (count == kRun && reinterpret_cast<std::uintptr_t>(to) % 64 == 0) {
-        const double* from = reinterpret_cast<const double*>(values);
-        double* out = reinterpret_cast<double*>(to);
-        for (int j = 0; j < 2 * kRun; j += 2)
-            _mm_stream_pd(out + j, _mm_loadu_pd(from + j));
-        return;
-    }
-    std::copy_n(values, count, to);
-}
-
-void CNode::FinishStores()
-{
-    _mm_sfence();  // the streamed stores reach memory before what follows
 }
 
 } // namespace OneDimEqFEM

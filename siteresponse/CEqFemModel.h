@@ -50,14 +50,17 @@ public:
     int ResponseCount() const { return m_count; }
 
     void SetHorizontal(int k, std::complex<double> v) { m_horizontal[static_cast<size_t>(k)] = v; }
-    // Entries first .. first + count - 1 (stored ones) from values. A run of
-    // kRun from an index 1 + kRun * b, the solver's batches, fills whole
-    // cache lines and is written past the caches: the responses are read
-    // again only by a later loop, long after. Call FinishStores on the
-    // writing thread before any other thread reads them.
+    // Entries first .. first + count - 1 (stored ones) from values; a run of
+    // kRun, the solver's batch, is copied as a block of known size (from an
+    // index 1 + kRun * b it is two whole cache lines).
     static constexpr int kRun = 8;
-    void SetHorizontals(int first, int count, const std::complex<double>* values);
-    static void FinishStores();
+    void SetHorizontals(int first, int count, const std::complex<double>* values)
+    {
+        if (count == kRun)
+            __builtin_memcpy(m_horizontal.data() + first, values, kRun * sizeof(std::complex<double>));
+        else
+            std::copy_n(values, count, m_horizontal.data() + first);
+    }
     std::complex<double> GetHorizontal(int k) const
     {
         return k >= 0 && static_cast<size_t>(k) < m_horizontal.size() ? m_horizontal[static_cast<size_t>(k)]

@@ -234,7 +234,17 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                 }
             static_assert(B == OneDimEqFEM::CNode::kRun);
             const cd zeros[B] = {};
+            // Each node's responses lie far from the next node's: the lines a
+            // few nodes ahead are asked for while this node's are written.
+            constexpr int kAhead = 6;
             for (int i = 0; i < nodeCount; ++i) {
+                if (i + kAhead < nodeCount) {
+                    const auto& ahead = model.nodes[static_cast<size_t>(i + kAhead)].Horizontal();
+                    if (static_cast<size_t>(first + count) <= ahead.size()) {
+                        __builtin_prefetch(ahead.data() + first, 1);
+                        __builtin_prefetch(ahead.data() + first + count - 1, 1);
+                    }
+                }
                 const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
                 const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
                 OneDimEqFEM::CNode& node = model.nodes[static_cast<size_t>(i)];
@@ -243,7 +253,6 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                     for (int l = 0; l < count; ++l)
                         node.SetVertical(first + l, rows[static_cast<size_t>(ev) * B + static_cast<size_t>(l)]);
             }
-            OneDimEqFEM::CNode::FinishStores();
         });
         if (failure.Failed()) {
             ReportSolveFailure(failure.Status());

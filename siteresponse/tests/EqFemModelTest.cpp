@@ -222,9 +222,9 @@ TEST(EqFemModel, PointsNodesAndFreedoms)
 }
 
 // The solver writes a node's responses in runs of eight frequencies from 1, 9,
-// 17, ... (streamed past the caches when a run fills its two cache lines);
-// any other run is copied. Every entry must land at its own index, whichever
-// way it was written, and nothing else may change.
+// 17, ... (each run two whole cache lines, copied as a block of known size);
+// any other run is copied as it comes. Every entry must land at its own
+// index, whichever way it was written, and nothing else may change.
 TEST(EqFemModel, RunsOfResponsesLandAtTheirIndices)
 {
     using OneDimEqFEM::CNode;
@@ -252,7 +252,6 @@ TEST(EqFemModel, RunsOfResponsesLandAtTheirIndices)
         }
         nodes[static_cast<size_t>(r.node)].SetHorizontals(r.first, r.count, values.data());
     }
-    CNode::FinishStores();
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < count; ++k)
             EXPECT_EQ(nodes[static_cast<size_t>(i)].GetHorizontal(k),
