@@ -201,6 +201,10 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
         __builtin_memcpy(&wv[h], w + h * W, sizeof(V));
         __builtin_memcpy(&w2v[h], w2 + h * W, sizeof(V));
     }
+    // The diagonals' arrays in locals: the stores below could otherwise
+    // change the caller's pointers, as far as the compiler knows.
+    double* const reAt[3] = {re[0], re[1], re[2]};
+    double* const imAt[3] = {im[0], im[1], im[2]};
     for (size_t q = 0; q < entries; ++q) {
         // A tridiagonal position is n * diagonal + row (sub, main, super).
         const size_t pos = positions[q];
@@ -214,8 +218,8 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
         for (size_t h = 0; h < L / W; ++h) {
             const V r = (kr - mr * w2v[h]) + (cr0 - ci * wv[h]);
             const V i = (ki - mi * w2v[h]) + (cr * wv[h] + ci0);
-            __builtin_memcpy(re[diagonal] + at + h * W, &r, sizeof(V));
-            __builtin_memcpy(im[diagonal] + at + h * W, &i, sizeof(V));
+            __builtin_memcpy(reAt[diagonal] + at + h * W, &r, sizeof(V));
+            __builtin_memcpy(imAt[diagonal] + at + h * W, &i, sizeof(V));
         }
     }
     for (size_t row = 0; row < n; ++row) {
