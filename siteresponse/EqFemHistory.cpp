@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -93,6 +94,44 @@ __attribute__((target("avx2"))) void StrainSpectrumAvx2(cd* s, const cd* lower, 
         s[k] = (lower[k] - upper[k]) / thickness * input[k];
 }
 
+// 1 - w^2 h as the complex expression forms it: (1 - w^2 hr, 0 - w^2 hi); the
+// product with the input as (ac - bd) + (ad + bc)i; two entries a register.
+__attribute__((target("avx2"))) int AccelerationSpectrumAvx2(cd* s, const cd* h, const cd* input, double period,
+                                                            int last)
+{
+    const double* hv = reinterpret_cast<const double*>(h);
+    const double* x = reinterpret_cast<const double*>(input);
+    double* out = reinterpret_cast<double*>(s);
+    const Double4 twoPi = {2.0 * std::numbers::pi, 2.0 * std::numbers::pi, 2.0 * std::numbers::pi,
+                           2.0 * std::numbers::pi};
+    const Double4 t = {period, period, period, period};
+    const Double4 one = {1.0, 0.0, 1.0, 0.0};
+    int k = 1;
+    for (; k + 1 <= last; k += 2) {
+        const size_t at = 2 * static_cast<size_t>(k);
+        const Double4 kv = {double(k), double(k), double(k + 1), double(k + 1)};
+        const Double4 w = twoPi * kv / t;
+        Double4 hh, c;
+        __builtin_memcpy(&hh, hv + at, sizeof hh);
+        __builtin_memcpy(&c, x + at, sizeof c);
+        const Double4 q = one - w * w * hh;                          // (qr, qi) of two entries
+        const Double4 qs = __builtin_shuffle(q, Mask4{1, 0, 3, 2});  // (qi, qr)
+        const Double4 cr = __builtin_shuffle(c, Mask4{0, 0, 2, 2});
+        const Double4 ci = __builtin_shuffle(c, Mask4{1, 1, 3, 3});
+        const Double4 p = cr * q;   // (cr qr, cr qi)
+        const Double4 r = ci * qs;  // (ci qi, ci qr)
+        const Double4 v = __builtin_shuffle(p - r, p + r, Mask4{0, 5, 2, 7});
+        __builtin_memcpy(out + at, &v, sizeof v);
+    }
+    return k;
+}
+
+cd AccelerationEntry(const cd* h, int stored, const cd* input, double period, int k)
+{
+    const double w = 2.0 * std::numbers::pi * k / period;
+    return input[k] * (1.0 - w * w * (k < stored ? h[k] : cd()));
+}
+
 } // namespace
 
 double PeakOfHistory(const double* v, size_t count)
@@ -110,6 +149,14 @@ void StrainSpectrum(cd* s, const cd* lower, const cd* upper, const cd* input, do
     }
     for (int k = 1; k <= last; ++k)
         s[k] = (lower[k] - upper[k]) / thickness * input[k];
+}
+
+void AccelerationSpectrum(cd* s, const cd* h, int stored, const cd* input, double period, int last)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    int k = avx2 ? AccelerationSpectrumAvx2(s, h, input, period, std::min(last, stored - 1)) : 1;
+    for (; k <= last; ++k)
+        s[k] = AccelerationEntry(h, stored, input, period, k);
 }
 
 #pragma GCC diagnostic pop

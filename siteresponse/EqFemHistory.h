@@ -16,3 +16,10 @@ double PeakOfHistory(const double* values, size_t count);
 // ends with "ERROR:NotFinite").
 void StrainSpectrum(std::complex<double>* s, const std::complex<double>* lower, const std::complex<double>* upper,
                     const std::complex<double>* input, double thickness, int last);
+
+// The spectrum of a node's absolute acceleration: s[k] = input[k] * (1.0 - w * w
+// * h[k]) with w = 2.0 * pi * k / period for k = 1 .. last (h[k] zero from
+// stored on), equal to that complex expression wherever it is finite (where it
+// is not, as for StrainSpectrum).
+void AccelerationSpectrum(std::complex<double>* s, const std::complex<double>* h, int stored,
+                          const std::complex<double>* input, double period, int last);

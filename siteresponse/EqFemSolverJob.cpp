@@ -70,19 +70,6 @@ void FillSymmetric(std::vector<cd>& s, int n, int last, cd zeroEntry, Make make)
     }
 }
 
-// The entries 0 .. N/2 of a conjugate-symmetric spectrum, as the real
-// backward transform reads them: entry 0, entries 1 .. last from make(k), zeros
-// above.
-template <class Make>
-void FillHalf(std::complex<double>* s, int n, int last, cd zeroEntry, Make make)
-{
-    s[0] = zeroEntry;
-    for (int k = 1; k <= last; ++k)
-        s[k] = make(k);
-    for (int k = std::max(1, last + 1); k <= n / 2; ++k)
-        s[k] = cd();
-}
-
 // A run whose numbers overflow or lose their meaning (a damping ratio above 1,
 // a modulus of 0, ...) ends with this line instead of a result.
 bool ReportNotFinite()
@@ -360,10 +347,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             throw std::bad_alloc();
         const cd* h = node.Horizontal().data();
         const int stored = static_cast<int>(node.Horizontal().size());
-        FillHalf(spectrum, n, half, input[0], [&](int k) {
-            const double w = omegaOf(k);
-            return input[static_cast<size_t>(k)] * (1.0 - w * w * (k < stored ? h[k] : cd()));
-        });
+        spectrum[0] = input[0];
+        AccelerationSpectrum(spectrum, h, stored, input.data(), period, half);
         peaks[static_cast<size_t>(i)] = PeakOfHistory(model.plan.RunBackwardReal(), recorded);
     });
     if (!AllFinite(peaks))

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -89,6 +90,39 @@ TEST(EqFemHistory, StrainSpectrumHasTheDigitsOfTheComplexExpression)
         const cd expected = (lower[k] - upper[k]) / 1e-10 * input[k];
         EXPECT_FALSE(std::isfinite(expected.real()) && std::isfinite(expected.imag()));
         EXPECT_FALSE(std::isfinite(s[k].real()) && std::isfinite(s[k].imag())) << k;
+    }
+}
+
+// The same for a node's acceleration, with the frequency of each entry formed
+// as the expression forms it, and the responses past the stored ones read as 0.
+TEST(EqFemHistory, AccelerationSpectrumHasTheDigitsOfTheComplexExpression)
+{
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> u(-2.0, 2.0);
+    const double period = 40.96;
+    struct Case {
+        int last, stored;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 3}, Case{7, 8}, Case{8, 9}, Case{9, 4}, Case{9, 0},
+                         Case{64, 65}, Case{64, 10}}) {
+        const size_t size = static_cast<size_t>(c.last) + 2;
+        std::vector<cd> h(static_cast<size_t>(c.stored)), input(size);
+        for (auto& v : h)
+            v = {u(gen) * 1e-4, u(gen) * 1e-3};
+        for (auto& v : input)
+            v = {u(gen), u(gen) * 1e-2};
+        const cd untouched(-9.0, 9.0);
+        std::vector<cd> s(size, untouched);
+        AccelerationSpectrum(s.data(), h.data(), c.stored, input.data(), period, c.last);
+        EXPECT_EQ(s[0], untouched);
+        EXPECT_EQ(s[size - 1], untouched);
+        for (int k = 1; k <= c.last; ++k) {
+            const double w = 2.0 * std::numbers::pi * k / period;
+            const cd response = k < c.stored ? h[static_cast<size_t>(k)] : cd();
+            const cd expected = input[static_cast<size_t>(k)] * (1.0 - w * w * response);
+            EXPECT_EQ(s[k].real(), expected.real()) << c.last << " " << c.stored << " " << k;
+            EXPECT_EQ(s[k].imag(), expected.imag()) << c.last << " " << c.stored << " " << k;
+        }
     }
 }
 
