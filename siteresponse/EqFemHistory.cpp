@@ -64,6 +64,19 @@ __attribute__((target("avx2"))) double PeakOfAvx2(const double* v, size_t count)
     return PeakOfLanes<Double4, Mask4>(v, count);
 }
 
+// Two complex products x y side by side (two entries a register), each as
+// (xr yr - xi yi) + (xr yi + xi yr)i: the digits of the complex product of
+// either order (a product or sum of two doubles is the same in either order).
+__attribute__((target("avx2"))) inline __attribute__((always_inline)) Double4 ProductOfPairs(Double4 x, Double4 y)
+{
+    const Double4 xs = __builtin_shuffle(x, Mask4{1, 0, 3, 2});  // (xi, xr)
+    const Double4 yr = __builtin_shuffle(y, Mask4{0, 0, 2, 2});
+    const Double4 yi = __builtin_shuffle(y, Mask4{1, 1, 3, 3});
+    const Double4 p = x * yr;   // (xr yr, xi yr)
+    const Double4 r = xs * yi;  // (xi yi, xr yi)
+    return __builtin_shuffle(p - r, p + r, Mask4{0, 5, 2, 7});
+}
+
 // Two entries a register: the quotient part by part, the product as
 // (ac - bd) + (ad + bc)i, as the complex expression evaluates them.
 __attribute__((target("avx2"))) void StrainSpectrumAvx2(cd* s, const cd* lower, const cd* upper, const cd* input,
@@ -81,13 +94,7 @@ __attribute__((target("avx2"))) void StrainSpectrumAvx2(cd* s, const cd* lower, 
         __builtin_memcpy(&a, l + at, sizeof a);
         __builtin_memcpy(&b, u + at, sizeof b);
         __builtin_memcpy(&c, x + at, sizeof c);
-        const Double4 q = (a - b) / t;                             // (qr, qi) of two entries
-        const Double4 qs = __builtin_shuffle(q, Mask4{1, 0, 3, 2});  // (qi, qr)
-        const Double4 cr = __builtin_shuffle(c, Mask4{0, 0, 2, 2});
-        const Double4 ci = __builtin_shuffle(c, Mask4{1, 1, 3, 3});
-        const Double4 p = q * cr;   // (qr cr, qi cr)
-        const Double4 r = qs * ci;  // (qi ci, qr ci)
-        const Double4 v = __builtin_shuffle(p - r, p + r, Mask4{0, 5, 2, 7});
+        const Double4 v = ProductOfPairs((a - b) / t, c);
         __builtin_memcpy(out + at, &v, sizeof v);
     }
     for (; k <= last; ++k)
@@ -114,13 +121,7 @@ __attribute__((target("avx2"))) int AccelerationSpectrumAvx2(cd* s, const cd* h,
         Double4 hh, c;
         __builtin_memcpy(&hh, hv + at, sizeof hh);
         __builtin_memcpy(&c, x + at, sizeof c);
-        const Double4 q = one - w * w * hh;                          // (qr, qi) of two entries
-        const Double4 qs = __builtin_shuffle(q, Mask4{1, 0, 3, 2});  // (qi, qr)
-        const Double4 cr = __builtin_shuffle(c, Mask4{0, 0, 2, 2});
-        const Double4 ci = __builtin_shuffle(c, Mask4{1, 1, 3, 3});
-        const Double4 p = cr * q;   // (cr qr, cr qi)
-        const Double4 r = ci * qs;  // (ci qi, ci qr)
-        const Double4 v = __builtin_shuffle(p - r, p + r, Mask4{0, 5, 2, 7});
+        const Double4 v = ProductOfPairs(c, one - w * w * hh);
         __builtin_memcpy(out + at, &v, sizeof v);
     }
     return k;
