@@ -84,7 +84,10 @@ public:
         template <class U>
         LineAllocator(const LineAllocator<U>&) {}
         T* allocate(size_t n);
-        void deallocate(T* p, size_t) { ::operator delete(reinterpret_cast<char*>(p + 1) - kLine, std::align_val_t(kLine)); }
+        void deallocate(T* p, size_t)
+        {
+            ::operator delete(reinterpret_cast<char*>(p + 1) - kLine, std::align_val_t(kLine));
+        }
         bool operator==(const LineAllocator&) const { return true; }
     };
     using Responses = std::vector<std::complex<double>, LineAllocator<std::complex<double>>>;

@@ -67,7 +67,8 @@ __attribute__((target("avx2"))) double PeakOfAvx2(const double* v, size_t count)
 // Two complex products x y side by side (two entries a register), each as
 // (xr yr - xi yi) + (xr yi + xi yr)i: the digits of the complex product of
 // either order (a product or sum of two doubles is the same in either order).
-__attribute__((target("avx2"))) inline __attribute__((always_inline)) Double4 ProductOfPairs(Double4 x, Double4 y)
+__attribute__((target("avx2"))) inline __attribute__((always_inline)) Double4
+ProductOfPairs(Double4 x, Double4 y)
 {
     const Double4 xs = __builtin_shuffle(x, Mask4{1, 0, 3, 2});  // (xi, xr)
     const Double4 yr = __builtin_shuffle(y, Mask4{0, 0, 2, 2});
