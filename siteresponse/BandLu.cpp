@@ -180,6 +180,16 @@ inline __attribute__((always_inline)) V Abs(V v)
     return (V)((M)v & 0x7fffffffffffffffLL);
 }
 
+// 1 / z of a final pivot, as conj(z) / |z|^2, and whether z is exactly 0.
+template <typename V, typename M>
+inline __attribute__((always_inline)) void Invert(V zr, V zi, double* ivr, double* ivi, M& zeroPivot)
+{
+    zeroPivot |= (zr == 0.0) & (zi == 0.0);
+    const V q = 1.0 / (zr * zr + zi * zi);
+    Store(ivr, zr * q);
+    Store(ivi, -zi * q);
+}
+
 struct BatchArrays {
     double *dlr, *dli, *dr, *di, *ur, *ui, *u2r, *u2i, *sw, *ivr, *ivi, *br, *bi;
 };
@@ -193,144 +203,158 @@ struct BatchArrays {
 // vector arithmetic rounds as scalar arithmetic, and products are never
 // contracted (the build's -ffp-contract=off), so each lane gets the digits
 // of the one-system code.
-// The lanes of one register width W at a time: the arrays' pointers are
-// moved to the first lane of the run, the rows stay kLanes apart.
+// Rows are kLanes apart; a register holds W lanes of a row.
 template <typename V, typename M>
-inline __attribute__((always_inline)) void BatchKernel(int n, const BatchArrays& m)
+inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& m)
 {
+    // The lane groups of the batch (kLanes / W registers a row) are worked in
+    // the same loop iteration: each group's rows form a chain of dependent
+    // divisions and products, and the groups' chains overlap in the processor.
     constexpr size_t L = BandLu::kLanes;
+    constexpr size_t W = sizeof(V) / sizeof(double);
+    constexpr size_t G = L / W;
     const V zero = {};
     const V one = zero + 1.0;
+    M zeroPivot[G] = {};
     for (int i = 0; i + 1 < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L, b = a + L;
-        const V d0r = Load<V>(m.dr + a), d0i = Load<V>(m.di + a);
-        const V l0r = Load<V>(m.dlr + a), l0i = Load<V>(m.dli + a);
-        const V u0r = Load<V>(m.ur + a), u0i = Load<V>(m.ui + a);
-        const V d1r = Load<V>(m.dr + b), d1i = Load<V>(m.di + b);
-        const M keep = Abs<V, M>(d0r) + Abs<V, M>(d0i) >= Abs<V, M>(l0r) + Abs<V, M>(l0i);
-        // No interchange: fact = dl / d; d1 -= fact du.
-        const V kq = 1.0 / (d0r * d0r + d0i * d0i);
-        const V kir = d0r * kq, kii = -d0i * kq;
-        const V kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
-        const V kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
-        const M nonzero = (d0r != 0.0) | (d0i != 0.0);
-        // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
-        // du2 = du(i+1); du(i+1) = -fact du(i+1).
-        const V sq = 1.0 / (l0r * l0r + l0i * l0i);
-        const V sir = l0r * sq, sii = -l0i * sq;
-        const V sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
-        const V sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
-        const M swap = ~keep;
-        const M scale = keep & nonzero;
-        Store(m.dlr + a, Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r)));
-        Store(m.dli + a, Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i)));
-        Store(m.dr + a, Select<V, M>(swap, l0r, d0r));
-        Store(m.di + a, Select<V, M>(swap, l0i, d0i));
-        Store(m.ur + a, Select<V, M>(swap, d1r, u0r));
-        Store(m.ui + a, Select<V, M>(swap, d1i, u0i));
-        Store(m.dr + b, Select<V, M>(scale, kd1r, Select<V, M>(swap, sd1r, d1r)));
-        Store(m.di + b, Select<V, M>(scale, kd1i, Select<V, M>(swap, sd1i, d1i)));
-        Store(m.sw + a, Select<V, M>(swap, one, zero));
-        if (i + 2 < n) {
-            const V u1r = Load<V>(m.ur + b), u1i = Load<V>(m.ui + b);
-            const V nfr = -sfr, nfi = -sfi;
-            Store(m.u2r + a, Select<V, M>(swap, u1r, zero));
-            Store(m.u2i + a, Select<V, M>(swap, u1i, zero));
-            Store(m.ur + b, Select<V, M>(swap, nfr * u1r - nfi * u1i, u1r));
-            Store(m.ui + b, Select<V, M>(swap, nfr * u1i + nfi * u1r, u1i));
-        } else {
-            Store(m.u2r + a, zero);
-            Store(m.u2i + a, zero);
+#pragma GCC unroll 4
+        for (size_t g = 0; g < G; ++g) {
+            const size_t a = static_cast<size_t>(i) * L + g * W, b = a + L;
+            const V d0r = Load<V>(m.dr + a), d0i = Load<V>(m.di + a);
+            const V l0r = Load<V>(m.dlr + a), l0i = Load<V>(m.dli + a);
+            const V u0r = Load<V>(m.ur + a), u0i = Load<V>(m.ui + a);
+            const V d1r = Load<V>(m.dr + b), d1i = Load<V>(m.di + b);
+            const M keep = Abs<V, M>(d0r) + Abs<V, M>(d0i) >= Abs<V, M>(l0r) + Abs<V, M>(l0i);
+            // No interchange: fact = dl / d; d1 -= fact du.
+            const V kq = 1.0 / (d0r * d0r + d0i * d0i);
+            const V kir = d0r * kq, kii = -d0i * kq;
+            const V kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
+            const V kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
+            const M nonzero = (d0r != 0.0) | (d0i != 0.0);
+            // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
+            // du2 = du(i+1); du(i+1) = -fact du(i+1).
+            const V sq = 1.0 / (l0r * l0r + l0i * l0i);
+            const V sir = l0r * sq, sii = -l0i * sq;
+            const V sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
+            const V sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
+            const M swap = ~keep;
+            const M scale = keep & nonzero;
+            const V fr = Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r));
+            const V fi = Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i));
+            const V pr = Select<V, M>(swap, l0r, d0r), pi = Select<V, M>(swap, l0i, d0i);  // the pivot
+            Store(m.dlr + a, fr);
+            Store(m.dli + a, fi);
+            Store(m.dr + a, pr);
+            Store(m.di + a, pi);
+            Invert<V, M>(pr, pi, m.ivr + a, m.ivi + a, zeroPivot[g]);
+            // Row i is final: its step of the forward solve (the interchange
+            // and L) is taken here.
+            {
+                const V ba_r = Load<V>(m.br + a), ba_i = Load<V>(m.bi + a);
+                const V bb_r = Load<V>(m.br + b), bb_i = Load<V>(m.bi + b);
+                const V xr = Select<V, M>(swap, bb_r, ba_r), xi = Select<V, M>(swap, bb_i, ba_i);
+                const V yr = Select<V, M>(swap, ba_r, bb_r), yi = Select<V, M>(swap, ba_i, bb_i);
+                Store(m.br + a, xr);
+                Store(m.bi + a, xi);
+                Store(m.br + b, yr - (fr * xr - fi * xi));
+                Store(m.bi + b, yi - (fr * xi + fi * xr));
+            }
+            Store(m.ur + a, Select<V, M>(swap, d1r, u0r));
+            Store(m.ui + a, Select<V, M>(swap, d1i, u0i));
+            Store(m.dr + b, Select<V, M>(scale, kd1r, Select<V, M>(swap, sd1r, d1r)));
+            Store(m.di + b, Select<V, M>(scale, kd1i, Select<V, M>(swap, sd1i, d1i)));
+            Store(m.sw + a, Select<V, M>(swap, one, zero));
+            if (i + 2 < n) {
+                const V u1r = Load<V>(m.ur + b), u1i = Load<V>(m.ui + b);
+                const V nfr = -sfr, nfi = -sfi;
+                Store(m.u2r + a, Select<V, M>(swap, u1r, zero));
+                Store(m.u2i + a, Select<V, M>(swap, u1i, zero));
+                Store(m.ur + b, Select<V, M>(swap, nfr * u1r - nfi * u1i, u1r));
+                Store(m.ui + b, Select<V, M>(swap, nfr * u1i + nfi * u1r, u1i));
+            } else {
+                Store(m.u2r + a, zero);
+                Store(m.u2i + a, zero);
+            }
         }
     }
     if (n > 0) {
-        const size_t a = static_cast<size_t>(n - 1) * L;
-        Store(m.u2r + a, zero);
-        Store(m.u2i + a, zero);
-        Store(m.sw + a, zero);
-    }
-    for (int i = 0; i < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L;
-        const V zr = Load<V>(m.dr + a), zi = Load<V>(m.di + a);
-        const V q = 1.0 / (zr * zr + zi * zi);
-        Store(m.ivr + a, zr * q);
-        Store(m.ivi + a, -zi * q);
-    }
-    // Forward: the interchanges and L.
-    for (int i = 0; i + 1 < n; ++i) {
-        const size_t a = static_cast<size_t>(i) * L, b = a + L;
-        const M s = Load<V>(m.sw + a) != 0.0;
-        const V ba_r = Load<V>(m.br + a), ba_i = Load<V>(m.bi + a);
-        const V bb_r = Load<V>(m.br + b), bb_i = Load<V>(m.bi + b);
-        const V xr = Select<V, M>(s, bb_r, ba_r), xi = Select<V, M>(s, bb_i, ba_i);
-        const V yr = Select<V, M>(s, ba_r, bb_r), yi = Select<V, M>(s, ba_i, bb_i);
-        const V fr = Load<V>(m.dlr + a), fi = Load<V>(m.dli + a);
-        Store(m.br + a, xr);
-        Store(m.bi + a, xi);
-        Store(m.br + b, yr - (fr * xr - fi * xi));
-        Store(m.bi + b, yi - (fr * xi + fi * xr));
+        for (size_t g = 0; g < G; ++g) {
+            const size_t a = static_cast<size_t>(n - 1) * L + g * W;
+            Store(m.u2r + a, zero);
+            Store(m.u2i + a, zero);
+            Store(m.sw + a, zero);
+            Invert<V, M>(Load<V>(m.dr + a), Load<V>(m.di + a), m.ivr + a, m.ivi + a, zeroPivot[g]);
+        }
     }
     // Back: U with its second super-diagonal.
-    {
-        const size_t a = static_cast<size_t>(n - 1) * L;
+    for (size_t g = 0; g < G; ++g) {
+        const size_t a = static_cast<size_t>(n - 1) * L + g * W;
         const V xr = Load<V>(m.br + a), xi = Load<V>(m.bi + a), vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
         Store(m.br + a, xr * vr - xi * vi);
         Store(m.bi + a, xr * vi + xi * vr);
     }
     if (n > 1) {
-        const size_t a = static_cast<size_t>(n - 2) * L, b = a + L;
-        const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
-        const V bbr = Load<V>(m.br + b), bbi = Load<V>(m.bi + b);
-        const V tr = Load<V>(m.br + a) - (uar * bbr - uai * bbi);
-        const V ti = Load<V>(m.bi + a) - (uar * bbi + uai * bbr);
-        const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
-        Store(m.br + a, tr * vr - ti * vi);
-        Store(m.bi + a, tr * vi + ti * vr);
+        for (size_t g = 0; g < G; ++g) {
+            const size_t a = static_cast<size_t>(n - 2) * L + g * W, b = a + L;
+            const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
+            const V bbr = Load<V>(m.br + b), bbi = Load<V>(m.bi + b);
+            const V tr = Load<V>(m.br + a) - (uar * bbr - uai * bbi);
+            const V ti = Load<V>(m.bi + a) - (uar * bbi + uai * bbr);
+            const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
+            Store(m.br + a, tr * vr - ti * vi);
+            Store(m.bi + a, tr * vi + ti * vr);
+        }
     }
     if (n > 2) {
         // The two solution rows below row i ride along in registers.
-        V b1r = Load<V>(m.br + static_cast<size_t>(n - 2) * L), b1i = Load<V>(m.bi + static_cast<size_t>(n - 2) * L);
-        V b2r = Load<V>(m.br + static_cast<size_t>(n - 1) * L), b2i = Load<V>(m.bi + static_cast<size_t>(n - 1) * L);
+        V b1r[G], b1i[G], b2r[G], b2i[G];
+        for (size_t g = 0; g < G; ++g) {
+            b1r[g] = Load<V>(m.br + static_cast<size_t>(n - 2) * L + g * W);
+            b1i[g] = Load<V>(m.bi + static_cast<size_t>(n - 2) * L + g * W);
+            b2r[g] = Load<V>(m.br + static_cast<size_t>(n - 1) * L + g * W);
+            b2i[g] = Load<V>(m.bi + static_cast<size_t>(n - 1) * L + g * W);
+        }
         for (int i = n - 3; i >= 0; --i) {
-            const size_t a = static_cast<size_t>(i) * L;
-            const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
-            const V u2r = Load<V>(m.u2r + a), u2i = Load<V>(m.u2i + a);
-            const V t1r = Load<V>(m.br + a) - (uar * b1r - uai * b1i);
-            const V t1i = Load<V>(m.bi + a) - (uar * b1i + uai * b1r);
-            const V tr = t1r - (u2r * b2r - u2i * b2i);
-            const V ti = t1i - (u2r * b2i + u2i * b2r);
-            const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
-            const V xr = tr * vr - ti * vi, xi = tr * vi + ti * vr;
-            Store(m.br + a, xr);
-            Store(m.bi + a, xi);
-            b2r = b1r;
-            b2i = b1i;
-            b1r = xr;
-            b1i = xi;
+#pragma GCC unroll 4
+            for (size_t g = 0; g < G; ++g) {
+                const size_t a = static_cast<size_t>(i) * L + g * W;
+                const V uar = Load<V>(m.ur + a), uai = Load<V>(m.ui + a);
+                const V u2r = Load<V>(m.u2r + a), u2i = Load<V>(m.u2i + a);
+                const V t1r = Load<V>(m.br + a) - (uar * b1r[g] - uai * b1i[g]);
+                const V t1i = Load<V>(m.bi + a) - (uar * b1i[g] + uai * b1r[g]);
+                const V tr = t1r - (u2r * b2r[g] - u2i * b2i[g]);
+                const V ti = t1i - (u2r * b2i[g] + u2i * b2r[g]);
+                const V vr = Load<V>(m.ivr + a), vi = Load<V>(m.ivi + a);
+                const V xr = tr * vr - ti * vi, xi = tr * vi + ti * vr;
+                Store(m.br + a, xr);
+                Store(m.bi + a, xi);
+                b2r[g] = b1r[g];
+                b2i[g] = b1i[g];
+                b1r[g] = xr;
+                b1i[g] = xi;
+            }
         }
     }
+    bool any = false;
+    for (size_t g = 0; g < G; ++g)
+        for (size_t l = 0; l < W; ++l)
+            any = any || zeroPivot[g][l] != 0;
+    return any;
 }
 
 // The kernel compiled once more for AVX2 (no fused multiply-add): chosen at
 // run time, with identical digits.
 static_assert(BandLu::kLanes % 4 == 0);
 
-BatchArrays Moved(const BatchArrays& m, size_t lane)
+// Both tell whether a pivot of any lane is exactly 0.
+__attribute__((target("avx2"))) bool BatchKernelAvx2(int n, const BatchArrays& m)
 {
-    return {m.dlr + lane, m.dli + lane, m.dr + lane, m.di + lane, m.ur + lane,  m.ui + lane, m.u2r + lane,
-            m.u2i + lane, m.sw + lane,  m.ivr + lane, m.ivi + lane, m.br + lane, m.bi + lane};
+    return BatchKernel<Double4, Mask4>(n, m);
 }
 
-__attribute__((target("avx2"))) void BatchKernelAvx2(int n, const BatchArrays& m)
+bool BatchKernelBaseline(int n, const BatchArrays& m)
 {
-    for (size_t lane = 0; lane < BandLu::kLanes; lane += 4)
-        BatchKernel<Double4, Mask4>(n, Moved(m, lane));
-}
-
-void BatchKernelBaseline(int n, const BatchArrays& m)
-{
-    for (size_t lane = 0; lane < BandLu::kLanes; lane += 2)
-        BatchKernel<Double2, Mask2>(n, Moved(m, lane));
+    return BatchKernel<Double2, Mask2>(n, m);
 }
 
 } // namespace
@@ -351,10 +375,9 @@ void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
                         invIm.data(), bRe.data(),
                         bIm.data()};
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
-        BatchKernelAvx2(n, m);
-    else
-        BatchKernelBaseline(n, m);
+    const bool zeroPivot = avx2 ? BatchKernelAvx2(n, m) : BatchKernelBaseline(n, m);
+    if (!zeroPivot)
+        return;
     for (int l = 0; l < lanes; ++l)
         for (int i = 0; i < n && status[l] == 0; ++i)
             if (m.dr[static_cast<size_t>(i) * L + l] == 0.0 && m.di[static_cast<size_t>(i) * L + l] == 0.0)

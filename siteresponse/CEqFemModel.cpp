@@ -29,7 +29,7 @@ void CNode::ResizeResponses(int count)
 void CNode::CountResponses(int count)
 {
     m_count = std::max(0, count);
-    std::vector<std::complex<double>>().swap(m_horizontal);
+    Responses().swap(m_horizontal);
     m_vertical.clear();
 }
 

@@ -6,7 +6,9 @@
 #include "DAT_Material.h"
 #include "EqFemRecord.h"
 
+#include <algorithm>
 #include <complex>
+#include <new>
 #include <vector>
 
 namespace OneDimEqFEM {
@@ -48,6 +50,17 @@ public:
     int ResponseCount() const { return m_count; }
 
     void SetHorizontal(int k, std::complex<double> v) { m_horizontal[static_cast<size_t>(k)] = v; }
+    // Entries first .. first + count - 1 (stored ones) from values; a run of
+    // kRun, the solver's batch, is copied as a block of known size (from an
+    // index 1 + kRun * b it is two whole cache lines).
+    static constexpr int kRun = 8;
+    void SetHorizontals(int first, int count, const std::complex<double>* values)
+    {
+        if (count == kRun)
+            __builtin_memcpy(m_horizontal.data() + first, values, kRun * sizeof(std::complex<double>));
+        else
+            std::copy_n(values, count, m_horizontal.data() + first);
+    }
     std::complex<double> GetHorizontal(int k) const
     {
         return k >= 0 && static_cast<size_t>(k) < m_horizontal.size() ? m_horizontal[static_cast<size_t>(k)]
@@ -59,13 +72,40 @@ public:
         return k >= 0 && static_cast<size_t>(k) < m_vertical.size() ? m_vertical[static_cast<size_t>(k)]
                                                                       : std::complex<double>();
     }
-    const std::vector<std::complex<double>>& Horizontal() const { return m_horizontal; }
+
+    // The responses' storage: entry 1 starts a cache line, so that each
+    // batch of kRun entries from there fills whole lines.
+    template <class T>
+    struct LineAllocator {
+        using value_type = T;
+        static constexpr size_t kLine = 64;
+        LineAllocator() = default;
+        template <class U>
+        LineAllocator(const LineAllocator<U>&) {}
+        T* allocate(size_t n);
+        void deallocate(T* p, size_t)
+        {
+            ::operator delete(reinterpret_cast<char*>(p + 1) - kLine, std::align_val_t(kLine));
+        }
+        bool operator==(const LineAllocator&) const { return true; }
+    };
+    using Responses = std::vector<std::complex<double>, LineAllocator<std::complex<double>>>;
+    const Responses& Horizontal() const { return m_horizontal; }
 
 private:
     int m_count = 0;
-    std::vector<std::complex<double>> m_horizontal;
+    Responses m_horizontal;
     std::vector<std::complex<double>> m_vertical;
 };
+
+template <class T>
+T* CNode::LineAllocator<T>::allocate(size_t n)
+{
+    static_assert(sizeof(T) <= kLine && kLine % sizeof(T) == 0);
+    // One entry before the line that entry 1 starts.
+    char* block = static_cast<char*>(::operator new(n * sizeof(T) + kLine, std::align_val_t(kLine)));
+    return reinterpret_cast<T*>(block + kLine) - 1;
+}
 
 class CEqFemElement {
 public:

@@ -1,6 +1,7 @@
 #include "EqFemSolverJob.h"
 
 #include "CEqFemModel.h"
+#include "EqFemHistory.h"
 #include "EqFemInput.h"
 #include "FrequencySystem.h"
 #include "ParallelFor.h"
@@ -13,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <numbers>
 
 namespace {
@@ -66,20 +68,6 @@ void FillSymmetric(std::vector<cd>& s, int n, int last, cd zeroEntry, Make make)
         if (2 * k != n)
             s[static_cast<size_t>(n - k)] = std::conj(v);
     }
-}
-
-// The largest |real part| of the first count values; NaN when one of them is
-// not finite (std::max alone would drop a NaN and report a quiet column).
-double PeakOfRealPart(const std::vector<cd>& v, size_t count)
-{
-    double peak = 0.0;
-    for (size_t j = 0; j < count && j < v.size(); ++j) {
-        const double a = std::fabs(v[j].real());
-        if (!std::isfinite(a))
-            return std::numeric_limits<double>::quiet_NaN();
-        peak = std::max(peak, a);
-    }
-    return peak;
 }
 
 // A run whose numbers overflow or lose their meaning (a damping ratio above 1,
@@ -178,14 +166,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
     std::vector<cd> input(static_cast<size_t>(n));
     FrequencySystem system;
     std::vector<std::unique_ptr<FrequencySolver>> solvers(static_cast<size_t>(threads));
-    std::vector<std::vector<cd>> buffers(static_cast<size_t>(threads));    // N values
-    // neq values for each frequency of a batch, a batch a thread
-    std::vector<std::vector<std::vector<cd>>> solutions(static_cast<size_t>(threads));
-    auto buffer = [&](int thread) -> std::vector<cd>& {
-        auto& b = buffers[static_cast<size_t>(thread)];
-        b.resize(static_cast<size_t>(n));
-        return b;
-    };
+    // A batch's solutions row by row (neq x kBatch values), a batch a thread
+    std::vector<std::vector<cd>> solutions(static_cast<size_t>(threads));
     auto omegaOf = [period](int k) { return 2.0 * std::numbers::pi * k / period; };
 
     const int elementCount = static_cast<int>(model.elements.size());
@@ -221,14 +203,15 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             auto& solver = solvers[static_cast<size_t>(thread)];
             if (!solver)
                 solver = std::make_unique<FrequencySolver>();
-            auto& xs = solutions[static_cast<size_t>(thread)];
-            xs.resize(B);
+            // The count solutions row by row: a node's values for the batch's
+            // frequencies side by side, copied into its responses at once.
+            std::vector<cd>& rows = solutions[static_cast<size_t>(thread)];
             double omegas[B];
             int status[B];
             for (int l = 0; l < count; ++l)
                 omegas[l] = omegaOf(first + l);
             if (patternOk)
-                system.SolveSeveral(*solver, omegas, count, rhs, xs.data(), status);
+                system.SolveSeveralByRow(*solver, omegas, count, rhs, rows, status);
             else
                 std::fill(status, status + count, -1);
             for (int l = 0; l < count; ++l)
@@ -236,6 +219,8 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                     failure.Record(status[l]);
                     return;
                 }
+            static_assert(B == OneDimEqFEM::CNode::kRun);
+            const cd zeros[B] = {};
             // Each node's responses lie far from the next node's: the lines a
             // few nodes ahead are asked for while this node's are written.
             constexpr int kAhead = 6;
@@ -249,12 +234,11 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
                 }
                 const int eh = model.equationNumbers[2 * static_cast<size_t>(i)];
                 const int ev = model.equationNumbers[2 * static_cast<size_t>(i) + 1];
-                for (int l = 0; l < count; ++l) {
-                    const std::vector<cd>& x = xs[static_cast<size_t>(l)];
-                    model.nodes[i].SetHorizontal(first + l, eh >= 0 ? x[static_cast<size_t>(eh)] : cd());
-                    if (ev >= 0)  // never in this column: the vertical freedoms are fixed
-                        model.nodes[i].SetVertical(first + l, x[static_cast<size_t>(ev)]);
-                }
+                OneDimEqFEM::CNode& node = model.nodes[static_cast<size_t>(i)];
+                node.SetHorizontals(first, count, eh >= 0 ? rows.data() + static_cast<size_t>(eh) * B : zeros);
+                if (ev >= 0)  // never in this column: the vertical freedoms are fixed
+                    for (int l = 0; l < count; ++l)
+                        node.SetVertical(first + l, rows[static_cast<size_t>(ev) * B + static_cast<size_t>(l)]);
             }
         });
         if (failure.Failed()) {
@@ -288,18 +272,27 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
             return false;
         if (updated.empty())
             break;
-        ParallelFor(static_cast<int>(updated.size()), threads, [&](int index, int thread) {
+        ParallelFor(static_cast<int>(updated.size()), threads, [&](int index, int) {
             if (Stopped(stop))
                 return;
             auto& e = model.elements[static_cast<size_t>(updated[static_cast<size_t>(index)])];
             const auto& upper = model.nodes[static_cast<size_t>(e.nodes[0])];
             const auto& lower = model.nodes[static_cast<size_t>(e.nodes[1])];
-            std::vector<cd>& strain = buffer(thread);
-            FillSymmetric(strain, n, analysed - 1, cd(), [&](int k) {
-                return (lower.GetHorizontal(k) - upper.GetHorizontal(k)) / e.thickness * input[static_cast<size_t>(k)];
-            });
-            TransformBackwardReal(model.plan, strain);  // a strain history is real
-            const double effective = model.strainRatio * PeakOfRealPart(strain, strain.size());
+            // A strain history is real: its half spectrum straight into the
+            // transform's own array.
+            cd* strain = model.plan.RealSpectrum();
+            if (!strain)
+                throw std::bad_alloc();
+            const cd* hu = upper.Horizontal().data();
+            const cd* hl = lower.Horizontal().data();
+            const cd* in = input.data();
+            const double thickness = e.thickness;
+            const int last = analysed - 1;
+            strain[0] = cd();
+            StrainSpectrum(strain, hl, hu, in, thickness, last);
+            std::fill(strain + last + 1, strain + n / 2 + 1, cd());
+            const double* history = model.plan.RunBackwardReal();
+            const double effective = model.strainRatio * PeakOfHistory(history, static_cast<size_t>(n));
             DAT_Material& m = *e.material;
             const double g = m.g0 * m.ShearModulusRatio(effective);
             const double h = m.DampingRatio(effective);
@@ -346,16 +339,17 @@ bool EqFemSolverJob::Analyse(CEqFemModel& model, const std::atomic<bool>* stop, 
         return false;
     // Absolute acceleration of every node: input times (1 - w^2 H).
     std::vector<double> peaks(static_cast<size_t>(nodeCount));
-    const size_t recorded = static_cast<size_t>(model.records.front().count);
-    ParallelFor(nodeCount, threads, [&](int i, int thread) {
+    const size_t recorded = std::min(static_cast<size_t>(model.records.front().count), static_cast<size_t>(n));
+    ParallelFor(nodeCount, threads, [&](int i, int) {
         const auto& node = model.nodes[static_cast<size_t>(i)];
-        std::vector<cd>& history = buffer(thread);
-        FillSymmetric(history, n, half, input[0], [&](int k) {
-            const double w = omegaOf(k);
-            return input[static_cast<size_t>(k)] * (1.0 - w * w * node.GetHorizontal(k));
-        });
-        TransformBackwardReal(model.plan, history);  // an acceleration history is real
-        peaks[static_cast<size_t>(i)] = PeakOfRealPart(history, recorded);
+        cd* spectrum = model.plan.RealSpectrum();  // an acceleration history is real
+        if (!spectrum)
+            throw std::bad_alloc();
+        const cd* h = node.Horizontal().data();
+        const int stored = static_cast<int>(node.Horizontal().size());
+        spectrum[0] = input[0];
+        AccelerationSpectrum(spectrum, h, stored, input.data(), period, half);
+        peaks[static_cast<size_t>(i)] = PeakOfHistory(model.plan.RunBackwardReal(), recorded);
     });
     if (!AllFinite(peaks))
         return ReportNotFinite();

@@ -201,6 +201,10 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
         __builtin_memcpy(&wv[h], w + h * W, sizeof(V));
         __builtin_memcpy(&w2v[h], w2 + h * W, sizeof(V));
     }
+    // The diagonals' arrays in locals: the stores below could otherwise
+    // change the caller's pointers, as far as the compiler knows.
+    double* const reAt[3] = {re[0], re[1], re[2]};
+    double* const imAt[3] = {im[0], im[1], im[2]};
     for (size_t q = 0; q < entries; ++q) {
         // A tridiagonal position is n * diagonal + row (sub, main, super).
         const size_t pos = positions[q];
@@ -214,8 +218,8 @@ inline __attribute__((always_inline)) void FillBatchLanes(const Value* k, const 
         for (size_t h = 0; h < L / W; ++h) {
             const V r = (kr - mr * w2v[h]) + (cr0 - ci * wv[h]);
             const V i = (ki - mi * w2v[h]) + (cr * wv[h] + ci0);
-            __builtin_memcpy(re[diagonal] + at + h * W, &r, sizeof(V));
-            __builtin_memcpy(im[diagonal] + at + h * W, &i, sizeof(V));
+            __builtin_memcpy(reAt[diagonal] + at + h * W, &r, sizeof(V));
+            __builtin_memcpy(imAt[diagonal] + at + h * W, &i, sizeof(V));
         }
     }
     for (size_t row = 0; row < n; ++row) {
@@ -251,10 +255,42 @@ void FillBatch(const Value* k, const Value* m, const Value* c, const size_t* pos
         FillBatchLanes<Double2>(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
 }
 
+// out[q] = (re[q], im[q]) for q < count (even), two values at a time.
+void Interleave(const double* re, const double* im, size_t count, Value* out)
+{
+    double* o = reinterpret_cast<double*>(out);
+    for (size_t q = 0; q < count; q += 2) {
+        Double2 r, i;
+        __builtin_memcpy(&r, re + q, sizeof r);
+        __builtin_memcpy(&i, im + q, sizeof i);
+        typedef long long Index2 __attribute__((vector_size(16)));
+        const Double2 first = __builtin_shuffle(r, i, Index2{0, 2});
+        const Double2 second = __builtin_shuffle(r, i, Index2{1, 3});
+        __builtin_memcpy(o + 2 * q, &first, sizeof first);
+        __builtin_memcpy(o + 2 * q + 2, &second, sizeof second);
+    }
+}
+
 } // namespace
 
 void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas, int count,
                                    const std::vector<Value>& rhs, std::vector<Value>* x, int* status) const
+{
+    count = std::clamp(count, 0, kBatch);
+    std::vector<Value> rows;
+    SolveSeveralByRow(solver, omegas, count, rhs, rows, status);
+    const size_t n = rows.size() / kBatch;
+    for (int l = 0; l < count; ++l) {
+        if (status[l] != 0)
+            continue;
+        x[l].resize(n);
+        for (size_t row = 0; row < n; ++row)
+            x[l][row] = rows[row * kBatch + static_cast<size_t>(l)];
+    }
+}
+
+void FrequencySystem::SolveSeveralByRow(FrequencySolver& solver, const double* omegas, int count,
+                                        const std::vector<Value>& rhs, std::vector<Value>& rows, int* status) const
 {
     static_assert(kBatch == BandLu::kLanes);
     count = std::clamp(count, 0, kBatch);
@@ -264,8 +300,15 @@ void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas
     const Pattern* p = m_pattern.get();
     if (!p || !p->banded || !p->fullBand || p->lower != 1 || p->upper != 1 || n < 1 ||
         rhs.size() != static_cast<size_t>(n)) {
-        for (int l = 0; l < count; ++l)
-            status[l] = Solve(solver, omegas[l], rhs, x[l]);
+        std::vector<Value> x;
+        for (int l = 0; l < count; ++l) {
+            status[l] = Solve(solver, omegas[l], rhs, x);
+            if (status[l] != 0)
+                continue;
+            rows.resize(x.size() * kBatch);
+            for (size_t row = 0; row < x.size(); ++row)
+                rows[row * kBatch + static_cast<size_t>(l)] = x[row];
+        }
         return;
     }
     try {
@@ -287,12 +330,10 @@ void FrequencySystem::SolveSeveral(FrequencySolver& solver, const double* omegas
                   rhs.data(), b.bRe.data(), b.bIm.data());
         int pivots[L];
         b.FactoriseAndSolve(count, pivots);
-        for (int l = 0; l < count; ++l) {
+        for (int l = 0; l < count; ++l)
             status[l] = pivots[l] != 0 ? -4 : 0;  // a zero pivot, as Solve reports it
-            x[l].resize(un);
-            for (size_t row = 0; row < un; ++row)
-                x[l][row] = Value(b.bRe[row * L + l], b.bIm[row * L + l]);
-        }
+        rows.resize(un * L);
+        Interleave(b.bRe.data(), b.bIm.data(), un * L, rows.data());
     } catch (const std::bad_alloc&) {
         for (int l = 0; l < count; ++l)
             status[l] = -2;

@@ -36,6 +36,12 @@ public:
     static constexpr int kBatch = 8;
     void SolveSeveral(FrequencySolver& solver, const double* omegas, int count, const std::vector<Value>& rhs,
                       std::vector<Value>* x, int* status) const;
+    // The same solutions row by row: entry row of x[l] at rows[row * kBatch + l]
+    // (rows gets Order() * kBatch entries; those of lanes past count are
+    // unspecified), so that a row's values for the count frequencies lie side
+    // by side.
+    void SolveSeveralByRow(FrequencySolver& solver, const double* omegas, int count, const std::vector<Value>& rhs,
+                           std::vector<Value>& rows, int* status) const;
 
 private:
     friend class FrequencySolver;

@@ -142,22 +142,35 @@ bool ComplexFftPlan::Backward(std::vector<std::complex<double>>& values) const
     return true;
 }
 
+std::complex<double>* ComplexFftPlan::RealSpectrum() const
+{
+    if (!m_forward || !Plan(Kind::BackwardReal) || !t_realScratch.Reserve(static_cast<size_t>(m_n)))
+        return nullptr;
+    return reinterpret_cast<std::complex<double>*>(t_realScratch.spectrum);
+}
+
+const double* ComplexFftPlan::RunBackwardReal() const
+{
+    void* plan = m_forward ? Plan(Kind::BackwardReal) : nullptr;
+    RealScratch& s = t_realScratch;
+    if (!plan || s.n != static_cast<size_t>(m_n))
+        return nullptr;
+    fftw_execute_dft_c2r(static_cast<fftw_plan>(plan), s.spectrum, s.values);
+    return s.values;
+}
+
 bool ComplexFftPlan::BackwardReal(std::vector<std::complex<double>>& values) const
 {
     if (!m_forward || values.size() != static_cast<size_t>(m_n))
         return false;
-    void* plan = Plan(Kind::BackwardReal);
-    RealScratch& s = t_realScratch;
-    if (!plan)
+    std::complex<double>* spectrum = RealSpectrum();
+    if (!spectrum)
         return false;
     const size_t n = static_cast<size_t>(m_n);
-    if (!s.Reserve(n))
-        return false;
-    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2 + 1),
-              reinterpret_cast<std::complex<double>*>(s.spectrum));
-    fftw_execute_dft_c2r(static_cast<fftw_plan>(plan), s.spectrum, s.values);
+    std::copy(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(n / 2 + 1), spectrum);
+    const double* real = RunBackwardReal();
     for (size_t j = 0; j < n; ++j)
-        values[j] = std::complex<double>(s.values[j], 0.0);
+        values[j] = std::complex<double>(real[j], 0.0);
     return true;
 }
 

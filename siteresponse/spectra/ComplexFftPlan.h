@@ -29,6 +29,13 @@ public:
     // values become (x[j], 0). About three times faster than Backward; equal
     // to its real part up to rounding.
     bool BackwardReal(std::vector<std::complex<double>>& values) const;
+    // The same without the copies: the caller writes entries 0 .. N/2 of the
+    // spectrum into the calling thread's aligned array (RealSpectrum, not
+    // cleared between uses), then RunBackwardReal returns the thread's N real
+    // values, valid until its next real transform (and the spectrum array is
+    // overwritten). Both give null without a plan or memory.
+    std::complex<double>* RealSpectrum() const;
+    const double* RunBackwardReal() const;
 
 private:
     enum class Kind { Backward, BackwardReal };

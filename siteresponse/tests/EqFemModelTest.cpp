@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -218,6 +219,48 @@ TEST(EqFemModel, PointsNodesAndFreedoms)
     EXPECT_EQ(model.tolerance, 0.0);
     EXPECT_TRUE(model.nodes.empty());
     EXPECT_TRUE(model.freedomFlags.empty());
+}
+
+// The solver writes a node's responses in runs of eight frequencies from 1, 9,
+// 17, ... (each run two whole cache lines, copied as a block of known size);
+// any other run is copied as it comes. Every entry must land at its own
+// index, whichever way it was written, and nothing else may change.
+TEST(EqFemModel, RunsOfResponsesLandAtTheirIndices)
+{
+    using OneDimEqFEM::CNode;
+    auto value = [](int node, int k) { return cd(k + 0.25, -100.0 * node - k); };
+    const int count = 27;  // frequencies 1 .. 26: three full runs and one of two
+    std::vector<CNode> nodes(3);
+    for (auto& n : nodes)
+        n.ResizeResponses(count);
+    // Entry 1 starts a cache line, so the solver's runs fill whole lines.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(nodes[0].Horizontal().data() + 1) % 64, 0u);
+    struct Run {
+        int node, first, count;
+    };
+    const Run runs[] = {
+        {0, 1, 8}, {0, 9, 8}, {0, 17, 8}, {0, 25, 2},  // the solver's runs
+        {1, 2, 8}, {1, 10, 3}, {1, 26, 1},             // runs off the line boundary
+        {2, 1, 7}, {2, 19, 8},                         // short, and a full one off the boundary
+    };
+    std::vector<std::vector<bool>> written(3, std::vector<bool>(count, false));
+    for (const Run& r : runs) {
+        std::vector<cd> values;
+        for (int k = r.first; k < r.first + r.count; ++k) {
+            values.push_back(value(r.node, k));
+            written[static_cast<size_t>(r.node)][static_cast<size_t>(k)] = true;
+        }
+        nodes[static_cast<size_t>(r.node)].SetHorizontals(r.first, r.count, values.data());
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < count; ++k)
+            EXPECT_EQ(nodes[static_cast<size_t>(i)].GetHorizontal(k),
+                      written[static_cast<size_t>(i)][static_cast<size_t>(k)] ? value(i, k) : cd())
+                << "node " << i << " k " << k;
+    // A copy (the node list grows by copying) keeps the values and the layout.
+    const CNode copy = nodes[0];
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(copy.Horizontal().data() + 1) % 64, 0u);
+    EXPECT_EQ(copy.GetHorizontal(25), value(0, 25));
 }
 
 TEST(ComplexMatrix, BlocksAndExpressions)

@@ -31,7 +31,7 @@ TEST(CalcProgressDialog, CancelButtonStopsARunningAnalysis)
 {
     WorkFolder folder;
     ASSERT_TRUE(folder.Ok());
-    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    EqFemJob job = EndlessColumnJob();
     CSubCalcProgressDlg dialog;
     dialog.show();
     SubCalcProgressView view(dialog);
@@ -72,30 +72,51 @@ TEST(CalcProgressDialog, CancelButtonStopsARunningAnalysis)
     EXPECT_FALSE(worker.IsRunning());
 }
 
+// The real worker, seen by the loop as running for one poll more after its
+// run has ended (and without the early wake-up at its end), so that a poll
+// shows what the finished run reported however fast the run was: a small
+// column takes milliseconds, less than a poll on a fast machine.
+class OnePollAfterTheEnd : public CalcWorkerState {
+public:
+    explicit OnePollAfterTheEnd(CalcWorkerState& worker) : m_worker(worker) {}
+    bool StartWorker(unsigned stackSize, std::function<void()>) override
+    {
+        return m_worker.StartWorker(stackSize, nullptr);
+    }
+    bool WorkerRunning() const override { return m_worker.WorkerRunning() || m_pollsAfterTheEnd++ == 0; }
+    void StopWorker() override { m_worker.StopWorker(); }
+    void JoinWorker() override { m_worker.JoinWorker(); }
+    int GetProgress() const override { return m_worker.GetProgress(); }
+    double GetAverageChange() const override { return m_worker.GetAverageChange(); }
+    bool GetResult() const override { return m_worker.GetResult(); }
+
+private:
+    CalcWorkerState& m_worker;
+    mutable int m_pollsAfterTheEnd = 0;
+};
+
 TEST(CalcProgressDialog, AFinishedRunShowsItsAverageChange)
 {
     WorkFolder folder;
     ASSERT_TRUE(folder.Ok());
-    EqFemJob job = ColumnJob(41, 4096, 6, 1e-12);
+    // Two passes: the change of the last one is well above the 0.001 % the
+    // window shows at the least.
+    EqFemJob job = ColumnJob(41, 4096, 2, 1e-12);
     CSubCalcProgressDlg dialog;
     dialog.show();
     SubCalcProgressView view(dialog);
     EXPECT_EQ(dialog.ProgressBar()->maximum(), 100);
     CalcThreadB worker;
     worker.SetJob(&job, folder.Path());
-    QString lastText;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!dialog.AverageErrorText()->text().isEmpty())
-            lastText = dialog.AverageErrorText()->text();
-    });
-    watch.start(5);
+    OnePollAfterTheEnd polled(worker);
     testing::internal::CaptureStdout();
-    EXPECT_EQ(RunCalcWorker(worker, view, CalcPollOptions{10, 0}), CalcRunOutcome::Succeeded);
+    EXPECT_EQ(RunCalcWorker(polled, view, CalcPollOptions{10, 0}), CalcRunOutcome::Succeeded);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(job.GetResponsePeaks().size(), 41u);
-    // The text is the average change in per cent: "12.345 %".
-    EXPECT_TRUE(lastText.endsWith(QLatin1String(" %"))) << lastText.toStdString();
+    // The text is the run's last average change in per cent: "12.345 %".
+    const QString text = dialog.AverageErrorText()->text();
+    EXPECT_EQ(text.toStdString(), QString::asprintf("%.3f %%", worker.GetAverageChange() * 100).toStdString());
+    EXPECT_TRUE(text.endsWith(QLatin1String(" %"))) << text.toStdString();
 }
 
 } // namespace

@@ -91,8 +91,7 @@ TEST(CalcThread, ProgressReachesTheViewAndCancelStopsALongRunQuickly)
 {
     WorkFolder folder;
     ASSERT_TRUE(folder.Ok());
-    // Many passes that never converge: far longer than the test waits.
-    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    EqFemJob job = EndlessColumnJob();
     CalcThreadB worker;
     worker.SetJob(&job, folder.Path());
     RecordingView view;
@@ -109,7 +108,7 @@ TEST(CalcThread, ProgressReachesTheViewAndCancelStopsALongRunQuickly)
     EXPECT_LT(took, std::chrono::seconds(60));
 
     // The stop itself, timed from the request.
-    EqFemJob again = ColumnJob(301, 8192, 200, 1e-12);
+    EqFemJob again = EndlessColumnJob();
     CalcThreadB second;
     second.SetJob(&again, folder.Path());
     testing::internal::CaptureStdout();
@@ -173,7 +172,7 @@ TEST(CalcThread, DestroyingARunningWorkerStopsAndWaits)
 {
     WorkFolder folder;
     ASSERT_TRUE(folder.Ok());
-    EqFemJob job = ColumnJob(301, 8192, 200, 1e-12);
+    EqFemJob job = EndlessColumnJob();
     testing::internal::CaptureStdout();
     {
         CalcThreadB worker;

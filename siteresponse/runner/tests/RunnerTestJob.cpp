@@ -49,3 +49,8 @@ EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance)
     }
     return job;
 }
+
+EqFemJob EndlessColumnJob()
+{
+    return ColumnJob(301, 8192, 100000, 0.0);
+}

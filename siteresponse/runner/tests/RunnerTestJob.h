@@ -12,6 +12,10 @@ MaterialPtr HdTestLayer(double vs);
 // A column of HD layers of 1 m over a stiff base under a decaying noise
 // burst; equivalent-linear with the given iteration limit and tolerance.
 EqFemJob ColumnJob(int nodes, int samples, int iterations, double tolerance);
+// A run far longer than any test waits, whatever the machine: a column of 301
+// nodes and 8192 samples, 100000 passes that never converge (no change is
+// below a tolerance of 0). For tests that stop a run while it goes on.
+EqFemJob EndlessColumnJob();
 
 class WorkFolder {
 public:

@@ -4,6 +4,7 @@
 #include "TestSeries.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -193,6 +194,7 @@ TEST(ComplexFftPlan, RealBackwardOfASymmetricSpectrumGivesTheSeriesBack)
         // Entries above N/2 are not read: spoil them.
         for (int k = n / 2 + 1; k < n; ++k)
             y[static_cast<size_t>(k)] = cd(99.0, -99.0);
+        const std::vector<cd> half(y.begin(), y.begin() + n / 2 + 1);
         ASSERT_TRUE(TransformBackwardReal(plan, y));
         for (int j = 0; j < n; ++j) {
             EXPECT_NEAR(y[j].real(), x[j].real(), 1e-13) << n << " " << j;
@@ -200,5 +202,25 @@ TEST(ComplexFftPlan, RealBackwardOfASymmetricSpectrumGivesTheSeriesBack)
         }
         std::vector<cd> wrong(size_t(n) + 1, 1.0);
         EXPECT_FALSE(plan.BackwardReal(wrong));
+        // The same half spectrum written straight into the thread's array
+        // gives the same numbers.
+        cd* spectrum = plan.RealSpectrum();
+        ASSERT_NE(spectrum, nullptr);
+        std::copy(half.begin(), half.end(), spectrum);
+        const double* real = plan.RunBackwardReal();
+        ASSERT_NE(real, nullptr);
+        for (int j = 0; j < n; ++j)
+            EXPECT_EQ(real[j], y[j].real()) << n << " " << j;
     }
+    // Without a plan there is no array; after another length took the
+    // thread's arrays, a plan does not run on them.
+    ComplexFftPlan none;
+    EXPECT_EQ(none.RealSpectrum(), nullptr);
+    EXPECT_EQ(none.RunBackwardReal(), nullptr);
+    ComplexFftPlan eight, sixteen;
+    ASSERT_TRUE(eight.Setup(8));
+    ASSERT_TRUE(sixteen.Setup(16));
+    ASSERT_NE(sixteen.RealSpectrum(), nullptr);
+    EXPECT_EQ(eight.RunBackwardReal(), nullptr);
+    EXPECT_NE(sixteen.RunBackwardReal(), nullptr);
 }
