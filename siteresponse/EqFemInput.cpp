@@ -4,38 +4,85 @@
 #include "Saturate.h"
 
 #include <boost/make_shared.hpp>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <numbers>
+#include <string_view>
+#include <sys/stat.h>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The lines of a text file without their line ends (LF or CR LF). False when
-// the file cannot be opened (a folder counts as such).
-bool ReadLines(const std::string& path, std::vector<std::string>& lines)
+// The whole text of an input file and its lines without their line ends (LF
+// or CR LF), as views into the text. The file is read in one piece and split in
+// place: a record of thousands of lines costs one allocation, not one a line.
+struct TextLines {
+    std::string text;
+    std::vector<std::string_view> lines;
+};
+
+// Reads the whole of an open file; false on a read error.
+bool ReadWhole(int fd, std::string& text)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode))
+        return false;  // a folder counts as a file that cannot be opened
+    // The size is a hint only: a file that grows or shrinks meanwhile is read
+    // to its end all the same.
+    size_t size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    text.resize(size + 1);
+    size_t used = 0;
+    for (;;) {
+        if (used == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        used += static_cast<size_t>(got);
+    }
+    text.resize(used);
+    return true;
+}
+
+// False when the file cannot be opened or read (a folder counts as such).
+bool ReadLines(const std::string& path, TextLines& file)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const bool read = ReadWhole(fd, file.text);
+    ::close(fd);
+    file.lines.clear();
+    if (!read) {
+        file.text.clear();
         return false;
-    lines.clear();
-    std::string line;
-    while (std::getline(in, line)) {
+    }
+    const std::string_view text = file.text;
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t end = text.find('\n', from);
+        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(from, end - from);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+            line.remove_suffix(1);
+        file.lines.push_back(line);
+        from = next;
     }
     return true;
 }
 
-bool IsComment(const std::string& line)
+bool IsComment(std::string_view line)
 {
     return line.size() >= 2 && line[0] == '/' && line[1] == '/';
 }
@@ -110,7 +157,7 @@ bool ScanInt(const char*& p, const char* end, int& value)
 }
 
 // The leading number of a line, as "%lf" reads it.
-Scan ScanFirstDouble(const std::string& line, double& value)
+Scan ScanFirstDouble(std::string_view line, double& value)
 {
     const char* p = line.data();
     return ScanDouble(p, line.data() + line.size(), value);
@@ -118,7 +165,7 @@ Scan ScanFirstDouble(const std::string& line, double& value)
 
 // Up to `count` ints separated by white space, as "%d %d ..." reads them;
 // returns how many scanned.
-int ScanInts(const std::string& line, int* values, int count)
+int ScanInts(std::string_view line, int* values, int count)
 {
     const char* p = line.data();
     const char* end = p + line.size();
@@ -130,10 +177,10 @@ int ScanInts(const std::string& line, int* values, int count)
 
 // The leading numbers of every non-comment line, in order. False when one of
 // them is not finite.
-bool CollectNumbers(const std::vector<std::string>& lines, std::vector<double>& numbers)
+bool CollectNumbers(const std::vector<std::string_view>& lines, std::vector<double>& numbers)
 {
     numbers.clear();
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         double v;
         if (IsComment(line))
             continue;
@@ -153,7 +200,7 @@ void Say(const char* text)
 
 // The lines of an input file: false at once for an empty path, and false with
 // the reader's failure text when the file cannot be opened.
-bool ReadInputLines(const std::string& path, const char* failure, std::vector<std::string>& lines)
+bool ReadInputLines(const std::string& path, const char* failure, TextLines& lines)
 {
     if (path.empty())
         return false;
@@ -168,11 +215,11 @@ bool ReadInputLines(const std::string& path, const char* failure, std::vector<st
 
 bool ReadConstantData(CEqFemModel& model, const std::string& path)
 {
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "dConstantData:Reading error", input))
         return false;
     std::vector<double> v;
-    if (!CollectNumbers(lines, v) || v.size() < 12) {
+    if (!CollectNumbers(input.lines, v) || v.size() < 12) {
         Say("dConstantData:Reading error");
         return false;
     }
@@ -195,8 +242,8 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
     if (path.empty())
         return false;
     Say("Input GAL");
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "SesmicData:Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "SesmicData:Reading error", input))
         return false;
     if (!(model.dt > 0.0) || !std::isfinite(model.dt)) {
         Say("時間間隔が設定されておりません");
@@ -205,12 +252,14 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
     bool haveHeader = false;
     double scale = 0.0;
     std::vector<double> times, accelerations;
-    for (const std::string& line : lines) {
+    times.reserve(input.lines.size());
+    accelerations.reserve(input.lines.size());
+    for (const std::string_view line : input.lines) {
         if (IsComment(line))
             continue;
         if (!haveHeader) {
             // "seismic,<dt>,<scale>": the record's own time step is not used.
-            std::vector<std::string> fields;
+            std::vector<std::string_view> fields;
             size_t from = 0;
             for (size_t at; (at = line.find(',', from)) != std::string::npos; from = at + 1)
                 fields.push_back(line.substr(from, at - from));
@@ -275,11 +324,11 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
 
 bool ReadNodeData(CEqFemModel& model, const std::string& path)
 {
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "NodeData:Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "NodeData:Reading error", input))
         return false;
     const int count = model.ResponseCount();
-    for (const std::string& line : lines) {
+    for (const std::string_view line : input.lines) {
         if (IsComment(line))
             continue;
         const char* p = line.data();
@@ -340,11 +389,11 @@ void ReadHead(DAT_Material& m, NumberStream& in)
 
 bool ReadMaterialData(CEqFemModel& model, const std::string& path)
 {
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "dConstantData:Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "dConstantData:Reading error", input))
         return false;
     std::vector<double> numbers;
-    if (!CollectNumbers(lines, numbers)) {
+    if (!CollectNumbers(input.lines, numbers)) {
         Say("dConstantData:Reading error");
         return false;
     }
@@ -410,11 +459,11 @@ bool ReadElementData(CEqFemModel& model, const std::string& path, const std::str
         return false;
     if (!ReadMaterialData(model, materialPath))
         return false;
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "ElemData:Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "ElemData:Reading error", input))
         return false;
     const int nodeCount = static_cast<int>(model.nodes.size());
-    for (const std::string& line : lines) {
+    for (const std::string_view line : input.lines) {
         if (IsComment(line))
             continue;
         int v[5] = {-1, -1, -1, -1, -1};
@@ -443,10 +492,10 @@ bool ReadElementData(CEqFemModel& model, const std::string& path, const std::str
 
 bool ReadTwoDNodeNumbers(CEqFemModel& model, const std::string& path)
 {
-    std::vector<std::string> lines;
-    if (!ReadInputLines(path, "Two dim FEM node Num Data :Reading error", lines))
+    TextLines input;
+    if (!ReadInputLines(path, "Two dim FEM node Num Data :Reading error", input))
         return false;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : input.lines) {
         int v;
         if (!IsComment(line) && ScanInts(line, &v, 1) == 1)
             model.twoDNodeNumbers.push_back(v);
@@ -456,17 +505,17 @@ bool ReadTwoDNodeNumbers(CEqFemModel& model, const std::string& path)
 
 bool ReadEqFemInput(CEqFemModel& model, const std::string& listPath, const std::string& workFolder)
 {
-    std::vector<std::string> lines;
-    if (listPath.empty() || !ReadLines(listPath, lines)) {
+    TextLines input;
+    if (listPath.empty() || !ReadLines(listPath, input)) {
         std::printf("Filelist:Reading error\n%s\n%s\n", listPath.c_str(), workFolder.c_str());
         return false;
     }
     std::vector<std::string> names;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : input.lines) {
         if (names.size() == 18)
             break;
         if (!IsComment(line))
-            names.push_back(workFolder + line);
+            names.push_back(workFolder + std::string(line));
     }
     auto slot = [&names](size_t k) { return k < names.size() ? names[k] : std::string(); };
     if (!ReadConstantData(model, slot(0)) || !ReadAcceleration(model, slot(1)) || !ReadNodeData(model, slot(2))

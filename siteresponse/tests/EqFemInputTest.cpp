@@ -245,6 +245,49 @@ TEST(EqFemInput, LineRulesOfTheRecordAndMaterials)
     EXPECT_FALSE(static_cast<const DAT_GHEmodel&>(*model.materials[3]).linear);
 }
 
+// The files are split into lines at LF, a CR before it dropped; the last line
+// counts with or without a line end, and an empty line or a NUL byte inside a
+// line does not end the file. Samples 100, 200, 300 gal at dt 0.01 are 1, 2,
+// 3 m/s2, zero-extended to N = 4; losing the last line would give N = 2.
+TEST(EqFemInput, LineEndsOfTheRecord)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF", "seismic,0.01,1.0\r\n0,100\r\n0.01,200\r\n0.02,300\r\n"},
+        {"LF", "seismic,0.01,1.0\n0,100\n0.01,200\n0.02,300\n"},
+        {"no line end at the end", "seismic,0.01,1.0\r\n0,100\r\n0.01,200\r\n0.02,300"},
+        {"CR at the very end", "seismic,0.01,1.0\n0,100\n0.01,200\n0.02,300\r"},
+        {"empty lines and a NUL line", "seismic,0.01,1.0\r\n\r\n0,100\n\n0.01,200\r\n" + std::string(1, '\0')
+                                           + "x\r\n0.02,300\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteText(folder.File("a.inp"), c.text);
+        CEqFemModel model;
+        model.dt = 0.01;
+        model.fmax = 50.0;
+        testing::internal::CaptureStdout();
+        const bool ok = ReadAcceleration(model, folder.File("a.inp"));
+        testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(ok) << c.name;
+        ASSERT_EQ(model.records.size(), 1u) << c.name;
+        EXPECT_EQ(model.records[0].samples, (std::vector<double>{1.0, 2.0, 3.0, 0.0})) << c.name;
+    }
+}
+
+// A folder named as an input file is a file that cannot be opened.
+TEST(EqFemInput, AFolderIsNoInputFile)
+{
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder.File("a.inp"));
+    CEqFemModel model;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ReadNodeData(model, folder.File("a.inp")));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "NodeData:Reading error\n");
+}
+
 TEST(EqFemInput, EmptyWorkFolderReadsTheCurrentDirectory)
 {
     ScratchFolder folder;
