@@ -2,7 +2,7 @@
 // (examples/print/temp.txt and the result files it names) on the screen
 // (PNG), on the printer (a PDF of A4 pages in twips with y up, turned into
 // PNGs with pdftoppm when it is installed) and as Word pictures (PNG), under
-// <build>/screenshots/figures/ for a person to look at. Each picture is also
+// <build>/screenshots/figuredrawing/ for a person to look at. Each picture is also
 // checked to hold ink inside its frame and nothing drawn far outside it.
 #include "AppFolder.h"
 #include "ContourFigure.h"
@@ -39,7 +39,7 @@ QString OutputDir()
 {
     const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
     const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-        + QStringLiteral("/screenshots/figures");
+        + QStringLiteral("/screenshots/figuredrawing");
     QDir().mkpath(dir);
     return dir;
 }
