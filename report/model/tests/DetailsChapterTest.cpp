@@ -6,9 +6,8 @@
 // shorter companion series.
 #include "DetailsChapter.h"
 
-#include "TextFile.h"
+#include "HostDataTestUtil.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -18,16 +17,8 @@ namespace {
 class DetailsChapterTest : public ::testing::Test {
 protected:
     // Writes text (CP932, as the host writes its result files); its path.
-    QString Write(const QString& name, const QString& text)
-    {
-        const QString path = m_dir.filePath(name);
-        CTextFile file;
-        EXPECT_TRUE(file.Open(path, CTextFile::modeWrite));
-        file.WriteString(text);
-        EXPECT_TRUE(file.Close());
-        return path;
-    }
-    QTemporaryDir m_dir;
+    QString Write(const QString& name, const QString& text) { return m_files.Write(name, text); }
+    ScratchFiles m_files;
     clsKoProject m_project;
 };
 
@@ -86,7 +77,7 @@ TEST_F(DetailsChapterTest, InitialCirclesFromTheHeaderLinesOn)
     EXPECT_EQ(nine.rows[1].number, "3");
     EXPECT_EQ(nine.rows[1].driving, "");  // not a number: empty
 
-    m_project.m_ResultTexts[0] = m_dir.filePath(u"missing.txt"_s);
+    m_project.m_ResultTexts[0] = m_files.Path(u"missing.txt"_s);
     const InitialCircleTable missing = ReadInitialCircleTable(m_project, 3);
     EXPECT_FALSE(missing.opened);
     EXPECT_TRUE(missing.rows.empty());
