@@ -337,8 +337,8 @@ void CReportWord::MakeAnalysisWordPictures()
         draw(u"地震波形_時間加速度_0"_s, WordPictureSize::Waveform);
     // The response-ratio picture is one slot: drawn once, with the
     // one-dimensional drawing when both methods' items ask for it.
-    const bool simpleRatio = (on(kItemSettingRatioTable) && method == 0) || on(kItemSimpleRatio);
-    const bool oneDimRatio = (on(kItemSettingRatioTable) || on(kItemOneDimRatio)) && method == 1;
+    const bool simpleRatio = (on(kItemSettingRatioTable) && method == WAVE_METHOD_SIMPLE) || on(kItemSimpleRatio);
+    const bool oneDimRatio = (on(kItemSettingRatioTable) || on(kItemOneDimRatio)) && method == WAVE_METHOD_ONE_DIM;
     if (oneDimRatio)
         draw(u"応答倍率_1次元"_s, WordPictureSize::ResponseRatio);
     else if (simpleRatio)
@@ -349,9 +349,9 @@ void CReportWord::MakeAnalysisWordPictures()
         draw(u"地震波形_加速度応答スペクトル"_s + tail, WordPictureSize::Waveform);
         draw(u"地震波形_フーリエスペクトル"_s + tail, WordPictureSize::Waveform);
     };
-    if (on(kItemSimpleSeismicWave) && method == 0)
+    if (on(kItemSimpleSeismicWave) && method == WAVE_METHOD_SIMPLE)
         waves(QString(), 1);
-    if (on(kItemOneDimSeismicWave) && method == 1)
+    if (on(kItemOneDimSeismicWave) && method == WAVE_METHOD_ONE_DIM)
         waves(pullBack ? u"(元)"_s : QString(), 1);
 
     // 13 to 19.
