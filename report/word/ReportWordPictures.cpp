@@ -6,6 +6,7 @@
 #include "NoValue.h"
 #include "PrintReport.h"
 #include "ReportFigures.h"
+#include "SofteningChapter.h"
 
 #include <QImage>
 
@@ -258,7 +259,7 @@ void CReportWord::MakeAnalysisWordPictures()
         const int srnData = srn.GetSrnAt(s).GetCount();
         const clsKoTable& coefficients = srn.GetDsAt(s).m_Results;
         const bool daFitted = coefficients.GetRowCount() > 0 && coefficients.GetColumnCount() > 0
-                              && !coefficients.GetRow(0).empty() && coefficients.GetValue(0, 0) < 1e8;
+                              && !coefficients.GetRow(0).empty() && coefficients.GetValue(0, 0) < kResidualNotFitted;
         const QString soil = u":"_s + QString::number(s);
         // The strain graph goes with its chapter: the one test both use.
         if (HasSofteningPicture(s))
