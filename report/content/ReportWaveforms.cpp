@@ -180,7 +180,8 @@ void CPrintReport::BuildPositionSectionPage()
     const clsKoResWave wave = data.m_ResWave;
     // Lines: heading 2, the position table 10 (12 with the water level), the
     // section 14; nothing here breaks a page.
-    WaveHeading(data.m_WaveMethod == WAVE_METHOD_SIMPLE ? kItemSimplePosition : kItemOneDimPosition, 2, QStringLiteral(u"計算位置と断面"));
+    const ReportItem item = data.m_WaveMethod == WAVE_METHOD_SIMPLE ? kItemSimplePosition : kItemOneDimPosition;
+    WaveHeading(item, 2, QStringLiteral(u"計算位置と断面"));
     const CalcPositionTexts p = MakeCalcPosition(wave);
     SetField(20, p.position);
     SetField(21, p.crestY);
