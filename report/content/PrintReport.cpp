@@ -57,7 +57,7 @@ bool CPrintReport::ReadPrintData()
         if (!loaded.Ok())
             ShowMessage(SettingsFileMessage(loaded));
     }
-    if (resData.m_WaveMethod == 1)
+    if (resData.m_WaveMethod == WAVE_METHOD_ONE_DIM)
         m_ResponseSettings.Recompute(RecomputeKind::Everything);
     else
         resData.Recalculate(1);

@@ -11,6 +11,7 @@
 #include "ReportValues.h"
 #include "CalcSettingsChapter.h"
 #include "ConditionsChapter.h"
+#include "SofteningChapter.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,10 +22,6 @@ namespace {
 
 QString Key(int k) { return QString::number(k); }
 QString I(int n) { return FormatInt(n, INT_MIN); }
-QString T(double x, int decimals) { return TrimTrailingZeros(FormatFixed(x, decimals)); }
-
-// The dash of the strain-curve parameters that a two-parameter model lacks.
-const char16_t* const kNoParameter = u"－    ";
 
 } // namespace
 
@@ -227,6 +224,7 @@ void CPrintReport::BuildDamageSofteningPages()
 {
     const QString common = ReportForms::Common();
     const QString form = ReportForms::Damage();
+    const SofteningTables tables = MakeSofteningTables(m_Project);
     BreakPage();
     AddContentsEntry(kItemDamageSoftening);
     SetField(102, QStringLiteral(u"損傷依存軟化"));
@@ -234,32 +232,22 @@ void CPrintReport::BuildDamageSofteningPages()
     int lines = 2;
     const int limit = 53;
 
-    const clsKoDamageBCol damageB = m_Project.m_DamageB;
-    const clsKoDamageACol damageA = m_Project.m_DamageA;
-    const clsKoSoilCol& soils = m_Project.m_Soils;
-    // Record i belongs to soil i; records beyond the soil list name no soil
-    // and are left out.
-    const auto listed = [&](int i) { return i < soils.GetCount() && soils.GetAt(i).m_Softening; };
-
     SetField(103, QStringLiteral(u"(1) 強度低下"));
     Place(common, Key(3));
     Place(form, Key(0));
     lines += 4;
-    for (int i = 0; i < damageB.GetCount(); ++i) {
-        if (!listed(i))
-            continue;
+    for (const StrengthReductionRow& record : tables.strengthReduction) {
         if (lines + 1 >= limit) {
             Place(form, Key(2));
             BreakPage();
             Place(form, Key(0));
             lines = 2;
         }
-        const clsKoDamageB& record = damageB.GetAt(i);
-        SetField(50, I(i + 1));
-        SetField(999, soils.GetAt(i).m_Name);
+        SetField(50, record.number);
+        SetField(999, record.name);
         for (int v = 0; v < 6; ++v)
-            SetField(52 + v, T(record.GetValue(v), 5));
-        SetField(58, StrainModelText(record.m_ModelIndex));
+            SetField(52 + v, record.values[size_t(v)]);
+        SetField(58, record.argument);
         Place(form, Key(1));
         lines += 1;
     }
@@ -271,14 +259,18 @@ void CPrintReport::BuildDamageSofteningPages()
         const char16_t* heading;
         int header, row, close;
     };
-    const Table tables[] = {
+    const Table forms[] = {
         {u"(2) 液状化強度", 5, 6, 7},
         {u"(3) 液状化強度－α(DA)", 9, 10, 11},
         {u"(4) 液状化強度－β(DA)", 9, 10, 11},
         {u"(5) 液状化強度－C(DA)", 9, 10, 11},
     };
+    // The rows of table t: the liquefaction strengths, then the three curves.
+    const auto rowCount = [&](int t) {
+        return t == 0 ? tables.liquefaction.size() : tables.curves[size_t(t - 1)].size();
+    };
     for (int t = 0; t < 4; ++t) {
-        const Table& table = tables[t];
+        const Table& table = forms[t];
         if (lines + 7 >= limit) {
             BreakPage();
             lines = 0;
@@ -290,29 +282,26 @@ void CPrintReport::BuildDamageSofteningPages()
         Place(common, Key(3));
         Place(form, Key(table.header));
         lines += 4;
-        for (int i = 0; i < damageA.GetCount(); ++i) {
-            if (!listed(i))
-                continue;
+        for (size_t i = 0; i < rowCount(t); ++i) {
             if (lines + 1 >= limit) {
                 Place(form, Key(table.close));
                 BreakPage();
                 Place(form, Key(table.header));
                 lines = 2;
             }
-            const clsKoDamageA& record = damageA.GetAt(i);
-            const auto value = [&](int v) { return v < int(record.m_values.size()) ? record.m_values[size_t(v)] : NO_VALUE; };
             if (t == 0) {
-                SetField(60, I(i + 1));
-                SetField(999, soils.GetAt(i).m_Name);
+                const LiquefactionRow& record = tables.liquefaction[i];
+                SetField(60, record.number);
+                SetField(999, record.name);
                 for (int v = 0; v < 3; ++v)
-                    SetField(61 + v, T(value(v), 6));
+                    SetField(61 + v, record.values[size_t(v)]);
             } else {
-                const int row = t - 1;  // α(DA), β(DA), C(DA)
-                SetField(70, I(i + 1));
-                SetField(999, soils.GetAt(i).m_Name);
+                const CurveCoefficientRow& record = tables.curves[size_t(t - 1)][i];
+                SetField(70, record.number);
+                SetField(999, record.name);
                 for (int v = 0; v < 8; ++v)
-                    SetField(71 + v, T(TableValue(record.m_Table, v, row), 6));
-                SetField(79, I(record.m_Choices[size_t(row)] + 1));
+                    SetField(71 + v, record.coefficients[size_t(v)]);
+                SetField(79, record.function);
             }
             Place(form, Key(table.row));
             lines += 1;
@@ -330,43 +319,27 @@ void CPrintReport::BuildFittingParameterPages()
 {
     const QString form = ReportForms::Fitting();
     const QString gyokan = ReportForms::Gyokan();
-    const double notFitted = 1e8;
     BreakPage();
     SetField(103, QStringLiteral(u"(6) フィッティングパラメータ"));
     Place(ReportForms::Common(), Key(3));
     int lines = 2;
     const int limit = kLinesPerPage;
     bool first = true;
-    const clsKoSdParamCol strainSets = m_Project.m_DamageB.m_SdParams;
-    const clsKoSrnParamCol srnSets = m_Project.m_DamageA.m_SrnParams;
-    const clsKoSoilCol& soils = m_Project.m_Soils;
 
     const auto frame = [&](const QString& name, int soil) {
         SetPictureSuffix(m_layout, name, I(soil));
         ++m_PictureCounter;
     };
 
-    for (int i = 0; i < soils.GetCount(); ++i) {
-        if (!soils.GetAt(i).m_Softening)
-            continue;
-        // Set i of each collection belongs to soil i; a soil without one has
-        // nothing fitted.
-        const clsKoSdParameter* strain = i < strainSets.GetCount() ? &strainSets.GetAt(i) : nullptr;
-        const clsKoSrnParameter* srn = i < srnSets.GetSrnCount() ? &srnSets.GetSrnAt(i) : nullptr;
-        const clsKoDsParameter* ds = i < srnSets.GetDsCount() ? &srnSets.GetDsAt(i) : nullptr;
-        int points = 0;
-        if (strain) {
-            for (int r = 0; r < strain->m_DataPoints.GetRowCount(); ++r) {
-                if (!FormatFixed(TableValue(strain->m_DataPoints, 0, r), 6).isEmpty()
-                    && !FormatFixed(TableValue(strain->m_DataPoints, 1, r), 6).isEmpty())
-                    ++points;
-            }
-        }
-        const bool strainFitted = strain && strain->m_Residual < notFitted;
-        const int sets = srn ? srn->GetCount() : 0;
-        const double alphaResidual = ds ? TableValue(ds->m_Results, 0, 0) : NO_VALUE;
-        const bool alphaFitted = ds && !IsNoValue(alphaResidual) && alphaResidual < notFitted;
-        if (!((points > 0 && strainFitted) || sets >= 1 || alphaFitted))
+    for (const FittingSoilTexts& fit : MakeFittingSoils(m_Project)) {
+        const int i = fit.soil;
+        const int sets = int(fit.srnSets.size());
+        // The pages count a blank α(DA) residual as not fitted.
+        const bool alphaFitted = fit.hasDsSet && HasValue(fit.alphaResidual) && fit.alphaResidual < kResidualNotFitted;
+        // The pages list a softening soil without either set, and leave out one
+        // whose strain set has points or a fit but not both, when nothing else
+        // of it was fitted (Word asks for both sets, and for either of the two).
+        if (!((fit.strainPoints > 0 && fit.strainFitted) || sets >= 1 || alphaFitted))
             continue;
 
         if (first) {
@@ -375,21 +348,18 @@ void CPrintReport::BuildFittingParameterPages()
             BreakPage();
             lines = 0;
         }
-        SetField(999, soils.GetAt(i).m_Name);
+        SetField(999, fit.name);
         Place(form, Key(0));
         lines += 2;
 
-        if (strain && (points > 0 || strainFitted)) {
+        if (fit.hasStrainSet && (fit.strainPoints > 0 || fit.strainFitted)) {
             if (lines + 21 >= limit) {
                 BreakPage();
                 lines = 0;
             }
-            const bool twoParameters = strain->m_ModelIndex == 3 || strain->m_ModelIndex == 5;
-            for (int p = 0; p < 6; ++p) {
-                SetField(1 + p, twoParameters && p >= 2 ? QString::fromUtf16(kNoParameter)
-                                                        : T(TableValue(strain->m_Results, 0, p), 5));
-            }
-            SetField(7, FormatExponent(strain->m_Residual, 6));
+            for (int p = 0; p < 6; ++p)
+                SetField(1 + p, fit.curveA1T1Only && p >= 2 ? kCurveValueUnused : fit.curve[size_t(p)]);
+            SetField(7, fit.curveResidual);
             Place(form, Key(1));
             Place(gyokan, Key(1));
             lines += 5;
@@ -406,22 +376,18 @@ void CPrintReport::BuildFittingParameterPages()
             }
             Place(form, Key(2));
             lines += 2;
-            for (int s = 0; s < sets; ++s) {
+            for (const SrnSetTexts& set : fit.srnSets) {
                 if (lines + 1 >= limit) {
                     Place(form, Key(4));
                     BreakPage();
                     Place(form, Key(2));
                     lines = 0;
                 }
-                const clsKoSrnData& set = srn->GetAt(s);
-                const auto parameter = [&](int v) {
-                    return v < int(set.m_Parameters.size()) ? set.m_Parameters[size_t(v)] : NO_VALUE;
-                };
-                SetField(1, QStringLiteral("DA ") + TrimNumberText(FormatFixed(set.m_SetNumber == INT_MIN ? NO_VALUE : double(set.m_SetNumber), 6)));
+                SetField(1, set.level);
                 for (int v = 0; v < 3; ++v)
-                    SetField(2 + v, T(parameter(v), 6));
-                SetField(5, FormatExponent(set.m_Residual, 6));
-                SetField(6, set.m_Selected ? QStringLiteral(u"○") : QString());
+                    SetField(2 + v, set.parameters[size_t(v)]);
+                SetField(5, set.residual);
+                SetField(6, set.used);
                 Place(form, Key(3));
                 lines += 1;
             }
@@ -443,12 +409,12 @@ void CPrintReport::BuildFittingParameterPages()
                 BreakPage();
                 lines = 0;
             }
-            const char16_t* const names[] = {u"α(DA)", u"β(DA)", u"C(DA)"};
             for (int row = 0; row < 3; ++row) {
-                SetField(0, QString::fromUtf16(names[row]));
-                for (int c = 1; c <= 8; ++c)
-                    SetField(c, T(TableValue(ds->m_Results, c, row), 6));
-                SetField(9, FormatExponent(TableValue(ds->m_Results, 0, row), 6));
+                const StrengthConstantTexts& constants = fit.constants[size_t(row)];
+                SetField(0, constants.name);
+                for (int c = 0; c < 8; ++c)
+                    SetField(1 + c, constants.coefficients[size_t(c)]);
+                SetField(9, constants.residual);
                 Place(form, row == 0 ? Key(9) : Key(10));
             }
             Place(form, Key(11));

@@ -12,12 +12,6 @@ void SetPictureSuffix(CInsPage* page, const QString& name, const QString& suffix
     }
 }
 
-void SetPictureSuffix(CInsAll3* layout, const QString& name, const QString& suffix)
-{
-    if (layout)
-        SetPictureSuffix(layout->currentPage, name, suffix);
-}
-
 void SetPictureSuffix(CReportLayout* layout, const QString& name, const QString& suffix)
 {
     if (layout)

@@ -56,5 +56,4 @@ private:
 // the first picture frame (type 9) called name to name + suffix. Nothing
 // happens when there is none, or no page.
 void SetPictureSuffix(CInsPage* page, const QString& name, const QString& suffix);
-void SetPictureSuffix(CInsAll3* layout, const QString& name, const QString& suffix);
 void SetPictureSuffix(CReportLayout* layout, const QString& name, const QString& suffix);

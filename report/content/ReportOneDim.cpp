@@ -63,7 +63,7 @@ void CPrintReport::BuildOneDimRatioDetailChapter()
     StartRatioDetailChapter(kItemOneDimRatioDetails);
     if (IsOn(kItemOneDimPosition))
         BuildPositionSectionPage();
-    if (IsOn(kItemSoilData) && m_Project.m_ResData.m_WaveMethod == 1)
+    if (IsOn(kItemSoilData) && m_Project.m_ResData.m_WaveMethod == WAVE_METHOD_ONE_DIM)
         BuildSoilDataPages();
     if (IsOn(kItemOneDimConditions)) {
         if (IsOn(kItemOneDimPosition) || IsOn(kItemSoilData))
@@ -277,7 +277,7 @@ void CPrintReport::BuildAnalysisConditionPages()
     WaveHeading(kItemOneDimConditions, 2, QStringLiteral(u"解析条件"));
     if (IsOn(kItemOneDimSeismicWave)) {
         WaveHeading(kItemOneDimSeismicWave, 3, QStringLiteral(u"地震波形"));
-        const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+        const bool pullBack = data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack;
         QString suffix;
         if (pullBack) {
             // The record the user gave before the pull-back replaced it.
@@ -481,10 +481,10 @@ void CPrintReport::BuildScaledWavePages()
     Place(form, Key(0));
     Place(gyokan, Key(1));
 
-    const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+    const bool pullBack = data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack;
     const std::vector<double>& source = pullBack ? m_ResWaves[kPulledBackWave].m_Wave : wave.m_Wave;
     // The pages leave the height of a place without its ratio row empty.
-    const auto section = [&](int item, const QString& title, const ScaledWavePlace& place, int record) {
+    const auto section = [&](ReportItem item, const QString& title, const ScaledWavePlace& place, int record) {
         WaveHeading(item, 3, title);
         std::vector<double> scaled;
         if (place.ratio >= 0)
@@ -501,15 +501,15 @@ void CPrintReport::BuildScaledWavePages()
         WavePicture(QStringLiteral(u"地震波形_"), title);
     };
     if (IsOn(kItemCrestWave))
-        section(79, QStringLiteral(u"天端"), places.crest, kCrestWave);
+        section(kItemCrestWave, QStringLiteral(u"天端"), places.crest, kCrestWave);
     if (IsOn(kItemBaseWave)) {
         if (IsOn(kItemCrestWave))
             Place(gyokan, Key(1));
-        section(80, QStringLiteral(u"底面"), places.base, kBaseWave);
+        section(kItemBaseWave, QStringLiteral(u"底面"), places.base, kBaseWave);
     }
     if (IsOn(kItemAnalysisBaseWave) && places.hasAnalysisBase) {
         if (IsOn(kItemCrestWave) && IsOn(kItemBaseWave))
             BreakPage();
-        section(81, QStringLiteral(u"解析基盤"), places.analysisBase, kAnalysisBaseWave);
+        section(kItemAnalysisBaseWave, QStringLiteral(u"解析基盤"), places.analysisBase, kAnalysisBaseWave);
     }
 }

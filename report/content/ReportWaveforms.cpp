@@ -83,7 +83,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
         return;
 
     const int n = wave.GetRatioCount();
-    if (data.m_WaveMethod == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE) {
         WaveHeading(kItemSettingRatioTable, 4, QStringLiteral(u"応答倍率"));
         PlaceSimpleRatioFigure(form, wave, line);
         BreakPage();
@@ -93,7 +93,7 @@ void CPrintReport::BuildResponseWaveSettingPages()
         line += 2;
         return;
     }
-    if (data.m_WaveMethod != 1)
+    if (data.m_WaveMethod != WAVE_METHOD_ONE_DIM)
         return;
 
     WaveHeading(kItemSettingRatioTable, 4, QStringLiteral(u"応答倍率"));
@@ -150,7 +150,7 @@ void CPrintReport::BuildSimpleRatioDetailChapter()
             BreakPage();
         BuildPositionSectionPage();
     }
-    if (IsOn(kItemCrestBaseRatio) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
+    if (IsOn(kItemCrestBaseRatio) && data.m_WaveMethod == WAVE_METHOD_SIMPLE && data.m_ResWave.m_FromWave)
         BuildCrestBaseRatioPage();
     if (IsOn(kItemSimpleRatio)) {
         if (IsOn(kItemSimplePosition) || IsOn(kItemCrestBaseRatio))
@@ -180,7 +180,8 @@ void CPrintReport::BuildPositionSectionPage()
     const clsKoResWave wave = data.m_ResWave;
     // Lines: heading 2, the position table 10 (12 with the water level), the
     // section 14; nothing here breaks a page.
-    WaveHeading(data.m_WaveMethod == 0 ? 63 : 67, 2, QStringLiteral(u"計算位置と断面"));
+    const ReportItem item = data.m_WaveMethod == WAVE_METHOD_SIMPLE ? kItemSimplePosition : kItemOneDimPosition;
+    WaveHeading(item, 2, QStringLiteral(u"計算位置と断面"));
     const CalcPositionTexts p = MakeCalcPosition(wave);
     SetField(20, p.position);
     SetField(21, p.crestY);
@@ -195,7 +196,7 @@ void CPrintReport::BuildPositionSectionPage()
         SetField(29, p.crestWidth);
     if (p.hasBaseWidth)
         SetField(30, p.baseWidth);
-    if (data.m_WaveMethod == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE) {
         Place(form, Key(9));
     } else {
         SetField(27, p.waterLevel);
@@ -260,7 +261,7 @@ void CPrintReport::BuildSimpleRatioPage()
     int line = 2;
     WaveHeading(kItemSimpleRatio, 2, QStringLiteral(u"応答倍率"));
     line += 2;
-    if (data.m_WaveMethod != 0)
+    if (data.m_WaveMethod != WAVE_METHOD_SIMPLE)
         return;
     PlaceSimpleRatioFigure(form, wave, line);
     PlaceRatioRows(form, wave, line, false);

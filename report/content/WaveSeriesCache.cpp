@@ -108,7 +108,7 @@ void CPrintReport::BuildWaveSeries(int channel)
         // The records of the one-dimensional detail pages.
         const int index = channel < 9 ? channel / 3 - 1 : channel - 7;
         record = &m_ResWaves[size_t(index)];
-        if (data.m_WaveMethod != 1 || record->m_Wave.empty())
+        if (data.m_WaveMethod != WAVE_METHOD_ONE_DIM || record->m_Wave.empty())
             return;
     }
     auto series = MakeSeries(*record, kind);

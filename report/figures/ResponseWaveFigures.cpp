@@ -143,7 +143,7 @@ void PaintCalcPositionFigure(CPrintReport& report, const FrameRequest& r)
     data.BuildLayerPolygons(polygons);
     const ValueRect body(wave.m_ToeLeft, wave.m_CrestY, wave.m_ToeRight, wave.m_BaseY);
     Q::Vector<Q::PolygonAry<double>> pieces;
-    if (data.m_WaveMethod == 1)
+    if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM)
         polygons.ClipToXRange(pieces, body);
     else
         polygons.ClipToRect(pieces, body);

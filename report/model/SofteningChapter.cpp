@@ -19,6 +19,16 @@ double ListValue(const std::vector<double>& values, int i)
 
 } // namespace
 
+int StrainPointCount(const clsKoSdParameter& set)
+{
+    int points = 0;
+    for (int r = 0; r < set.m_DataPoints.GetRowCount(); ++r) {
+        if (HasValue(TableValue(set.m_DataPoints, 0, r)) && HasValue(TableValue(set.m_DataPoints, 1, r)))
+            ++points;
+    }
+    return points;
+}
+
 SofteningTables MakeSofteningTables(const clsKoProject& project)
 {
     const clsKoSoilCol& soils = project.m_Soils;
@@ -68,10 +78,7 @@ std::vector<FittingSoilTexts> MakeFittingSoils(const clsKoProject& project)
         f.hasStrainSet = i < strainSets.GetCount();
         if (f.hasStrainSet) {
             const clsKoSdParameter& strain = strainSets.GetAt(i);
-            for (int r = 0; r < strain.m_DataPoints.GetRowCount(); ++r) {
-                if (HasValue(TableValue(strain.m_DataPoints, 0, r)) && HasValue(TableValue(strain.m_DataPoints, 1, r)))
-                    ++f.strainPoints;
-            }
+            f.strainPoints = StrainPointCount(strain);
             f.strainFitted = strain.m_Residual < kResidualNotFitted;
             for (int p = 0; p < 6; ++p)
                 f.curve[size_t(p)] = Trim(TableValue(strain.m_Results, 0, p), 5);

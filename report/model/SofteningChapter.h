@@ -20,6 +20,9 @@
 // A fit whose residual is this or more was not made.
 inline constexpr double kResidualNotFitted = 1e8;
 
+// The points of a strain-form set: its data rows with both values set.
+int StrainPointCount(const clsKoSdParameter& set);
+
 // A row of table (1): a strength-reduction record.
 struct StrengthReductionRow {
     int soil = 0;  // from 0

@@ -6,6 +6,7 @@
 #include "NoValue.h"
 #include "PrintReport.h"
 #include "ReportFigures.h"
+#include "SofteningChapter.h"
 
 #include <QImage>
 
@@ -258,7 +259,7 @@ void CReportWord::MakeAnalysisWordPictures()
         const int srnData = srn.GetSrnAt(s).GetCount();
         const clsKoTable& coefficients = srn.GetDsAt(s).m_Results;
         const bool daFitted = coefficients.GetRowCount() > 0 && coefficients.GetColumnCount() > 0
-                              && !coefficients.GetRow(0).empty() && coefficients.GetValue(0, 0) < 1e8;
+                              && !coefficients.GetRow(0).empty() && coefficients.GetValue(0, 0) < kResidualNotFitted;
         const QString soil = u":"_s + QString::number(s);
         // The strain graph goes with its chapter: the one test both use.
         if (HasSofteningPicture(s))
@@ -337,8 +338,8 @@ void CReportWord::MakeAnalysisWordPictures()
         draw(u"地震波形_時間加速度_0"_s, WordPictureSize::Waveform);
     // The response-ratio picture is one slot: drawn once, with the
     // one-dimensional drawing when both methods' items ask for it.
-    const bool simpleRatio = (on(kItemSettingRatioTable) && method == 0) || on(kItemSimpleRatio);
-    const bool oneDimRatio = (on(kItemSettingRatioTable) || on(kItemOneDimRatio)) && method == 1;
+    const bool simpleRatio = (on(kItemSettingRatioTable) && method == WAVE_METHOD_SIMPLE) || on(kItemSimpleRatio);
+    const bool oneDimRatio = (on(kItemSettingRatioTable) || on(kItemOneDimRatio)) && method == WAVE_METHOD_ONE_DIM;
     if (oneDimRatio)
         draw(u"応答倍率_1次元"_s, WordPictureSize::ResponseRatio);
     else if (simpleRatio)
@@ -349,9 +350,9 @@ void CReportWord::MakeAnalysisWordPictures()
         draw(u"地震波形_加速度応答スペクトル"_s + tail, WordPictureSize::Waveform);
         draw(u"地震波形_フーリエスペクトル"_s + tail, WordPictureSize::Waveform);
     };
-    if (on(kItemSimpleSeismicWave) && method == 0)
+    if (on(kItemSimpleSeismicWave) && method == WAVE_METHOD_SIMPLE)
         waves(QString(), 1);
-    if (on(kItemOneDimSeismicWave) && method == 1)
+    if (on(kItemOneDimSeismicWave) && method == WAVE_METHOD_ONE_DIM)
         waves(pullBack ? u"(元)"_s : QString(), 1);
 
     // 13 to 19.

@@ -35,7 +35,7 @@ void CReportWord::WriteOneDimRatioDetailsToWord()
     m_PageUsed = true;
     if (on.IsSelected(kItemOneDimPosition))
         WriteCalcPositionToWord();
-    if (on.IsSelected(kItemSoilData) && Report().m_Project.m_ResData.m_WaveMethod == 1)
+    if (on.IsSelected(kItemSoilData) && Report().m_Project.m_ResData.m_WaveMethod == WAVE_METHOD_ONE_DIM)
         WriteSoilDataToWord();
     if (on.IsSelected(kItemOneDimConditions)) {
         if (any({kItemOneDimPosition, kItemSoilData}))
@@ -261,7 +261,7 @@ void CReportWord::WriteOneDimConditionsToWord()
     const ResponseAnalysisSetting& settings = report.m_ResponseSettings;
     out.Emit(QStringLiteral(u"ＯＲＶＡＤ＿１＿３"));
     if (on.IsSelected(kItemOneDimSeismicWave)) {
-        if (data.m_WaveMethod == 1 && settings.m_pullBack) {
+        if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack) {
             // The record the user gave before the pull-back replaced it.
             const std::vector<double> source = report.m_ResWaves[CPrintReport::kInputWave].m_Wave;
             SetWaveStatisticsToWord(report.FillWaveRecord(CPrintReport::kInputWave, source));
@@ -349,7 +349,7 @@ void CReportWord::WriteOneDimRatioTableToWord()
     out.SetText(QStringLiteral(u"Ｖｓ０"), head.vs0);
     out.SetText(QStringLiteral(u"天端最大倍率"), head.largestRatio);
     out.SetText(QStringLiteral(u"補正"), head.correction);
-    if (!(on.IsSelected(kItemSettingRatioTable) && data.m_WaveMethod == 1))
+    if (!(on.IsSelected(kItemSettingRatioTable) && data.m_WaveMethod == WAVE_METHOD_ONE_DIM))
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
     out.Emit(QStringLiteral(u"ＲＷ＿ＲＡＴＩＯ＿４"));
     WordPageBreak();
@@ -410,7 +410,7 @@ void CReportWord::WriteRatioWavesToWord()
     const clsKoResWave& wave = data.m_ResWave;
 
     const ScaledWaveTexts places = MakeScaledWaves(data, settings);
-    const bool pullBack = data.m_WaveMethod == 1 && settings.m_pullBack;
+    const bool pullBack = data.m_WaveMethod == WAVE_METHOD_ONE_DIM && settings.m_pullBack;
     const std::vector<double> source = pullBack ? report.m_ResWaves[CPrintReport::kPulledBackWave].m_Wave : wave.m_Wave;
 
     out.SetText(QStringLiteral(u"開始"), places.startTime);

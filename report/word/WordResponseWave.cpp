@@ -123,7 +123,7 @@ void CReportWord::WriteWaveSettingsToWord()
     if (!on.IsSelected(kItemSettingRatioTable))
         return;
 
-    if (data.m_WaveMethod == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE) {
         out.SetText(QStringLiteral(u"応答倍率モデル"), DistributionModelName(wave.m_Model));
         out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
         out.Emit(QStringLiteral(u"ＲＷ＿ＷＡＶＥ＿１＿１＿１＿２"));
@@ -132,7 +132,7 @@ void CReportWord::WriteWaveSettingsToWord()
         out.Emit(QStringLiteral(u"Ｇｙｏｋａｎ＿１"));
         return;
     }
-    if (data.m_WaveMethod != 1)
+    if (data.m_WaveMethod != WAVE_METHOD_ONE_DIM)
         return;
 
     out.SetPicture(QStringLiteral(u"応答倍率_0"), TakeRatioPicture());
@@ -171,7 +171,7 @@ void CReportWord::WriteSimpleRatioDetailsToWord()
             WordPageBreak();
         WriteCalcPositionToWord();
     }
-    if (on.IsSelected(kItemCrestBaseRatio) && data.m_WaveMethod == 0 && data.m_ResWave.m_FromWave)
+    if (on.IsSelected(kItemCrestBaseRatio) && data.m_WaveMethod == WAVE_METHOD_SIMPLE && data.m_ResWave.m_FromWave)
         WriteCrestBaseRatioToWord();
     if (on.IsSelected(kItemSimpleRatio)) {
         if (on.IsSelected(kItemSimplePosition) || on.IsSelected(kItemCrestBaseRatio))
@@ -224,9 +224,9 @@ void CReportWord::WriteCalcPositionToWord()
     if (p.hasBaseWidth)
         out.SetText(QStringLiteral(u"Ｂ"), p.baseWidth);
     out.SetPicture(QStringLiteral(u"堤体計算位置"), TakeWordPicture(QStringLiteral(u"堤体計算位置")));
-    if (data.m_WaveMethod == 0) {
+    if (data.m_WaveMethod == WAVE_METHOD_SIMPLE) {
         out.Emit(QStringLiteral(u"ＲＷ＿ＰＯＳ＿簡易"));
-    } else if (data.m_WaveMethod == 1) {
+    } else if (data.m_WaveMethod == WAVE_METHOD_ONE_DIM) {
         out.SetText(QStringLiteral(u"Ｈｗ"), p.waterLevel);
         out.Emit(QStringLiteral(u"ＲＷ＿ＰＯＳ＿１次元"));
     }
@@ -273,7 +273,7 @@ void CReportWord::WriteSimpleRatioTableToWord()
 {
     const clsKoPrint& on = Report().m_PrintSwitches;
     const clsKoResData& data = Report().m_Project.m_ResData;
-    if (data.m_WaveMethod != 0)
+    if (data.m_WaveMethod != WAVE_METHOD_SIMPLE)
         return;
     WordOutput& out = *Output();
     out.SetText(QStringLiteral(u"応答倍率モデル"), DistributionModelName(data.m_ResWave.m_Model));

@@ -40,16 +40,6 @@ int FittingSoilCount(const clsKoProject& project)
                      project.m_DamageA.m_SrnParams.GetDsCount()});
 }
 
-int StrainPointCount(const clsKoSdParameter& set)
-{
-    int points = 0;
-    for (int r = 0; r < set.m_DataPoints.GetRowCount(); ++r) {
-        if (HasValue(TableValue(set.m_DataPoints, 0, r)) && HasValue(TableValue(set.m_DataPoints, 1, r)))
-            ++points;
-    }
-    return points;
-}
-
 // The α(DA) curve is fitted when its residual (value 0 of row 0) is below 1e8.
 bool AlphaFitted(const clsKoDsParameter& ds)
 {

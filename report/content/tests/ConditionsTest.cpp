@@ -320,6 +320,68 @@ TEST_F(ConditionsTest, FittedCurvesAreShownForSoilsWithAFitAndNamedBySoilIndex)
 }
 
 
+// Which parts a softening soil gets on the pages, from its strain-form set
+// (points with both values, residual below 1e8), SR-N sets and α(DA)
+// residual (row 0, value 0; blank or 1e8 and more: not fitted). A soil whose
+// strain set has points or a fit but not both, and nothing else, gets none;
+// a soil without a strain-inversion set can still show its strain part.
+// Keys by hand: the title "0" takes 2 lines after the heading's 2, the
+// strain part "1", "6" 21, the α β C part "9" to "13" 42 (4 + 42 < 50).
+TEST_F(ConditionsTest, FittingPartsOfASoilFollowItsOwnSetsAtTheFitBoundaries)
+{
+    struct Case {
+        const char* name;
+        int points;             // strain points with both values
+        double strainResidual;
+        bool dsSet;             // a strain-inversion set (and an empty SR-N list)
+        double alphaResidual;   // row 0, value 0 of that set
+        QStringList sequence;
+    };
+    const QStringList none{"|", "_"};
+    const QStringList strainOnly{"|", "_", "0", "1", "~", "6", "~"};
+    const QStringList alphaOnly{"|", "_", "0", "9", "10*2", "11", "~", "12", "~", "13"};
+    const Case cases[] = {
+        {"fitted strain, no inversion set", 1, 2.5e-3, false, 0, strainOnly},
+        {"strain residual at 1e8 with points", 1, 1e8, false, 0, none},
+        {"strain fitted without points", 0, 2.5e-3, false, 0, none},
+        {"alpha residual blank", 0, 1e8, true, NO_VALUE, none},
+        {"alpha residual at 1e8", 0, 1e8, true, 1e8, none},
+        {"alpha residual just below 1e8", 0, 1e8, true, 99999999.0, alphaOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_report.m_Project = clsKoProject();
+        RecordingLayout layout;
+        Attach(layout);
+        clsKoProject& p = m_report.m_Project;
+        AddSoil(QStringLiteral("soil"), true);
+        clsKoSdParameter sd;
+        sd.m_DataPoints.SetSize(2, 0);
+        for (int r = 0; r < c.points; ++r)
+            sd.m_DataPoints.AppendRow({0.1 * (r + 1), 0.9});
+        sd.m_DataPoints.AppendRow({NO_VALUE, 0.5});  // not a point
+        sd.m_Results.SetSize(1, 6);
+        sd.m_Residual = c.strainResidual;
+        clsKoSdParamCol strain;
+        strain.Add(sd);
+        p.m_DamageB.m_SdParams = strain;
+        clsKoSrnParamCol srn;
+        if (c.dsSet) {
+            clsKoDsParameter ds;
+            ds.m_Results.SetSize(9, 3);
+            for (int r = 0; r < 3; ++r)
+                ds.m_Results.SetValue(0, r, 1e8);
+            ds.m_Results.SetValue(0, 0, c.alphaResidual);
+            srn.Add(clsKoSrnParameter(), ds);
+        }
+        p.m_DamageA.m_SrnParams = srn;
+        StartBuild({2, 10, 14, 16});
+        m_report.BuildAnalysisConditions();
+        EXPECT_EQ(layout.Sequence(fitting), c.sequence);
+        Attach(m_layout);
+    }
+}
+
 TEST_F(ConditionsTest, CalculationSettingsNeedOneOfItemsEighteenToTwentyThree)
 {
     StartBuild({2, 17});
