@@ -1,5 +1,7 @@
 #include "BandLu.h"
 
+#include "CpuFeatures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -374,7 +376,7 @@ void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
                         swapped.data(), invRe.data(),
                         invIm.data(), bRe.data(),
                         bIm.data()};
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     const bool zeroPivot = avx2 ? BatchKernelAvx2(n, m) : BatchKernelBaseline(n, m);
     if (!zeroPivot)
         return;
