@@ -207,8 +207,12 @@ struct BatchArrays {
 // of the one-system code.
 // Rows are kLanes apart; a register holds W lanes of a row.
 template <typename V, typename M>
-inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& m)
+inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& arrays)
 {
+    // The arrays' addresses in a local copy: a vector store could otherwise
+    // change the caller's pointers, as far as the compiler knows, and each
+    // would be read again after every store.
+    const BatchArrays m = arrays;
     // The lane groups of the batch (kLanes / W registers a row) are worked in
     // the same loop iteration: each group's rows form a chain of dependent
     // divisions and products, and the groups' chains overlap in the processor.
