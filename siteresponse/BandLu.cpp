@@ -1,5 +1,7 @@
 #include "BandLu.h"
 
+#include "CpuFeatures.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -205,8 +207,12 @@ struct BatchArrays {
 // of the one-system code.
 // Rows are kLanes apart; a register holds W lanes of a row.
 template <typename V, typename M>
-inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& m)
+inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays& arrays)
 {
+    // The arrays' addresses in a local copy: a vector store could otherwise
+    // change the caller's pointers, as far as the compiler knows, and each
+    // would be read again after every store.
+    const BatchArrays m = arrays;
     // The lane groups of the batch (kLanes / W registers a row) are worked in
     // the same loop iteration: each group's rows form a chain of dependent
     // divisions and products, and the groups' chains overlap in the processor.
@@ -374,7 +380,7 @@ void BandLu::TridiagonalBatch::FactoriseAndSolve(int lanes, int* status)
                         swapped.data(), invRe.data(),
                         invIm.data(), bRe.data(),
                         bIm.data()};
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     const bool zeroPivot = avx2 ? BatchKernelAvx2(n, m) : BatchKernelBaseline(n, m);
     if (!zeroPivot)
         return;

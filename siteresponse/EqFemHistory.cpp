@@ -1,5 +1,7 @@
 #include "EqFemHistory.h"
 
+#include "CpuFeatures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -138,13 +140,13 @@ cd AccelerationEntry(const cd* h, int stored, const cd* input, double period, in
 
 double PeakOfHistory(const double* v, size_t count)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     return avx2 ? PeakOfAvx2(v, count) : PeakOfLanes<Double2, Mask2>(v, count);
 }
 
 void StrainSpectrum(cd* s, const cd* lower, const cd* upper, const cd* input, double thickness, int last)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     if (avx2) {
         StrainSpectrumAvx2(s, lower, upper, input, thickness, last);
         return;
@@ -155,7 +157,7 @@ void StrainSpectrum(cd* s, const cd* lower, const cd* upper, const cd* input, do
 
 void AccelerationSpectrum(cd* s, const cd* h, int stored, const cd* input, double period, int last)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     int k = avx2 ? AccelerationSpectrumAvx2(s, h, input, period, std::min(last, stored - 1)) : 1;
     for (; k <= last; ++k)
         s[k] = AccelerationEntry(h, stored, input, period, k);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <numbers>
@@ -67,6 +68,13 @@ bool ReadLines(const std::string& path, TextLines& file)
         return false;
     }
     const std::string_view text = file.text;
+    // Room for every line at once: a list grown line by line asks for new
+    // memory at every doubling (a record of 30000 lines: 16 times).
+    size_t count = 1;
+    for (const char* p = text.data(), *end = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
+        ++count;
+    file.lines.reserve(count);
     size_t from = 0;
     while (from < text.size()) {
         size_t end = text.find('\n', from);

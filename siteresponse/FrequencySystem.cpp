@@ -1,6 +1,7 @@
 #include "FrequencySystem.h"
 
 #include "BandLu.h"
+#include "CpuFeatures.h"
 #include "SparseLu.h"
 
 #include <algorithm>
@@ -248,7 +249,7 @@ void FillBatch(const Value* k, const Value* m, const Value* c, const size_t* pos
                double* const* re, double* const* im, const double* w, const double* w2, const Value* rhs,
                double* bRe, double* bIm)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     if (avx2)
         FillBatchAvx2(k, m, c, positions, entries, n, re, im, w, w2, rhs, bRe, bIm);
     else

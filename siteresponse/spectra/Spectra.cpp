@@ -1,5 +1,6 @@
 #include "Spectra.h"
 
+#include "CpuFeatures.h"
 #include "ParallelFor.h"
 #include "RealFft.h"
 
@@ -175,7 +176,7 @@ void PeakResponsesBaseline(const OscillatorStep* steps, int count, const double*
 
 void PeakResponses(const OscillatorStep* steps, int count, const double* a, int n, double dt, double* peaks)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = CpuHasAvx2();
     if (avx2)
         PeakResponsesAvx2(steps, count, a, n, dt, peaks);
     else
