@@ -21,7 +21,12 @@ int main(int argc, char** argv)
     std::vector<double> peaks;
     if (!job.Run(nullptr, nullptr, nullptr, &peaks))
         return 1;
-    std::FILE* out = std::fopen((folder + "peaks.txt").c_str(), "w");
+    // Written afresh, as the program writes the engine's files: rewriting a
+    // file in place makes this file system free its blocks and flush the new
+    // ones at once, milliseconds the run would spend waiting.
+    const std::string peaksPath = folder + "peaks.txt";
+    std::remove(peaksPath.c_str());
+    std::FILE* out = std::fopen(peaksPath.c_str(), "w");
     if (!out)
         return 1;
     for (double p : peaks)
