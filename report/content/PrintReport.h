@@ -258,4 +258,4 @@ private:
 };
 
 // FormatRangeText and CircleKindName: ReportTexts.h.
-// VsFromG0 and G0FromVs: SoilDataChapter.h.
+// VsFromG0 and G0FromVs: SoilStiffness.h.

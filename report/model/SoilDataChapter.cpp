@@ -11,9 +11,6 @@
 
 namespace {
 
-// The unit weights of the report's densities.
-constexpr double kGravity = 9.80655;
-
 QString Fx(double x, int n) { return FormatFixed(x, n); }
 QString Ix(int k) { return FormatInt(k, INT_MIN); }
 
@@ -99,23 +96,6 @@ MaterialDampingTexts DampingTexts(int index, const CMaterialForZelk& m)
 }
 
 } // namespace
-
-double VsFromG0(double unitWeight, double g0)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(g0))
-        return NO_VALUE;
-    const double rho = unitWeight / kGravity;
-    if (rho == 0)
-        return NO_VALUE;
-    return std::sqrt(1000 * g0 / rho);
-}
-
-double G0FromVs(double unitWeight, double vs)
-{
-    if (IsNoValue(unitWeight) || IsNoValue(vs))
-        return NO_VALUE;
-    return unitWeight / kGravity * vs * vs / 1000;
-}
 
 SoilDataChapter MakeSoilDataChapter(const clsKoResData& data, const ResponseAnalysisSetting& settings)
 {

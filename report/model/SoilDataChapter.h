@@ -16,18 +16,12 @@
 // shorter than the column keeps one base row there.
 #include "KoResData.h"
 #include "ResponseAnalysisSetting.h"
+#include "SoilStiffness.h"
 
 #include <QString>
 
 #include <array>
 #include <vector>
-
-// Shear-wave velocity (m/s) from the small-strain shear modulus G0 (MN/m2) and
-// the unit weight (kN/m3), g = 9.80655; -9e32 when either is -9e32 or the
-// unit weight is 0.
-double VsFromG0(double unitWeight, double g0);
-// G0 (MN/m2) from the unit weight (kN/m3) and Vs (m/s); -9e32 when either is -9e32.
-double G0FromVs(double unitWeight, double vs);
 
 // One row of the column's layer table. Every text is the one shown; an unset
 // value is the empty text.

@@ -27,6 +27,7 @@
 // betah, hmax/100, the strength adjustment, nu; laboratory data nu, the point
 // count, the strains, G/G0, h/100.
 #include "MaterialForZelk.h"
+#include "SoilStiffness.h"
 #include "NoValue.h"
 
 #include <QString>
@@ -70,8 +71,6 @@ QString EqFemJobCheckMessage(const EqFemJobCheck& check);
 
 class EqFemJob {
 public:
-    // The gravity the unit weights are divided by (m/s2).
-    static constexpr double kGravity = 9.80655;
     static constexpr const char* kListFileName = "input_EQFEM_FF.inp";
 
     EqFemJob() = default;
@@ -101,7 +100,7 @@ public:
     const std::vector<double>& GetPulledBackWave() const { return m_pulledBackWave; }
     const std::vector<double>& GetResponsePeaks() const { return m_responsePeaks; }
 
-    double m_gravity = kGravity;
+    double m_gravity = kGravity;  // the unit weights are divided by it (SoilStiffness.h)
     std::vector<double> m_record;          // gal, one a time step from 0
     std::vector<double> m_pulledBackWave;  // gal, the result of a pull-back run
     std::vector<double> m_responsePeaks;   // m/s2, one a node, the result of a response run

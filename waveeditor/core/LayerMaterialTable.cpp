@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "ResWavePageRules.h"
 #include "ResponseAnalysisSetting.h"
+#include "SoilStiffness.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
@@ -68,20 +69,14 @@ bool SoilListsDiffer(const clsKoSoilCol& a, const clsKoSoilCol& b)
 
 double LayerG0FromVs(double unitWeight, double vs)
 {
-    if (IsNoValue(unitWeight) || IsNoValue(vs))
-        return NO_VALUE;
-    const double rho = unitWeight / kLayerGravity;
-    return RoundToStep(vs * vs * rho / 1000.0, 0.01);
+    const double g0 = G0FromVs(unitWeight, vs);
+    return IsNoValue(g0) ? NO_VALUE : RoundToStep(g0, 0.01);
 }
 
 double LayerVsFromG0(double unitWeight, double g0)
 {
-    if (IsNoValue(unitWeight) || IsNoValue(g0))
-        return NO_VALUE;
-    const double rho = unitWeight / kLayerGravity;
-    if (rho == 0)
-        return NO_VALUE;
-    return RoundToStep(std::sqrt(g0 * 1000.0 / rho), 0.001);
+    const double vs = VsFromG0(unitWeight, g0);
+    return IsNoValue(vs) ? NO_VALUE : RoundToStep(vs, 0.001);
 }
 
 bool IsHDModel(const CZelkGHEModel& m)

@@ -43,8 +43,6 @@ class clsKoResData;
 class CZelkGHEModel;
 class ResponseAnalysisSetting;
 
-constexpr double kLayerGravity = 9.80655;
-
 double VsFromAverageN(double n, int soilClass);
 double AverageNFromVs(double vs, int soilClass);
 // Whether the store of the two-dimensional table changed what the analysis
