@@ -29,6 +29,12 @@ int StrainPointCount(const clsKoSdParameter& set)
     return points;
 }
 
+bool AlphaCurveFitted(const clsKoDsParameter& set)
+{
+    const clsKoTable& results = set.m_Results;
+    return results.GetRowCount() > 0 && !results.GetRow(0).empty() && results.GetValue(0, 0) < kResidualNotFitted;
+}
+
 SofteningTables MakeSofteningTables(const clsKoProject& project)
 {
     const clsKoSoilCol& soils = project.m_Soils;

@@ -22,6 +22,11 @@ inline constexpr double kResidualNotFitted = 1e8;
 
 // The points of a strain-form set: its data rows with both values set.
 int StrainPointCount(const clsKoSdParameter& set);
+// Whether the α(DA) curve of a strain-inversion set counts as fitted in the
+// Word export, its chapter and its pictures alike: a first row that holds a
+// residual (value 0) below kResidualNotFitted; a blank residual counts, as a
+// host equation without a residual does; a set without rows does not.
+bool AlphaCurveFitted(const clsKoDsParameter& set);
 
 // A row of table (1): a strength-reduction record.
 struct StrengthReductionRow {

@@ -257,9 +257,8 @@ void CReportWord::MakeAnalysisWordPictures()
         if (!project.m_Soils.GetAt(s).m_Softening)
             continue;
         const int srnData = srn.GetSrnAt(s).GetCount();
-        const clsKoTable& coefficients = srn.GetDsAt(s).m_Results;
-        const bool daFitted = coefficients.GetRowCount() > 0 && coefficients.GetColumnCount() > 0
-                              && !coefficients.GetRow(0).empty() && coefficients.GetValue(0, 0) < kResidualNotFitted;
+        // The DA graphs go with their chapter part: the same test.
+        const bool daFitted = AlphaCurveFitted(srn.GetDsAt(s));
         const QString soil = u":"_s + QString::number(s);
         // The strain graph goes with its chapter: the one test both use.
         if (HasSofteningPicture(s))

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kSofteningLines = 47;
-constexpr double kNotFitted = kResidualNotFitted;
 // The coefficient columns.
 const char16_t* const kCoefficients[8] = {u"Ａ０", u"Ａ１", u"Ａ２", u"Ａ３", u"Ａ４", u"Ａ５", u"Ａ６", u"Ａ７"};
 
@@ -38,13 +37,6 @@ int FittingSoilCount(const clsKoProject& project)
 {
     return std::min({project.m_Soils.GetCount(), project.m_DamageB.m_SdParams.GetCount(),
                      project.m_DamageA.m_SrnParams.GetDsCount()});
-}
-
-// The α(DA) curve is fitted when its residual (value 0 of row 0) is below 1e8.
-bool AlphaFitted(const clsKoDsParameter& ds)
-{
-    const clsKoTable& results = ds.m_Results;
-    return results.GetRowCount() > 0 && !results.GetRow(0).empty() && results.GetValue(0, 0) < kNotFitted;
 }
 
 bool IsFittingSoil(const clsKoProject& project, int soil)
@@ -99,7 +91,7 @@ bool CReportWord::HasSofteningPicture(int soil) const
     if (!IsFittingSoil(project, soil))
         return false;
     const clsKoSdParameter& strain = project.m_DamageB.m_SdParams.GetAt(soil);
-    return StrainPointCount(strain) > 0 || strain.m_Residual < kNotFitted;
+    return StrainPointCount(strain) > 0 || strain.m_Residual < kResidualNotFitted;
 }
 
 bool CReportWord::HasFittingChapter(int soil) const
@@ -109,7 +101,7 @@ bool CReportWord::HasFittingChapter(int soil) const
         return false;
     const clsKoSrnParamCol& srn = project.m_DamageA.m_SrnParams;
     const bool srnData = soil < srn.GetSrnCount() && srn.GetSrnAt(soil).GetCount() > 0;
-    return HasSofteningPicture(soil) || srnData || AlphaFitted(srn.GetDsAt(soil));
+    return HasSofteningPicture(soil) || srnData || AlphaCurveFitted(srn.GetDsAt(soil));
 }
 
 void CReportWord::WriteSofteningToWord()
@@ -290,7 +282,7 @@ void CReportWord::WriteFittingParametersToWord()
             lines += 14;
         }
 
-        if (AlphaFitted(project.m_DamageA.m_SrnParams.GetDsAt(s))) {
+        if (AlphaCurveFitted(project.m_DamageA.m_SrnParams.GetDsAt(s))) {
             room(lines, 39);
             for (int r = 0; r < 3; ++r) {
                 const StrengthConstantTexts& row = fit.constants[size_t(r)];

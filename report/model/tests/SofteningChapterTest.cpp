@@ -123,3 +123,29 @@ TEST(SofteningChapter, FittingSoils)
     EXPECT_FALSE(c.hasDsSet);
     EXPECT_TRUE(IsNoValue(c.alphaResidual));
 }
+
+// The α(DA) rule of the Word chapter and its pictures: a residual below 1e8
+// is fitted, 1e8 itself is not, a blank residual counts as fitted (a host
+// equation without a residual), a set without rows is not.
+TEST(SofteningChapter, AlphaCurveFittedAtTheResidualBoundary)
+{
+    const struct {
+        int rows;
+        double residual;
+        bool fitted;
+    } cases[] = {
+        {0, 0.0, false},
+        {3, 0.5, true},
+        {3, 99999999.99999999, true},  // the double just below 1e8
+        {3, 1e8, false},
+        {3, 2e8, false},
+        {3, NO_VALUE, true},
+    };
+    for (const auto& c : cases) {
+        clsKoDsParameter set;
+        set.m_Results.SetSize(9, c.rows);
+        if (c.rows > 0)
+            set.m_Results.SetValue(0, 0, c.residual);
+        EXPECT_EQ(AlphaCurveFitted(set), c.fitted) << c.rows << " " << c.residual;
+    }
+}
