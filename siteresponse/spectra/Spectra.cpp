@@ -137,9 +137,16 @@ inline __attribute__((always_inline)) void PeakResponsesOfGroup(const Oscillator
     Bits magnitude;
     for (int l = 0; l < Lanes; ++l)
         magnitude[l] = 0x7fffffffffffffffLL;
+    // The record's sample broadcast to every lane once a step: this step's
+    // current sample is the next step's previous one, so it stays in its
+    // register instead of being stored and broadcast again.
+    V prev;
+    for (int l = 0; l < Lanes; ++l)
+        prev[l] = a[0];
     for (int j = 1; j < n; ++j) {
-        const double prev = a[j - 1];
-        const double cur = a[j];
+        V cur;
+        for (int l = 0; l < Lanes; ++l)
+            cur[l] = a[j];
 #pragma GCC unroll 16
         for (int k = 0; k < Vectors; ++k) {
             const V xn = a11[k] * x[k] + a12[k] * v[k] + b11[k] * prev + b12[k] * cur;
@@ -150,6 +157,7 @@ inline __attribute__((always_inline)) void PeakResponsesOfGroup(const Oscillator
             x[k] = xn;
             v[k] = vn;
         }
+        prev = cur;
     }
     for (int g = 0; g < count; ++g)
         peaks[g] = peak[g / Lanes][g % Lanes];
