@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <sched.h>
-
-// The loops run on threads of their own that end with the loop: no thread
-// waits busily between loops, so a short loop never slows what runs beside it.
-#include <cmath>
+#include <semaphore>
 #include <thread>
 #include <vector>
 
@@ -80,6 +79,72 @@ void RunOne(const std::function<void(int, int)>& body, int index, int thread, Fi
     }
 }
 
+// The loop threads of the process, kept from one loop to the next. Each sleeps
+// on its own semaphore between loops (no thread waits busily, so nothing that
+// runs beside the program is slowed), and a loop wakes just the threads it
+// uses: starting a loop costs a wake-up a thread instead of a thread's
+// creation, which on a loop of some milliseconds was a tenth of its time. One
+// loop at a time has the threads; a loop started while they are in use (by
+// another thread's loop, or from inside a loop's body) starts threads of its
+// own for its duration, as every loop did before. The pool is never
+// destroyed: its threads sleep until the process ends.
+class LoopThreads {
+public:
+    static LoopThreads& Instance()
+    {
+        static LoopThreads* const pool = new LoopThreads;
+        return *pool;
+    }
+
+    // Runs work(1) .. work(helpers) on pool threads while the calling thread
+    // runs work(0), and returns when all are done; false (nothing run) when
+    // the pool is in use. work must not throw.
+    bool Run(int helpers, const std::function<void(int)>& work)
+    {
+        std::unique_lock<std::mutex> hold(m_inUse, std::try_to_lock);
+        if (!hold.owns_lock())
+            return false;
+        while (static_cast<int>(m_workers.size()) < helpers) {
+            auto worker = std::make_unique<Worker>();
+            Worker* const w = worker.get();
+            const int index = static_cast<int>(m_workers.size()) + 1;
+            w->thread = std::thread([this, w, index] { Serve(*w, index); });
+            m_workers.push_back(std::move(worker));
+        }
+        m_work = &work;
+        m_running.store(helpers, std::memory_order_relaxed);
+        for (int i = 0; i < helpers; ++i)
+            m_workers[static_cast<size_t>(i)]->go.release();
+        work(0);
+        if (helpers > 0)
+            m_finished.acquire();
+        m_work = nullptr;
+        return true;
+    }
+
+private:
+    struct Worker {
+        std::binary_semaphore go{0};
+        std::thread thread;
+    };
+
+    void Serve(Worker& worker, int index)
+    {
+        for (;;) {
+            worker.go.acquire();
+            (*m_work)(index);
+            if (m_running.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                m_finished.release();
+        }
+    }
+
+    std::mutex m_inUse;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+    const std::function<void(int)>* m_work = nullptr;
+    std::atomic<int> m_running{0};
+    std::binary_semaphore m_finished{0};
+};
+
 } // namespace
 
 void ParallelFor(int count, int threadCount, const std::function<void(int, int)>& body)
@@ -98,17 +163,19 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
     // bodies do not spend their time on the hand-out.
     const int chunk = std::max(1, count / (threads * 16));
     std::atomic<int> next{0};
-    auto work = [&](int thread) {
+    const std::function<void(int)> work = [&](int thread) {
         for (int first = next.fetch_add(chunk); first < count; first = next.fetch_add(chunk))
             for (int i = first; i < std::min(count, first + chunk); ++i)
                 RunOne(body, i, thread, failure);
     };
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work, t);
-    work(0);
-    for (auto& t : pool)
-        t.join();
+    if (!LoopThreads::Instance().Run(threads - 1, work)) {
+        std::vector<std::thread> own;
+        own.reserve(static_cast<size_t>(threads - 1));
+        for (int t = 1; t < threads; ++t)
+            own.emplace_back(work, t);
+        work(0);
+        for (auto& t : own)
+            t.join();
+    }
     failure.RethrowIfAny();
 }

@@ -3,7 +3,11 @@
 // threads (thread = 0 .. threadCount - 1, so callers can keep per-thread work
 // state). The indices are independent, so the results do not depend on which
 // thread runs which index. An exception thrown by the body stops the remaining
-// indices and is rethrown on the calling thread.
+// indices and is rethrown on the calling thread. Thread 0 is the calling
+// thread; the others are loop threads the process keeps asleep between loops
+// (created at the first loop that needs them, with the calling thread's
+// processor affinity). Loops may run at once on several threads and may be
+// nested: a loop that finds the kept threads in use starts its own.
 #include <functional>
 
 // The thread count of the parallel loops: one less than the processors the

@@ -172,6 +172,56 @@ TEST(ParallelFor, RunsEveryIndexOnceAndPassesOnTheFirstFailure)
     ParallelFor(0, 4, [](int, int) { FAIL(); });
 }
 
+// The kept loop threads: a loop inside a loop's body, loops started at once
+// from several threads, a loop wider than any before and a loop after one
+// that failed each run every index exactly once with thread numbers in range
+// (a pool left busy or a worker given the wrong loop would hang or miss one).
+TEST(ParallelFor, NestedConcurrentWiderAndLaterLoopsRunEveryIndexOnce)
+{
+    auto checkedLoop = [](int count, int threads) {
+        std::vector<std::atomic<int>> hits(static_cast<size_t>(count));
+        std::atomic<bool> threadInRange{true};
+        ParallelFor(count, threads, [&](int i, int thread) {
+            if (thread < 0 || thread >= threads)
+                threadInRange = false;
+            hits[static_cast<size_t>(i)].fetch_add(1);
+        });
+        int once = 0;
+        for (const auto& h : hits)
+            once += h.load() == 1;
+        return threadInRange.load() && once == count;
+    };
+    // Nested: every outer index runs a whole inner loop.
+    std::atomic<int> innerDone{0};
+    ParallelFor(6, 3, [&](int, int) {
+        if (checkedLoop(40, 3))
+            innerDone.fetch_add(1);
+    });
+    EXPECT_EQ(innerDone.load(), 6);
+    // Concurrent: four threads each run loops of their own.
+    std::atomic<int> concurrentDone{0};
+    std::vector<std::thread> starters;
+    for (int t = 0; t < 4; ++t)
+        starters.emplace_back([&] {
+            for (int round = 0; round < 20; ++round)
+                if (checkedLoop(64, 4))
+                    concurrentDone.fetch_add(1);
+        });
+    for (auto& t : starters)
+        t.join();
+    EXPECT_EQ(concurrentDone.load(), 80);
+    // Wider than every loop before, then narrower, then after a failure.
+    EXPECT_TRUE(checkedLoop(500, 2));
+    EXPECT_TRUE(checkedLoop(500, 9));
+    EXPECT_TRUE(checkedLoop(7, 9));
+    EXPECT_THROW(ParallelFor(100, 5, [](int i, int) {
+                     if (i % 10 == 3)
+                         throw std::runtime_error("failed");
+                 }),
+                 std::runtime_error);
+    EXPECT_TRUE(checkedLoop(300, 5));
+}
+
 TEST(ParallelFor, ThreadsSizedToTheWork)
 {
     struct Case {
