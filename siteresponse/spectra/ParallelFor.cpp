@@ -101,9 +101,15 @@ public:
     // the pool is in use. work must not throw.
     bool Run(int helpers, const std::function<void(int)>& work)
     {
-        std::unique_lock<std::mutex> hold(m_inUse, std::try_to_lock);
-        if (!hold.owns_lock())
+        // Taken by one loop at a time; a loop on the thread that holds it (a
+        // nested one) finds it taken as any other does.
+        bool expected = false;
+        if (!m_inUse.compare_exchange_strong(expected, true, std::memory_order_acquire))
             return false;
+        struct Release {
+            std::atomic<bool>& flag;
+            ~Release() { flag.store(false, std::memory_order_release); }
+        } release{m_inUse};
         while (static_cast<int>(m_workers.size()) < helpers) {
             auto worker = std::make_unique<Worker>();
             Worker* const w = worker.get();
@@ -138,7 +144,7 @@ private:
         }
     }
 
-    std::mutex m_inUse;
+    std::atomic<bool> m_inUse{false};
     std::vector<std::unique_ptr<Worker>> m_workers;
     const std::function<void(int)>* m_work = nullptr;
     std::atomic<int> m_running{0};
