@@ -166,13 +166,21 @@ void ParallelFor(int count, int threadCount, const std::function<void(int, int)>
         return;
     }
     // Indices are handed out in runs, a few per thread and round, so that short
-    // bodies do not spend their time on the hand-out.
+    // bodies do not spend their time on the hand-out; the last round one at a
+    // time, so that the threads end together. Each thread takes the run the
+    // counter gives it, so the runs never overlap whatever the step.
     const int chunk = std::max(1, count / (threads * 16));
+    const int singlesFrom = std::max(0, count - threads * chunk);
     std::atomic<int> next{0};
     const std::function<void(int)> work = [&](int thread) {
-        for (int first = next.fetch_add(chunk); first < count; first = next.fetch_add(chunk))
-            for (int i = first; i < std::min(count, first + chunk); ++i)
+        for (;;) {
+            const int step = next.load(std::memory_order_relaxed) < singlesFrom ? chunk : 1;
+            const int first = next.fetch_add(step);
+            if (first >= count)
+                return;
+            for (int i = first; i < std::min(count, first + step); ++i)
                 RunOne(body, i, thread, failure);
+        }
     };
     if (!LoopThreads::Instance().Run(threads - 1, work)) {
         std::vector<std::thread> own;
