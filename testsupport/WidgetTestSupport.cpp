@@ -1,3 +1,4 @@
+#include "ScreenshotFolder.h"
 #include "WidgetTestSupport.h"
 #include "AppFolder.h"
 #include "MessageBoxRecorder.h"
@@ -39,8 +40,7 @@ void TypeIntoCell(CSpread7* grid, int col, int row, const QString& text)
 
 void SaveScreenshot(QWidget* w, const QString& subfolder, const QString& name)
 {
-    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/") + subfolder;
-    QDir().mkpath(dir);
+    const QString dir = ScreenshotFolder(subfolder);
     w->grab().save(dir + QLatin1Char('/') + name);
 }
 
@@ -61,8 +61,7 @@ void SaveEnlargedScreenshot(const std::vector<QWidget*>& widgets, const QString&
         x += w->width() * factor + 8;
     }
     p.end();
-    const QString dir = QString::fromLocal8Bit(qgetenv("VANTREL_BUILD_DIR")) + QStringLiteral("/screenshots/") + subfolder;
-    QDir().mkpath(dir);
+    const QString dir = ScreenshotFolder(subfolder);
     sheet.save(dir + QLatin1Char('/') + name);
 }
 

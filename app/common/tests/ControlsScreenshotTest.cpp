@@ -6,6 +6,7 @@
 #include "ExpStatic.h"
 #include "GridCells.h"
 #include "NoValue.h"
+#include "ScreenshotFolder.h"
 #include "Spread7.h"
 #include "SubCalcProgressDlg.h"
 #include "SubWordProgressDlg.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + QStringLiteral("/screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QString()); }
 
 // Saves the widget's picture and checks it shows more than one colour.
 void Save(QWidget& w, const QString& name)

@@ -6,6 +6,7 @@
 #include "GridCells.h"
 #include "RefDialogs.h"
 #include "RefPictures.h"
+#include "ScreenshotFolder.h"
 #include "Spread7.h"
 #include "UiLocale.h"
 
@@ -19,13 +20,7 @@
 
 namespace {
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + "/screenshots/refdialogs";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QStringLiteral("refdialogs")); }
 
 int InkedPixels(const QImage& image)
 {

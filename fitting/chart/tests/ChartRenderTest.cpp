@@ -9,6 +9,7 @@
 #include "DC.h"
 #include "GraphContext.h"
 #include "NoValue.h"
+#include "ScreenshotFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +25,7 @@
 
 namespace {
 
-QString OutputDir()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-        + QStringLiteral("/screenshots/fittingchart");
-    QDir().mkpath(dir);
-    return dir;
-}
+QString OutputDir() { return ScreenshotFolder(QStringLiteral("fittingchart")); }
 
 const char* KindName(int kind)
 {

@@ -6,6 +6,7 @@
 #include "ChartSamples.h"
 #include "MessageBoxRecorder.h"
 #include "ResizeGraphDlg.h"
+#include "ScreenshotFolder.h"
 #include "UiLocale.h"
 
 #include <QAction>
@@ -20,13 +21,7 @@
 
 namespace {
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + "/screenshots/chartdialogs";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QStringLiteral("chartdialogs")); }
 
 void Wheel(QWidget* w, QPoint at, int delta)
 {

@@ -9,6 +9,7 @@
 #include "GraphColorSet.h"
 #include "GraphCurve.h"
 #include "GridCells.h"
+#include "ScreenshotFolder.h"
 #include "SetColorDlg.h"
 #include "Spread7.h"
 #include "UiLocale.h"
@@ -29,13 +30,7 @@
 
 namespace {
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + "/screenshots/chartdialogs";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QStringLiteral("chartdialogs")); }
 
 template <typename Dlg>
 class SetColorTest : public ::testing::Test {

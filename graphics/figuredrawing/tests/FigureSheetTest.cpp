@@ -11,6 +11,7 @@
 #include "HistoryFigure.h"
 #include "KoSliceQuant.h"
 #include "NumberText.h"
+#include "ScreenshotFolder.h"
 #include "SectionFigure.h"
 #include "SlipCircleFigure.h"
 #include "SlipCircleResults.h"
@@ -35,14 +36,7 @@ using namespace figtest;
 
 namespace {
 
-QString OutputDir()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-        + QStringLiteral("/screenshots/figuredrawing");
-    QDir().mkpath(dir);
-    return dir;
-}
+QString OutputDir() { return ScreenshotFolder(QStringLiteral("figuredrawing")); }
 
 QString SampleDir() { return QStringLiteral(VANTREL_EXAMPLES_DIR "/print"); }
 

@@ -6,6 +6,7 @@
 #include "DC.h"
 #include "GraphScale.h"
 #include "MaterialGraph.h"
+#include "ScreenshotFolder.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
 
@@ -21,14 +22,7 @@
 
 namespace {
 
-QString OutputDir()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-        + QStringLiteral("/screenshots/materialgraphs");
-    QDir().mkpath(dir);
-    return dir;
-}
+QString OutputDir() { return ScreenshotFolder(QStringLiteral("materialgraphs")); }
 
 // A GHE sand: phi 35, c 0, sigma'm 100 kPa, G0 60 MPa, fitted-looking constants,
 // with a few laboratory points about its curves.

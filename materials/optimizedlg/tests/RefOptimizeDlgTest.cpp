@@ -11,6 +11,7 @@
 #include "RefOptimizeLaboDlg.h"
 #include "RefRefValueDlg.h"
 #include "ReferenceCurve.h"
+#include "ScreenshotFolder.h"
 #include "Spread7.h"
 #include "WidgetTestSupport.h"
 #include "ZelkGHEModel.h"
@@ -36,14 +37,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir =
-        (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + "/screenshots/optimizedlg";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QStringLiteral("optimizedlg")); }
 
 void Shot(QWidget* w, const QString& name)
 {

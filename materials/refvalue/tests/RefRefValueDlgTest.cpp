@@ -5,6 +5,7 @@
 #include "GridCells.h"
 #include "MessageBoxRecorder.h"
 #include "RefRefValueDlg.h"
+#include "ScreenshotFolder.h"
 #include "Spread7.h"
 #include "UiLocale.h"
 #include "WidgetTestSupport.h"
@@ -59,13 +60,7 @@ protected:
 
 double Round4(double v) { return std::round(v * 1e4) / 1e4; }
 
-QString ShotFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build)) + "/screenshots";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString ShotFolder() { return ScreenshotFolder(QString()); }
 
 } // namespace
 

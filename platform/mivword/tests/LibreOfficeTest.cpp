@@ -6,6 +6,7 @@
 #include "LibreOfficeRun.h"
 #include "MivWordTestSupport.h"
 #include "SampleReport.h"
+#include "ScreenshotFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,8 +78,7 @@ TEST(LibreOffice, ProducedDocumentsConvertToPdfWithTheirPagesAndTexts)
                  "2. SR-N関係のフィッティング", "DA 4", "多項式"}},
         {probe, {"前文", "題：試験", "礫質土", "以上"}},
     };
-    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + QStringLiteral("/screenshots/mivword");
-    QDir().mkpath(shots);
+    const QString shots = ScreenshotFolder(QStringLiteral("mivword"));
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.document.toStdString());
         const QString pdf = folder + QLatin1Char('/') + QFileInfo(e.document).completeBaseName() + QStringLiteral(".pdf");

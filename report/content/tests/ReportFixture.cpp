@@ -240,14 +240,6 @@ QString ReportTest::WriteResultFile(const QString& name, const QString& text)
 
 void ReportTest::RemoveForm(const QString& name) { ASSERT_TRUE(QFile::remove(ProgramFolder() + "PrnFiles/" + name)); }
 
-QString ScreenshotFolder(const QString& subfolder)
-{
-    const char* build = std::getenv("VANTREL_BUILD_DIR");
-    const QString dir = QString::fromUtf8(build ? build : ".") + "/screenshots/" + subfolder;
-    QDir().mkpath(dir);
-    return dir;
-}
-
 bool RunPoppler(const QString& program, const QStringList& args, QString* out, int timeoutMs)
 {
     QProcess p;

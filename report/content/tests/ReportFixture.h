@@ -5,6 +5,7 @@
 #include "LabPoint.h"
 #include "NoValue.h"
 #include "PrintReport.h"
+#include "ScreenshotFolder.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -115,5 +116,3 @@ protected:
 // not end within timeoutMs.
 bool RunPoppler(const QString& program, const QStringList& args, QString* out = nullptr, int timeoutMs = 30000);
 
-// The folder for the rendered pages, made: <build>/screenshots/<subfolder>.
-QString ScreenshotFolder(const QString& subfolder = QStringLiteral("report"));

@@ -52,7 +52,7 @@ QStringList FieldTexts(const CInsPage* page, int field)
 // Every page to <name>.pdf and <name>-NN.png.
 void Render(CInsAll3& layout, const QString& name, const FramePainter& painter)
 {
-    const QString dir = ScreenshotFolder();
+    const QString dir = ScreenshotFolder(QStringLiteral("report"));
     const QString pdf = dir + "/" + name + ".pdf";
     {
         QPdfWriter writer(pdf);

@@ -7,6 +7,7 @@
 // inside its frame. Also: which names each target takes, the frames left
 // empty for missing data, the DC given back as found, and the slice cache.
 #include "ReportFigures.h"
+#include "ScreenshotFolder.h"
 
 #include "FrameTextCheck.h"
 #include "ReportFixture.h"
@@ -26,13 +27,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString OutputFolder()
-{
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = QString::fromLocal8Bit(build.isEmpty() ? QByteArray(".") : build) + "/screenshots/reportfigures";
-    QDir().mkpath(dir);
-    return dir;
-}
+QString OutputFolder() { return ScreenshotFolder(QStringLiteral("reportfigures")); }
 
 // Share of pixels that are not white inside r (pixels), its outer 3 pixels left out.
 double InkInside(const QImage& image, QRect r)

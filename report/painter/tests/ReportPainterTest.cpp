@@ -4,6 +4,7 @@
 // the bundled material sheet, including a start of printing that fails.
 #include "ReportPainter.h"
 #include "ReportPrintLoop.h"
+#include "ScreenshotFolder.h"
 
 #include "AppFolder.h"
 #include "PrintReport.h"
@@ -278,8 +279,8 @@ TEST_F(PrintLoopTest, PrintsEveryPageOfTheBuildAndDetachesTheReport)
     EXPECT_EQ(FooterBand(pdf, 1), u"1"_s);
     EXPECT_EQ(FooterBand(pdf, printed), QString::number(printed));
     // Kept to be looked at: <build>/screenshots/reportpainter/material-sheet.pdf and -1.png.
-    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR") + u"/screenshots/reportpainter"_s;
-    if (QDir().mkpath(shots)) {
+    const QString shots = ScreenshotFolder(u"reportpainter"_s);
+    if (QDir(shots).exists()) {
         QFile::remove(shots + u"/material-sheet.pdf"_s);
         QFile::copy(pdf, shots + u"/material-sheet.pdf"_s);
         RunTool(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, shots + u"/material-sheet"_s});

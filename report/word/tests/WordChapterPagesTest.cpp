@@ -7,6 +7,7 @@
 #include "LibreOfficeRun.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
+#include "ScreenshotFolder.h"
 #include "TextFile.h"
 #include "ZelkGHEModel.h"
 #include "ZelkLaboDataModel.h"
@@ -162,8 +163,7 @@ TEST(WordChapterPages, ChaptersOpenInLibreOfficeWithTheirTexts)
     }
     EXPECT_FALSE(text.contains(QStringLiteral("〔"))) << "a field was left unfilled";
 
-    const QString shots = build + QStringLiteral("/screenshots/reportword");
-    QDir().mkpath(shots);
+    const QString shots = ScreenshotFolder(QStringLiteral("reportword"));
     for (const QString& old : QDir(shots).entryList({"details-waves-*.png"}))
         QFile::remove(shots + "/" + old);
     RenderPages(pdf, shots + "/details-waves", 120000);

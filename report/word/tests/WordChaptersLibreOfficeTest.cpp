@@ -9,6 +9,7 @@
 #include "LibreOfficeRun.h"
 #include "PrintReport.h"
 #include "ReportWord.h"
+#include "ScreenshotFolder.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -173,8 +174,7 @@ TEST(WordChaptersLibreOffice, SampleChaptersOpenWithTheirPagesAndTexts)
         {QStringLiteral("tables"), tableBreaks + 1,
          {QStringLiteral("土層45"), QStringLiteral("59.500"), QStringLiteral("-29.750"), QStringLiteral("128,129")}},
     };
-    const QString shots = build + QStringLiteral("/screenshots/reportword");
-    QDir().mkpath(shots);
+    const QString shots = ScreenshotFolder(QStringLiteral("reportword"));
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.name.toStdString());
         const QString pdf = folder + QLatin1Char('/') + e.name + QStringLiteral(".pdf");

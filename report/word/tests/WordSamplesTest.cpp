@@ -107,8 +107,7 @@ TEST_F(WordSamplesTest, TheSamplesExportAndOpenInLibreOffice)
     UseExample(u"print"_s);
     ASSERT_TRUE(m_report.ReadPrintData());
     ASSERT_TRUE(m_report.BuildAnalysisReport());
-    const QString shots = qEnvironmentVariable("VANTREL_BUILD_DIR", QDir::tempPath()) + u"/screenshots/reportword"_s;
-    QDir().mkpath(shots);
+    const QString shots = ScreenshotFolder(u"reportword"_s);
     {
         // The pictures as the chapters receive them.
         CReportWord word(m_report);

@@ -5,6 +5,7 @@
 // progress-cancelling.png.
 #include "CalcThread.h"
 #include "RunnerTestJob.h"
+#include "ScreenshotFolder.h"
 #include "SubCalcProgressDlg.h"
 #include "SubCalcProgressView.h"
 
@@ -20,11 +21,7 @@ namespace {
 
 QString ShotPath(const char* name)
 {
-    const QByteArray build = qgetenv("VANTREL_BUILD_DIR");
-    const QString dir = (build.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(build))
-                        + QStringLiteral("/screenshots/responserunner");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + QString::fromLatin1(name);
+    return ScreenshotFolder(QStringLiteral("responserunner")) + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
 TEST(CalcProgressDialog, CancelButtonStopsARunningAnalysis)
