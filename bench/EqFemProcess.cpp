@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    // A process of one run keeps what it frees for its own later requests:
+    // returning memory to the system only to have it faulted in again, and
+    // taking large blocks as mappings of their own, cost more than the run.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const std::string folder = argv[1];
     EqFemSolverJob job(folder + "input_EQFEM_FF.inp", folder);
     job.SetEquivalentLinear(true);

@@ -54,39 +54,60 @@ bool ReadWhole(int fd, std::string& text)
     return true;
 }
 
-// False when the file cannot be opened or read (a folder counts as such).
-bool ReadLines(const std::string& path, TextLines& file)
+// The next line of rest without its line end (LF or CR LF), and rest moves
+// past it; rest must not be empty.
+std::string_view NextLine(std::string_view& rest)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool read = ReadWhole(fd, file.text);
-    ::close(fd);
-    file.lines.clear();
-    if (!read) {
-        file.text.clear();
-        return false;
-    }
-    const std::string_view text = file.text;
-    // Room for every line at once: a list grown line by line asks for new
-    // memory at every doubling (a record of 30000 lines: 16 times).
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
+// How many lines the text has: one more than its line feeds.
+size_t LineCount(std::string_view text)
+{
     size_t count = 1;
     for (const char* p = text.data(), *end = p + text.size();
          (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p)
         ++count;
-    file.lines.reserve(count);
-    size_t from = 0;
-    while (from < text.size()) {
-        size_t end = text.find('\n', from);
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        file.lines.push_back(line);
-        from = next;
-    }
+    return count;
+}
+
+// The whole text of a file; false when it cannot be opened or read (a folder
+// counts as such).
+bool ReadText(const std::string& path, std::string& text)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool read = ReadWhole(fd, text);
+    ::close(fd);
+    if (!read)
+        text.clear();
+    return read;
+}
+
+// The lines of the file's text, as views into it.
+void SplitLines(TextLines& file)
+{
+    file.lines.clear();
+    // Room for every line at once: a list grown line by line asks for new
+    // memory at every doubling.
+    file.lines.reserve(LineCount(file.text));
+    for (std::string_view rest = file.text; !rest.empty();)
+        file.lines.push_back(NextLine(rest));
+}
+
+// False when the file cannot be opened or read (a folder counts as such).
+bool ReadLines(const std::string& path, TextLines& file)
+{
+    file.lines.clear();
+    if (!ReadText(path, file.text))
+        return false;
+    SplitLines(file);
     return true;
 }
 
@@ -206,16 +227,26 @@ void Say(const char* text)
     std::printf("%s\n", text);
 }
 
-// The lines of an input file: false at once for an empty path, and false with
+// The text of an input file: false at once for an empty path, and false with
 // the reader's failure text when the file cannot be opened.
-bool ReadInputLines(const std::string& path, const char* failure, TextLines& lines)
+bool ReadInputText(const std::string& path, const char* failure, std::string& text)
 {
     if (path.empty())
         return false;
-    if (!ReadLines(path, lines)) {
+    if (!ReadText(path, text)) {
         Say(failure);
         return false;
     }
+    return true;
+}
+
+// The same, split into lines.
+bool ReadInputLines(const std::string& path, const char* failure, TextLines& lines)
+{
+    lines.lines.clear();
+    if (!ReadInputText(path, failure, lines.text))
+        return false;
+    SplitLines(lines);
     return true;
 }
 
@@ -245,13 +276,15 @@ bool ReadConstantData(CEqFemModel& model, const std::string& path)
     return true;
 }
 
-bool ReadAcceleration(CEqFemModel& model, const std::string& path)
+namespace {
+
+// The record's samples, read line by line straight from the file's text
+// (a record has thousands of lines: no list of them is made). False, said,
+// when the file is damaged or the record cannot be prepared.
+bool ReadRecord(const CEqFemModel& model, const std::string& path, EqFemRecord& record)
 {
-    if (path.empty())
-        return false;
-    Say("Input GAL");
-    TextLines input;
-    if (!ReadInputLines(path, "SesmicData:Reading error", input))
+    std::string text;
+    if (!ReadInputText(path, "SesmicData:Reading error", text))
         return false;
     if (!(model.dt > 0.0) || !std::isfinite(model.dt)) {
         Say("時間間隔が設定されておりません");
@@ -260,9 +293,11 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
     bool haveHeader = false;
     double scale = 0.0;
     std::vector<double> times, accelerations;
-    times.reserve(input.lines.size());
-    accelerations.reserve(input.lines.size());
-    for (const std::string_view line : input.lines) {
+    const size_t lines = LineCount(text);
+    times.reserve(lines);
+    accelerations.reserve(lines);
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view line = NextLine(rest);
         if (IsComment(line))
             continue;
         if (!haveHeader) {
@@ -305,11 +340,25 @@ bool ReadAcceleration(CEqFemModel& model, const std::string& path)
         times.push_back(t);
         accelerations.push_back(acceleration);
     }
-    EqFemRecord record;
     if (times.empty() || !record.Prepare(accelerations, times, model.dt, 0.0, times.back())) {
         Say("SesmicData:Reading error");
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ReadAcceleration(CEqFemModel& model, const std::string& path)
+{
+    if (path.empty())
+        return false;
+    Say("Input GAL");
+    // The text and its columns are freed before the transform is planned, so
+    // that the planner's memory reuses theirs.
+    EqFemRecord record;
+    if (!ReadRecord(model, path, record))
+        return false;
     const int n = record.Length();
     const int half = n / 2;
     int nf = 0;

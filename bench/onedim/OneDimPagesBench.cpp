@@ -4,7 +4,7 @@
 // window and its 50 ms polling, on the offscreen platform.
 // - BM_SampleRatioRun: from pressing "応答倍率計算" to the rows shown (the
 //   equivalent-linear run of the sample's column, 31 nodes, 256 samples).
-// - BM_CancelLongRun: a long run (16384 samples, 500 strict iterations) is
+// - BM_CancelLongRun: a long run (16384 samples, all 500 iterations) is
 //   cancelled through the progress window's Cancel button once it has run
 //   for 300 ms; the time from the press until the command has returned.
 // Run: build/release/bench/onedim/onedim_bench
@@ -118,8 +118,11 @@ void BM_CancelLongRun(benchmark::State& state)
     wave.resize(16384);
     for (size_t i = 0; i < wave.size(); ++i)
         wave[i] = 300 * std::sin(0.37 * static_cast<double>(i)) * std::exp(-1e-4 * static_cast<double>(i));
+    // Tolerance 0: no pass counts as converged, so all 500 run (about 1.7 s
+    // on this machine). With 1e-12 the run converged after about 95 passes,
+    // in about the 300 ms the press waits for, and ended before it.
     dlg->Settings().m_maxIterations = 500;
-    dlg->Settings().m_tolerance = 1e-12;
+    dlg->Settings().m_tolerance = 0.0;
     auto* page = static_cast<CResWaveRatio1DimDlg*>(dlg->Page(9));
     QuietStdout quiet;
     double worst = 0;
