@@ -231,28 +231,34 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             const V u0r = Load<V>(m.ur + a), u0i = Load<V>(m.ui + a);
             const V d1r = Load<V>(m.dr + b), d1i = Load<V>(m.di + b);
             const M keep = Abs<V, M>(d0r) + Abs<V, M>(d0i) >= Abs<V, M>(l0r) + Abs<V, M>(l0i);
-            // No interchange: fact = dl / d; d1 -= fact du.
-            const V kq = 1.0 / (d0r * d0r + d0i * d0i);
-            const V kir = d0r * kq, kii = -d0i * kq;
-            const V kfr = l0r * kir - l0i * kii, kfi = l0r * kii + l0i * kir;
-            const V kd1r = d1r - (kfr * u0r - kfi * u0i), kd1i = d1i - (kfr * u0i + kfi * u0r);
-            const M nonzero = (d0r != 0.0) | (d0i != 0.0);
-            // Interchange: fact = d / dl; d = dl; du = d1; d1 = du - fact d1;
-            // du2 = du(i+1); du(i+1) = -fact du(i+1).
-            const V sq = 1.0 / (l0r * l0r + l0i * l0i);
-            const V sir = l0r * sq, sii = -l0i * sq;
-            const V sfr = d0r * sir - d0i * sii, sfi = d0r * sii + d0i * sir;
-            const V sd1r = u0r - (sfr * d1r - sfi * d1i), sd1i = u0i - (sfr * d1i + sfi * d1r);
             const M swap = ~keep;
+            const M nonzero = (d0r != 0.0) | (d0i != 0.0);
             const M scale = keep & nonzero;
-            const V fr = Select<V, M>(scale, kfr, Select<V, M>(swap, sfr, l0r));
-            const V fi = Select<V, M>(scale, kfi, Select<V, M>(swap, sfi, l0i));
-            const V pr = Select<V, M>(swap, l0r, d0r), pi = Select<V, M>(swap, l0i, d0i);  // the pivot
+            // The pivot: d, or dl with an interchange. Its reciprocal gives the
+            // factor of either branch (no interchange: fact = dl / d; with
+            // one: fact = d / dl) and is the pivot's final inverse, so a row
+            // needs one division, not one a branch and one more for the inverse:
+            // each is the same expression on the same values, so the same bits.
+            const V pr = Select<V, M>(swap, l0r, d0r), pi = Select<V, M>(swap, l0i, d0i);
+            const V nr = Select<V, M>(swap, d0r, l0r), ni = Select<V, M>(swap, d0i, l0i);
+            const V q = 1.0 / (pr * pr + pi * pi);
+            const V ir = pr * q, ii = -pi * q;
+            const V qfr = nr * ir - ni * ii, qfi = nr * ii + ni * ir;
+            zeroPivot[g] |= (pr == 0.0) & (pi == 0.0);
+            Store(m.ivr + a, ir);
+            Store(m.ivi + a, ii);
+            // No interchange: d1 -= fact du. Interchange: d = dl; du = d1;
+            // d1 = du - fact d1; du2 = du(i+1); du(i+1) = -fact du(i+1).
+            // A zero column (d = dl = 0) keeps dl and d1.
+            const V fr = Select<V, M>(scale | swap, qfr, l0r);
+            const V fi = Select<V, M>(scale | swap, qfi, l0i);
+            const V tr = Select<V, M>(swap, d1r, u0r), ti = Select<V, M>(swap, d1i, u0i);
+            const V er = Select<V, M>(swap, u0r, d1r), ei = Select<V, M>(swap, u0i, d1i);
+            const V nd1r = er - (qfr * tr - qfi * ti), nd1i = ei - (qfr * ti + qfi * tr);
             Store(m.dlr + a, fr);
             Store(m.dli + a, fi);
             Store(m.dr + a, pr);
             Store(m.di + a, pi);
-            Invert<V, M>(pr, pi, m.ivr + a, m.ivi + a, zeroPivot[g]);
             // Row i is final: its step of the forward solve (the interchange
             // and L) is taken here.
             {
@@ -267,12 +273,12 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             }
             Store(m.ur + a, Select<V, M>(swap, d1r, u0r));
             Store(m.ui + a, Select<V, M>(swap, d1i, u0i));
-            Store(m.dr + b, Select<V, M>(scale, kd1r, Select<V, M>(swap, sd1r, d1r)));
-            Store(m.di + b, Select<V, M>(scale, kd1i, Select<V, M>(swap, sd1i, d1i)));
+            Store(m.dr + b, Select<V, M>(scale | swap, nd1r, d1r));
+            Store(m.di + b, Select<V, M>(scale | swap, nd1i, d1i));
             Store(m.sw + a, Select<V, M>(swap, one, zero));
             if (i + 2 < n) {
                 const V u1r = Load<V>(m.ur + b), u1i = Load<V>(m.ui + b);
-                const V nfr = -sfr, nfi = -sfi;
+                const V nfr = -qfr, nfi = -qfi;
                 Store(m.u2r + a, Select<V, M>(swap, u1r, zero));
                 Store(m.u2i + a, Select<V, M>(swap, u1i, zero));
                 Store(m.ur + b, Select<V, M>(swap, nfr * u1r - nfi * u1i, u1r));
