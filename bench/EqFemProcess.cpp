@@ -14,8 +14,9 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     // A process of one run keeps what it frees for its own later requests:
-    // returning memory to the system only to have it faulted in again, and
-    // taking large blocks as mappings of their own, cost more than the run.
+    // memory handed back to the system (a large block is a mapping of its own,
+    // freed memory at the top of the heap is trimmed) is faulted in afresh at
+    // the next request, which costs this short process more than keeping it.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const std::string folder = argv[1];
