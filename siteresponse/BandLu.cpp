@@ -182,14 +182,18 @@ inline __attribute__((always_inline)) V Abs(V v)
     return (V)((M)v & 0x7fffffffffffffffLL);
 }
 
-// 1 / z of a final pivot, as conj(z) / |z|^2, and whether z is exactly 0.
+// 1 / z of a final pivot, as conj(z) / |z|^2, stored and returned, and whether
+// z is exactly 0.
 template <typename V, typename M>
-inline __attribute__((always_inline)) void Invert(V zr, V zi, double* ivr, double* ivi, M& zeroPivot)
+inline __attribute__((always_inline)) void Invert(V zr, V zi, double* ivr, double* ivi, M& zeroPivot, V& ir,
+                                                  V& ii)
 {
     zeroPivot |= (zr == 0.0) & (zi == 0.0);
     const V q = 1.0 / (zr * zr + zi * zi);
-    Store(ivr, zr * q);
-    Store(ivi, -zi * q);
+    ir = zr * q;
+    ii = -zi * q;
+    Store(ivr, ir);
+    Store(ivi, ii);
 }
 
 struct BatchArrays {
@@ -241,12 +245,9 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             // each is the same expression on the same values, so the same bits.
             const V pr = Select<V, M>(swap, l0r, d0r), pi = Select<V, M>(swap, l0i, d0i);
             const V nr = Select<V, M>(swap, d0r, l0r), ni = Select<V, M>(swap, d0i, l0i);
-            const V q = 1.0 / (pr * pr + pi * pi);
-            const V ir = pr * q, ii = -pi * q;
+            V ir, ii;
+            Invert<V, M>(pr, pi, m.ivr + a, m.ivi + a, zeroPivot[g], ir, ii);
             const V qfr = nr * ir - ni * ii, qfi = nr * ii + ni * ir;
-            zeroPivot[g] |= (pr == 0.0) & (pi == 0.0);
-            Store(m.ivr + a, ir);
-            Store(m.ivi + a, ii);
             // No interchange: d1 -= fact du. Interchange: d = dl; du = d1;
             // d1 = du - fact d1; du2 = du(i+1); du(i+1) = -fact du(i+1).
             // A zero column (d = dl = 0) keeps dl and d1.
@@ -295,7 +296,8 @@ inline __attribute__((always_inline)) bool BatchKernel(int n, const BatchArrays&
             Store(m.u2r + a, zero);
             Store(m.u2i + a, zero);
             Store(m.sw + a, zero);
-            Invert<V, M>(Load<V>(m.dr + a), Load<V>(m.di + a), m.ivr + a, m.ivi + a, zeroPivot[g]);
+            V ir, ii;
+            Invert<V, M>(Load<V>(m.dr + a), Load<V>(m.di + a), m.ivr + a, m.ivi + a, zeroPivot[g], ir, ii);
         }
     }
     // Back: U with its second super-diagonal.
